@@ -1,0 +1,125 @@
+#include "App.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+App::App()
+    : dir(QStringLiteral(":/resources/"))
+{
+    // The pictures live in a static library; this keeps the linker from dropping them.
+    Q_INIT_RESOURCE(resources);
+    setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
+
+    // Centre the frame the window has before any size is applied, as the window has always
+    // been placed; the fixed size then grows from that rectangle's top-left corner.
+    QRect frame = frameGeometry();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+
+    setFixedSize(580, 240);
+    initUI();
+}
+
+void App::initUI()
+{
+    setWindowTitle(QStringLiteral("Tarnwick 2.0-alpha1"));
+
+    auto icon = [this](const char *file) { return QIcon(dir + QLatin1String(file)); };
+
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    QAction *open = fileMenu->addAction(icon("open_file.png"), tr("&Open"), this, &App::openfile);
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    QAction *save = fileMenu->addAction(icon("save_file.png"), tr("&Save"), this, &App::savefile);
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    // Spelled out: QKeySequence::Quit has no binding on Windows.
+    QAction *exit = fileMenu->addAction(icon("exit.png"), tr("&Exit"), qApp,
+                                        &QCoreApplication::quit);
+    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction *howto = helpMenu->addAction(icon("help.png"), tr("&How to use"), this,
+                                         &App::show_howto);
+    howto->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    helpMenu->addAction(icon("about.png"), tr("&About"), this, &App::show_about);
+
+    QToolBar *toolbar = addToolBar(tr("File"));
+    toolbar->setMovable(false);
+    toolbar->addAction(icon("open_file.png"), tr("Open File"), this, &App::openfile);
+    toolbar->addAction(icon("save_file.png"), tr("Save File"), this, &App::savefile);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    tabContainer = new QTabWidget(central);
+    layout->addWidget(tabContainer);
+    setCentralWidget(central);
+
+    struct PageRow {
+        const char *title;
+        void (App::*build)(QWidget *);
+    };
+    static constexpr PageRow pages[] = {
+        {"General", &App::buildGeneralPage},
+        {"Items", &App::buildItemsPage},
+        {"Characters", &App::buildCharactersPage},
+        {"Adventure Mode", &App::buildAdventurePage},
+        {"Stats", &App::buildStatsPage},
+    };
+    for (const PageRow &row : pages) {
+        auto *page = new QWidget;
+        tabContainer->addTab(page, tr(row.title));
+        (this->*row.build)(page);
+    }
+    // Adventure Mode is not editable yet.
+    tabContainer->setTabEnabled(3, false);
+    tabContainer->setCurrentIndex(0);
+
+    show();
+}
+
+void App::buildAdventurePage(QWidget *page)
+{
+    auto *slotChoice = new QComboBox(page);
+    slotChoice->addItems({tr("Slot 1"), tr("Slot 2"), tr("Slot 3")});
+    slotChoice->move(50, 50);
+}
+
+bool App::checkforsave()
+{
+    if (h)
+        return true;
+    showMessage(QMessageBox::Warning, tr("No Save File"), tr("Open a <b>Save File</b> first!"));
+    return false;
+}
+
+quint32 App::readFromPosition(qint64 startOffset, qint64 endOffset, ValueKind type) const
+{
+    return h ? h->read(startOffset, endOffset, type) : 0;
+}
+
+void App::writeToPosition(quint32 value, qint64 startOffset, qint64 endOffset, ValueKind type)
+{
+    if (h)
+        h->write(value, startOffset, endOffset, type);
+}
+
+bool App::writeToPositionStr(const QByteArray &hexstring, qint64 startOffset, qint64 endOffset)
+{
+    return h && h->writeHex(hexstring, startOffset, endOffset);
+}
+
+void App::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                      bool withWindowIcon)
+{
+    QMessageBox box(icon, title, text);
+    if (withWindowIcon)
+        box.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
+    box.exec();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "save/SaveImage.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <optional>
+
+class QTabWidget;
+class QWidget;
+
+// The main window. It owns the save image `h` and carries every operation of the editor;
+// each operation checks for a save, asks the user, calls the image and tells the user.
+class App : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    App();
+
+    // ---- The save image and its primitives ----
+    bool checkforsave();
+    quint32 readFromPosition(qint64 startOffset, qint64 endOffset, ValueKind type) const;
+    void writeToPosition(quint32 value, qint64 startOffset, qint64 endOffset, ValueKind type);
+    bool writeToPositionStr(const QByteArray &hexstring, qint64 startOffset, qint64 endOffset);
+
+    // The loaded image, if any; for the editors and for tests.
+    const std::optional<SaveImage> &image() const { return h; }
+    QString resourcePrefix() const { return dir; }
+
+    // ---- Opening and saving ----
+    void openfile();
+    void savefile();
+    // The steps after the dialogs; they tell the user of any failure.
+    bool openPath(const QString &path);
+    bool savePath(const QString &path);
+
+    // ---- Help menu ----
+    void show_howto();
+    void show_about();
+
+    // Every message box is made here: no parent, an icon, a text, a title and, unless
+    // `withWindowIcon` is false, the program's icon.
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                     bool withWindowIcon = true);
+
+    // ---- General page and amount editors ----
+
+    // ---- Items page ----
+
+    // ---- Character Menu ----
+
+    // ---- Statistics ----
+
+private:
+    void initUI();
+    void buildGeneralPage(QWidget *page);
+    void buildItemsPage(QWidget *page);
+    void buildCharactersPage(QWidget *page);
+    void buildAdventurePage(QWidget *page);
+    void buildStatsPage(QWidget *page);
+
+    std::optional<SaveImage> h;
+    QString dir;
+    QTabWidget *tabContainer = nullptr;
+};

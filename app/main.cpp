@@ -1,0 +1,12 @@
+#include "App.h"
+#include "Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setupApplication(app);
+    App window;
+    return app.exec();
+}

@@ -1,0 +1,97 @@
+#include "SaveEdits.h"
+
+#include <algorithm>
+
+quint32 readAmount(const SaveImage &image, const AmountField &field)
+{
+    return image.read(field.offset, field.offset + widthOf(field.kind), field.kind);
+}
+
+int amountDialogStart(quint32 stored, const AmountField &field)
+{
+    // Compared unsigned, so a u32 above INT_MAX never wraps into a negative start.
+    return int(std::min<quint32>(stored, quint32(field.maximum)));
+}
+
+void writeAmount(SaveImage &image, const AmountField &field, quint32 amount)
+{
+    image.write(amount, field.offset, field.offset + widthOf(field.kind), field.kind);
+    for (int i = 0; i < field.extraCount; ++i) {
+        const ExtraWrite &extra = field.extras[std::size_t(i)];
+        const quint32 value = extra.source == ExtraWrite::Amount ? amount : 0;
+        image.write(value, extra.offset, extra.offset + 4, ValueKind::U32LE);
+    }
+}
+
+int readLanguage(const SaveImage &image)
+{
+    const quint32 stored = image.read(languageOffset, languageOffset + 1, ValueKind::U8);
+    return stored < std::size(languages) ? int(stored) : -1;
+}
+
+void writeLanguage(SaveImage &image, int index)
+{
+    Q_ASSERT(index >= 0 && std::size_t(index) < std::size(languages));
+    image.write(quint32(index), languageOffset, languageOffset + 1, ValueKind::U8);
+}
+
+void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const ByteRun &run = runs[i];
+        image.writeHex(QByteArray(int(2 * (run.end - run.start)), 'F'), run.start, run.end);
+    }
+}
+
+FlagToggle toggleFighter(SaveImage &image, qint64 flagOffset)
+{
+    switch (image.read(flagOffset, flagOffset + 1, ValueKind::U8)) {
+    case 1:
+        image.write(0, flagOffset, flagOffset + 1, ValueKind::U8);
+        return FlagToggle::Locked;
+    case 0:
+        image.write(1, flagOffset, flagOffset + 1, ValueKind::U8);
+        return FlagToggle::Unlocked;
+    default:
+        return FlagToggle::Untouched;
+    }
+}
+
+void setAllFighters(SaveImage &image, bool unlocked)
+{
+    for (int slot = 0; slot < rosterSlotCount; ++slot) {
+        const qint64 flag = rosterFlag(slot);
+        image.write(unlocked ? 1 : 0, flag, flag + 1, ValueKind::U8);
+    }
+}
+
+StatValue parseStatValue(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return {StatValue::Invalid, 0};
+    quint64 value = 0;
+    bool tooHigh = false;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {StatValue::Invalid, 0};
+        // Stop accumulating once past the limit so any run of digits is safe.
+        if (!tooHigh) {
+            value = value * 10 + quint64(c.unicode() - '0');
+            tooHigh = value > statMaximum;
+        }
+    }
+    if (tooHigh)
+        return {StatValue::TooHigh, 0};
+    return {StatValue::Ok, quint32(value)};
+}
+
+quint32 readStat(const SaveImage &image, const Stat &stat)
+{
+    return image.read(stat.offset, stat.offset + 4, ValueKind::U32LE);
+}
+
+void writeStat(SaveImage &image, const Stat &stat, quint32 value)
+{
+    image.write(value, stat.offset, stat.offset + 4, ValueKind::U32LE);
+}

@@ -1,0 +1,118 @@
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QWidget *newModal(const QWidget *before)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != before && modal->isVisible() ? modal : nullptr;
+}
+
+void forceClose(QWidget *w)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(w))
+        dialog->reject();
+    else
+        w->close();
+}
+
+} // namespace
+
+ModalResult answerNextModal(const std::function<void()> &trigger,
+                            const std::function<void(QWidget *)> &answer, int timeoutMs)
+{
+    ModalResult result;
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    QPointer<QWidget> answered;
+    bool answering = false;
+    QElapsedTimer clock;
+    clock.start();
+
+    // Looks for the window and answers it. A timer does not fire again while its own slot
+    // runs, so this one is idle while `answer` sits in a nested window.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (answered || clock.elapsed() > timeoutMs) {
+            poll.stop();
+            return;
+        }
+        if (QWidget *modal = newModal(before)) {
+            result.appeared = true;
+            answered = modal;
+            clock.restart();
+            answering = true;
+            answer(modal);
+            answering = false;
+            poll.stop();
+        }
+    });
+
+    // Closes whatever is still open above the starting point once the answer has had its
+    // time, innermost first, so an unexpected window inside the answer cannot hang the test.
+    QTimer watchdog;
+    watchdog.setInterval(50);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (!result.appeared || clock.elapsed() <= timeoutMs)
+            return;
+        if (QWidget *top = newModal(before)) {
+            result.closedByAnswer = false;
+            forceClose(top);
+        }
+    });
+
+    poll.start();
+    watchdog.start();
+    trigger();
+
+    // The trigger may return before its window shows, or while it is still open.
+    while ((poll.isActive() || answering || (answered && answered->isVisible()))
+           && clock.elapsed() <= 2 * timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (QWidget *top = newModal(before)) {
+        result.closedByAnswer = false;
+        forceClose(top);
+    }
+    return result;
+}
+
+bool expectMessage(const std::function<void()> &trigger, SeenMessage *seen, int timeoutMs)
+{
+    bool wasMessageBox = false;
+    const ModalResult result = answerNextModal(
+        trigger,
+        [&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box) {
+                forceClose(w);
+                return;
+            }
+            wasMessageBox = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            // The program sets no application-wide icon, so only an icon set on the box shows.
+            seen->hasWindowIcon = !box->windowIcon().isNull();
+            seen->hasParent = box->parentWidget() != nullptr;
+            if (QAbstractButton *button = box->defaultButton())
+                button->click();
+            else
+                box->accept();
+        },
+        timeoutMs);
+    return result.ok() && wasMessageBox;
+}
+
+bool expectNoModal(const std::function<void()> &trigger, int waitMs)
+{
+    const ModalResult result = answerNextModal(trigger, forceClose, waitMs);
+    return !result.appeared;
+}

@@ -1,0 +1,331 @@
+#include "ModalAnswerer.h"
+#include "SaveFixture.h"
+#include "app/App.h"
+#include "app/Startup.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QAction *findAction(const QList<QAction *> &actions, const QString &text)
+{
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+struct SeenFileDialog {
+    QString title;
+    QString selection;
+    QStringList filters;
+    bool parentIsWindow = false;
+};
+
+// Answers the next file dialog with `path`, or cancels it when `path` is empty.
+std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path,
+                                                SeenFileDialog *seen)
+{
+    return [=](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog) {
+            w->close();
+            return;
+        }
+        seen->title = dialog->windowTitle();
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            seen->selection = edit->text();
+        seen->filters = dialog->nameFilters();
+        seen->parentIsWindow = dialog->parentWidget() == app;
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Typed, as a user would: selectFile() ignores a name that does not exist yet.
+        const QFileInfo target(path);
+        dialog->setDirectory(target.absolutePath());
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(target.fileName());
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides accept()
+    };
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fontIsNinePointOnLinux();
+    void windowFrame();
+    void pages();
+    void menusAndToolbar_data();
+    void menusAndToolbar();
+    void shortcutsReachTheirActions();
+    void exitQuits();
+    void saveWithoutImageWarns();
+    void openDialogThenSaveDialog();
+    void cancelledDialogsDoNothing();
+    void refusedFileKeepsLoadedImage();
+    void unreadableFileIsReported();
+    void unwritableTargetIsReported();
+
+private:
+    std::unique_ptr<App> app;
+    std::unique_ptr<SaveFolder> folderOwner;
+    SaveFolder &folder() { return *folderOwner; }
+};
+
+void TestMainWindow::initTestCase()
+{
+    setupApplication(*qApp);
+}
+
+void TestMainWindow::init()
+{
+    folderOwner = std::make_unique<SaveFolder>();
+    app = std::make_unique<App>();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    app.reset();
+    folderOwner.reset();
+}
+
+void TestMainWindow::fontIsNinePointOnLinux()
+{
+#ifdef Q_OS_LINUX
+    QCOMPARE(QApplication::font().pointSize(), 9);
+#else
+    QSKIP("the font is only changed on Linux");
+#endif
+    QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
+}
+
+void TestMainWindow::windowFrame()
+{
+    QCOMPARE(app->windowTitle(), QStringLiteral("Tarnwick 2.0-alpha1"));
+    QVERIFY(!app->windowIcon().isNull());
+    QCOMPARE(app->size(), QSize(580, 240));
+    QCOMPARE(app->minimumSize(), QSize(580, 240));
+    QCOMPARE(app->maximumSize(), QSize(580, 240));
+    app->resize(800, 600);
+    QCOMPARE(app->size(), QSize(580, 240));
+}
+
+void TestMainWindow::pages()
+{
+    auto *tabs = app->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    const QStringList titles{QStringLiteral("General"), QStringLiteral("Items"),
+                             QStringLiteral("Characters"), QStringLiteral("Adventure Mode"),
+                             QStringLiteral("Stats")};
+    QCOMPARE(tabs->count(), titles.size());
+    for (int i = 0; i < tabs->count(); ++i) {
+        QCOMPARE(tabs->tabText(i), titles[i]);
+        QCOMPARE(tabs->isTabEnabled(i), i != 3);
+    }
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    QCOMPARE(tabs->currentIndex(), 4);
+
+    auto *slotChoice = tabs->widget(3)->findChild<QComboBox *>();
+    QVERIFY(slotChoice);
+    QCOMPARE(slotChoice->pos(), QPoint(50, 50));
+    QCOMPARE(slotChoice->count(), 3);
+    QCOMPARE(slotChoice->itemText(2), QStringLiteral("Slot 3"));
+}
+
+void TestMainWindow::menusAndToolbar_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+
+    QTest::newRow("open") << "&File" << "&Open" << "Ctrl+O";
+    QTest::newRow("save") << "&File" << "&Save" << "Ctrl+S";
+    QTest::newRow("exit") << "&File" << "&Exit" << "Ctrl+Q";
+    QTest::newRow("how to") << "&Help" << "&How to use" << "Ctrl+H";
+    QTest::newRow("about") << "&Help" << "&About" << "";
+    QTest::newRow("toolbar open") << "File" << "Open File" << "";
+    QTest::newRow("toolbar save") << "File" << "Save File" << "";
+}
+
+void TestMainWindow::menusAndToolbar()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+
+    QList<QAction *> actions;
+    if (auto *toolbar = app->findChild<QToolBar *>(); toolbar && toolbar->windowTitle() == menu) {
+        QVERIFY(!toolbar->isMovable());
+        actions = toolbar->actions();
+    } else {
+        QAction *menuAction = findAction(app->menuBar()->actions(), menu);
+        QVERIFY(menuAction && menuAction->menu());
+        actions = menuAction->menu()->actions();
+    }
+    QAction *action = findAction(actions, text);
+    QVERIFY2(action, qPrintable(text));
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QVERIFY(!action->icon().isNull());
+}
+
+void TestMainWindow::shortcutsReachTheirActions()
+{
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+
+    // Without a save, Ctrl+S stops at the warning.
+    SeenMessage seen;
+    QVERIFY(expectMessage([&] { QTest::keyClick(app.get(), Qt::Key_S, Qt::ControlModifier); },
+                          &seen));
+    QCOMPARE(seen.title, QStringLiteral("No Save File"));
+
+    // The closed box handed activation back to no one under the offscreen platform.
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    SeenFileDialog dialog;
+    QVERIFY(answerNextModal([&] { QTest::keyClick(app.get(), Qt::Key_O, Qt::ControlModifier); },
+                            answerFileDialog(app.get(), QString(), &dialog))
+                .ok());
+    QCOMPARE(dialog.title, QStringLiteral("Open File"));
+}
+
+void TestMainWindow::exitQuits()
+{
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    // Run the application's own loop: unlike a nested loop, it is reset after quitting.
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] { QTest::keyClick(app.get(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!timedOut);
+    QCOMPARE(quitting.count(), 1);
+}
+
+void TestMainWindow::saveWithoutImageWarns()
+{
+    auto *toolbar = app->findChild<QToolBar *>();
+    QAction *saveFile = findAction(toolbar->actions(), QStringLiteral("Save File"));
+    SeenMessage seen;
+    QVERIFY(expectMessage([&] { saveFile->trigger(); }, &seen));
+    QCOMPARE(seen.title, QStringLiteral("No Save File"));
+    QCOMPARE(seen.text, QStringLiteral("Open a <b>Save File</b> first!"));
+    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QVERIFY(seen.hasWindowIcon);
+    QVERIFY(!seen.hasParent);
+    QVERIFY(!app->image());
+}
+
+void TestMainWindow::openDialogThenSaveDialog()
+{
+    const QByteArray original = patternedSave();
+    const QString in = folder().write(QStringLiteral("system_data.bin"), original);
+
+    SeenFileDialog opened;
+    QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), in, &opened))
+                .ok());
+    QCOMPARE(opened.title, QStringLiteral("Open File"));
+    QCOMPARE(opened.selection, QStringLiteral("system_data.bin"));
+    QCOMPARE(opened.filters, QStringList{QStringLiteral("Binary files (*.bin)")});
+    QVERIFY(opened.parentIsWindow);
+    QVERIFY(app->image());
+
+    const QString out = folder().path(QStringLiteral("saved.bin"));
+    SeenFileDialog saved;
+    QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), out, &saved))
+                .ok());
+    QCOMPARE(saved.title, QStringLiteral("Save File"));
+    QCOMPARE(saved.selection, QStringLiteral("system_data.bin"));
+    QCOMPARE(saved.filters, QStringList{QStringLiteral("Binary files (*.bin)")});
+    QCOMPARE(readAll(out), original);
+}
+
+void TestMainWindow::cancelledDialogsDoNothing()
+{
+    SeenFileDialog seen;
+    QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), {}, &seen))
+                .ok());
+    QVERIFY(!app->image());
+
+    QVERIFY(app->openPath(folder().write(QStringLiteral("a.bin"), patternedSave())));
+    QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), {}, &seen))
+                .ok());
+    QVERIFY(!QFile::exists(folder().path(QStringLiteral("system_data.bin"))));
+}
+
+void TestMainWindow::refusedFileKeepsLoadedImage()
+{
+    const QByteArray first = patternedSave();
+    QVERIFY(app->openPath(folder().write(QStringLiteral("good.bin"), first)));
+
+    for (qint64 size : {SaveImage::FileSize - 1, SaveImage::FileSize + 1}) {
+        const QString bad = folder().write(QStringLiteral("bad.bin"), QByteArray(int(size), 'x'));
+        SeenMessage seen;
+        QVERIFY(expectMessage([&] { app->openPath(bad); }, &seen));
+        QCOMPARE(seen.title, QStringLiteral("Not valid"));
+        QCOMPARE(seen.text, QStringLiteral("Not a valid savefile!"));
+        QCOMPARE(seen.icon, int(QMessageBox::Warning));
+        QVERIFY(seen.hasWindowIcon);
+        QCOMPARE(app->image()->bytes(), first);
+    }
+
+    // A second valid file replaces the first, edits and all.
+    app->writeToPosition(0xAB, 10, 11, ValueKind::U8);
+    const QByteArray second(int(SaveImage::FileSize), '\0');
+    QVERIFY(app->openPath(folder().write(QStringLiteral("zeros.bin"), second)));
+    QCOMPARE(app->image()->bytes(), second);
+}
+
+void TestMainWindow::unreadableFileIsReported()
+{
+    const QString folderPath = folder().path(QStringLiteral("a <folder>.bin"));
+    QVERIFY(QDir().mkpath(folderPath));
+    SeenMessage seen;
+    QVERIFY(expectMessage([&] { app->openPath(folderPath); }, &seen));
+    QCOMPARE(seen.title, QStringLiteral("Error"));
+    QVERIFY(seen.text.startsWith(QStringLiteral("Could not open the file!<br>")));
+    QVERIFY(seen.hasWindowIcon);
+    QVERIFY(!app->image());
+}
+
+void TestMainWindow::unwritableTargetIsReported()
+{
+    QVERIFY(app->openPath(folder().write(QStringLiteral("good.bin"), patternedSave())));
+    SeenMessage seen;
+    const QString target = folder().path(QStringLiteral("missing/out.bin"));
+    QVERIFY(expectMessage([&] { app->savePath(target); }, &seen));
+    QCOMPARE(seen.title, QStringLiteral("Error"));
+    QVERIFY(seen.text.startsWith(QStringLiteral("Could not save the file!<br>")));
+    QVERIFY(app->image());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,125 @@
+#include "SaveFixture.h"
+#include "save/SaveFile.h"
+
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+Q_DECLARE_METATYPE(FileResult::Status)
+
+class TestSaveFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadBySize_data();
+    void loadBySize();
+    void loadFailures_data();
+    void loadFailures();
+    void roundTripIsIdentical();
+    void storeIntoMissingFolderFails();
+    void failedStoreKeepsOldFile();
+};
+
+void TestSaveFile::loadBySize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<FileResult::Status>("status");
+
+    QTest::newRow("empty") << QByteArray() << FileResult::WrongSize;
+    QTest::newRow("one byte short") << patternedSave(SaveImage::FileSize - 1)
+                                    << FileResult::WrongSize;
+    QTest::newRow("exact, all zeros") << QByteArray(int(SaveImage::FileSize), '\0')
+                                      << FileResult::Ok;
+    QTest::newRow("exact, patterned") << patternedSave() << FileResult::Ok;
+    QTest::newRow("one byte long") << patternedSave(SaveImage::FileSize + 1)
+                                   << FileResult::WrongSize;
+}
+
+void TestSaveFile::loadBySize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(FileResult::Status, status);
+
+    SaveFolder folder;
+    const LoadResult loaded = loadSave(folder.write(QStringLiteral("system_data.bin"), bytes));
+    QCOMPARE(loaded.result.status, status);
+    QCOMPARE(loaded.image.has_value(), status == FileResult::Ok);
+    if (loaded.image)
+        QCOMPARE(loaded.image->bytes(), bytes);
+}
+
+void TestSaveFile::loadFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << QStringLiteral("vanished.bin");
+    QTest::newRow("folder") << QStringLiteral("folder.bin");
+}
+
+void TestSaveFile::loadFailures()
+{
+    QFETCH(QString, name);
+    SaveFolder folder;
+    QVERIFY(QDir().mkpath(folder.path(QStringLiteral("folder.bin"))));
+
+    const LoadResult loaded = loadSave(folder.path(name));
+    QCOMPARE(loaded.result.status, FileResult::Failed);
+    QVERIFY(!loaded.result.reason.isEmpty());
+    QVERIFY(!loaded.image);
+}
+
+void TestSaveFile::roundTripIsIdentical()
+{
+    SaveFolder folder;
+    const QByteArray original = patternedSave();
+    const LoadResult loaded = loadSave(folder.write(QStringLiteral("in.bin"), original));
+    QVERIFY(loaded.image);
+
+    for (const QString &name : {QStringLiteral("first.bin"), QStringLiteral("second.bin")}) {
+        QVERIFY(storeSave(*loaded.image, folder.path(name)).ok());
+        QCOMPARE(readAll(folder.path(name)), original);
+    }
+}
+
+void TestSaveFile::storeIntoMissingFolderFails()
+{
+    SaveFolder folder;
+    const SaveImage image{patternedSave()};
+    const FileResult stored = storeSave(image, folder.path(QStringLiteral("no/such/out.bin")));
+    QCOMPARE(stored.status, FileResult::Failed);
+    QVERIFY(!stored.reason.isEmpty());
+}
+
+void TestSaveFile::failedStoreKeepsOldFile()
+{
+#ifdef Q_OS_LINUX
+    // A file-size limit makes the write fail the way a full disk does, even for root.
+    SaveFolder folder;
+    const QByteArray old("the save that was there");
+    const QString target = folder.write(QStringLiteral("system_data.bin"), old);
+
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024 * 1024;
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileResult stored = storeSave(SaveImage{patternedSave()}, target);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(stored.status, FileResult::Failed);
+    QVERIFY(!stored.reason.isEmpty());
+    QCOMPARE(readAll(target), old);
+    QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files),
+             QStringList{QStringLiteral("system_data.bin")});
+#else
+    QSKIP("needs a file-size limit to make the disk look full");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestSaveFile)
+#include "test_savefile.moc"
