@@ -392,13 +392,19 @@ QImage snackGlyph(int sizeIndex)
     p.setPen(QPen(QColor(104, 58, 18), 3));
     p.setBrush(bake);
     p.drawEllipse(cookie);
-    // Chips round the rim, clear of the letter.
+    // A few chips near the rim, scattered unevenly so it reads as baked, not as a button.
+    struct Chip {
+        int angle;
+        qreal distance, radius; // as fractions of the diameter
+    };
+    static const Chip chips[]
+        = {{28, 0.36, 0.065}, {148, 0.31, 0.05}, {212, 0.37, 0.06}, {298, 0.35, 0.045}};
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 62, 24));
-    for (int angle : {35, 150, 215, 325}) {
-        const qreal a = qDegreesToRadians(qreal(angle));
-        const QPointF at = cookie.center() + QPointF(std::cos(a), -std::sin(a)) * d * 0.34;
-        p.drawEllipse(at, d * 0.055, d * 0.055);
+    for (const Chip &chip : chips) {
+        const qreal a = qDegreesToRadians(qreal(chip.angle));
+        const QPointF at = cookie.center() + QPointF(std::cos(a), -std::sin(a)) * d * chip.distance;
+        p.drawEllipse(at, d * chip.radius, d * chip.radius * 0.85);
     }
     drawGlyphLetter(p, QLatin1String(letters[sizeIndex]), cookie.center(), 18 + 2 * sizeIndex,
                     QColor(84, 42, 10));
