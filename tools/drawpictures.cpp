@@ -34,7 +34,9 @@ namespace {
 class Output
 {
 public:
-    explicit Output(const QString &folder) : m_dir(folder) {}
+    explicit Output(const QString &folder)
+        : m_dir(folder)
+    {}
 
     bool ok() const { return m_ok; }
 
@@ -43,8 +45,8 @@ public:
     {
         const QString name = QString::fromLatin1(fileName);
         QSaveFile file(m_dir.filePath(name));
-        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-            || !file.commit()) {
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size() || !file.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             m_ok = false;
         }
@@ -57,8 +59,8 @@ public:
     void writeResourceList()
     {
         std::sort(m_names.begin(), m_names.end());
-        QByteArray qrc
-            = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/resources\">\n";
+        QByteArray qrc =
+            "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/resources\">\n";
         for (const QString &name : m_names)
             qrc += "    <file>" + name.toUtf8() + "</file>\n";
         qrc += "</qresource>\n</RCC>\n";
@@ -95,8 +97,8 @@ QImage canvas(int width, int height)
 
 void smooth(QPainter &p)
 {
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                     | QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                     QPainter::SmoothPixmapTransform);
 }
 
 // ---- Lettering ------------------------------------------------------------------------------
@@ -136,16 +138,16 @@ TextLayout fitText(const QString &text, const QSizeF &box, int largest, int smal
                 widest = std::max(widest, metrics.horizontalAdvance(line));
                 narrowest = std::min(narrowest, metrics.horizontalAdvance(line));
             }
-            const qreal height
-                = metrics.capHeight() + (lines.size() - 1) * size * 1.1 + metrics.descent() * 0.5;
+            const qreal height =
+                metrics.capHeight() + (lines.size() - 1) * size * 1.1 + metrics.descent() * 0.5;
             if (widest > box.width() || height > box.height())
                 continue;
             // Prefer the larger size, then fewer lines, then lines of even length.
             const qreal spread = widest - narrowest;
-            const bool better = size > best.pixelSize
-                                || (size == best.pixelSize && lines.size() < best.lines.size())
-                                || (size == best.pixelSize && lines.size() == best.lines.size()
-                                    && spread < bestSpread);
+            const bool better = size > best.pixelSize ||
+                                (size == best.pixelSize && lines.size() < best.lines.size()) ||
+                                (size == best.pixelSize && lines.size() == best.lines.size() &&
+                                 spread < bestSpread);
             if (better) {
                 best = {lines, size};
                 bestSpread = spread;
@@ -161,8 +163,9 @@ TextLayout fitText(const QString &text, const QSizeF &box, int largest, int smal
 // Relative luminance as used for contrast ratios.
 qreal luminance(const QColor &c)
 {
-    auto channel
-        = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto channel = [](qreal v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
@@ -397,8 +400,8 @@ QImage snackGlyph(int sizeIndex)
         int angle;
         qreal distance, radius; // as fractions of the diameter
     };
-    static const Chip chips[]
-        = {{28, 0.36, 0.065}, {148, 0.31, 0.05}, {212, 0.37, 0.06}, {298, 0.35, 0.045}};
+    static const Chip chips[] = {
+        {28, 0.36, 0.065}, {148, 0.31, 0.05}, {212, 0.37, 0.06}, {298, 0.35, 0.045}};
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 62, 24));
     for (const Chip &chip : chips) {
@@ -787,7 +790,9 @@ QImage appIcon(int size)
     smooth(p);
     const qreal s = size / 256.0;
     // Rounding the big shapes to whole pixels keeps the small sizes crisp.
-    auto px = [size](qreal fraction) { return std::round(fraction * size); };
+    auto px = [size](qreal fraction) {
+        return std::round(fraction * size);
+    };
 
     const QRectF plate(0.5, 0.5, size - 1, size - 1);
     QLinearGradient fill(0, 0, 0, size);
@@ -844,7 +849,9 @@ QImage appIcon(int size)
 QByteArray icoBytes(const std::vector<QImage> &images)
 {
     QByteArray header, data;
-    auto u8 = [](QByteArray &out, quint8 v) { out.append(char(v)); };
+    auto u8 = [](QByteArray &out, quint8 v) {
+        out.append(char(v));
+    };
     auto u16 = [](QByteArray &out, quint16 v) {
         char b[2];
         qToLittleEndian(v, b);
