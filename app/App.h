@@ -46,8 +46,34 @@ public:
                      bool withWindowIcon = true);
 
     // ---- General page and amount editors ----
+    void inputGold();
+    void inputSP();
+    void inputHammers();
+    void inputTickets();
+    void inputSnackS();
+    void inputSnackM();
+    void inputSnackL();
+    void inputShuffleAll();
+    void inputAllPrimaries();
+    void inputAllSupports();
+    void inputFiller();
+    void inputRematch();
+    void inputDamage50();
+    void inputSlowFSCharging();
+    void inputWeakenMinions();
+    void inputHealthDrain();
+    void inputDisableItems();
+    void inputShieldSpacer();
+    void inputSluggishShield();
+    // The one flow behind the nineteen above (AmountField is in editors/FieldTables.h).
+    void inputAmount(const struct AmountField &field);
+    void inputLanguage();
+    void unlockmilestones();
+    void unlockmiiclothes();
 
     // ---- Items page ----
+    // Puts the picture at `image` (a full path) on `tab` at (x, y), fitted into 20 x 20.
+    static void showSprite(QWidget *tab, const QString &image, int x, int y);
 
     // ---- Character Menu ----
 

@@ -1,6 +1,92 @@
+// The "General" page: language, currencies, counters and the bulk unlocks.
+
 #include "app/App.h"
+
+#include "editors/FieldTables.h"
+#include "editors/SaveEdits.h"
+
+#include <QInputDialog>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+struct GeneralButton {
+    const char *label;
+    const char *tooltip;
+    int x;
+    int y;
+    void (App::*clicked)(); // null: an unlock not offered yet, shown disabled
+};
+
+constexpr GeneralButton generalButtons[] = {
+    {"Language", "Change the current language", 35, 30, &App::inputLanguage},
+    {"Gold", "Gold amount", 135, 30, &App::inputGold},
+    {"SP", "SP amount", 235, 30, &App::inputSP},
+    {"Hammers", "Hammers amount", 335, 30, &App::inputHammers},
+    {"Tickets", "Ticket amount", 435, 30, &App::inputTickets},
+    {"Milestones", "Unlocks all Milestones", 35, 90, &App::unlockmilestones},
+    {"Mii Clothes", "Unlocks all Mii Clothes", 135, 90, &App::unlockmiiclothes},
+    {"Cores", "Unlocks all Cores", 235, 90, nullptr},
+    {"Spirits", "Unlocks all Spirits", 335, 90, nullptr},
+    {"Spirit Board", "Unlocks all Spirit Board slots", 435, 90, nullptr},
+};
+
+// Sets every byte of `runs` to 0xFF, then confirms with a message.
+template <std::size_t N>
+void unlockRuns(App &app, const ByteRun (&runs)[N], const QString &title, const QString &text)
+{
+    if (!app.checkforsave())
+        return;
+    for (const ByteRun &run : runs) {
+        const QByteArray digits(int(2 * (run.end - run.start)), 'F');
+        // Never refused for these tables; if it were, claiming success would be a lie.
+        if (!app.writeToPositionStr(digits, run.start, run.end))
+            return;
+    }
+    app.showMessage(QMessageBox::Information, title, text);
+}
+
+} // namespace
 
 void App::buildGeneralPage(QWidget *page)
 {
-    Q_UNUSED(page);
+    for (const GeneralButton &row : generalButtons) {
+        auto *button = new QPushButton(tr(row.label), page);
+        button->setToolTip(tr(row.tooltip));
+        button->setAccessibleName(button->text());
+        button->move(row.x, row.y);
+        if (row.clicked)
+            connect(button, &QPushButton::clicked, this, row.clicked);
+        else
+            button->setEnabled(false);
+    }
+}
+
+void App::inputLanguage()
+{
+    if (!checkforsave())
+        return;
+    QStringList entries;
+    for (const char *language : languages)
+        entries << QString::fromUtf8(language);
+    // A stored value that names no entry opens on the first one.
+    const int current = std::max(readLanguage(*h), 0);
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(this, tr("Language"), tr("Language:"), entries, current, false, &ok);
+    const int index = entries.indexOf(chosen);
+    if (ok && !chosen.isEmpty() && index >= 0)
+        writeLanguage(*h, index);
+}
+
+void App::unlockmilestones()
+{
+    unlockRuns(*this, milestoneRuns, tr("Milestones"), tr("<b>Unlocked</b> all Milestones!"));
+}
+
+void App::unlockmiiclothes()
+{
+    unlockRuns(*this, miiClothesRuns, tr("Mii Clothes"), tr("<b>Unlocked</b> all Mii Clothes!"));
 }

@@ -1,6 +1,73 @@
+// The "Items" page: a picture and a button for each of the fifteen item counters.
+
 #include "app/App.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+struct ItemCounter {
+    const char *picture;
+    int pictureX;
+    int pictureY;
+    const char *label;
+    int buttonX;
+    int buttonY;
+    const char *tooltip;
+    void (App::*clicked)();
+};
+
+// Labels, tooltips and dialog titles differ on purpose ("Damage 50%" opens "50% Damage").
+constexpr ItemCounter itemCounters[] = {
+    {"snacks.png", 10, 20, "Snack (S)", 30, 20, "Snack (S) amount", &App::inputSnackS},
+    {"snackm.png", 10, 60, "Snack (M)", 30, 60, "Snack (M) amount", &App::inputSnackM},
+    {"snackl.png", 10, 100, "Snack (L)", 30, 100, "Snack (L) amount", &App::inputSnackL},
+    {"shuffle.png", 120, 21, "Shuffle All", 140, 20, "Shuffle All amount", &App::inputShuffleAll},
+    {"allprimaries.png", 120, 61, "All Primaries", 140, 60, "All Primaries amount",
+     &App::inputAllPrimaries},
+    {"allsupports.png", 120, 101, "All Supports", 140, 100, "All Supports amount",
+     &App::inputAllSupports},
+    {"rematch.png", 230, 21, "Rematch", 250, 20, "Rematch amount", &App::inputRematch},
+    {"filler.png", 230, 61, "Filler", 250, 60, "Filler amount", &App::inputFiller},
+    {"damage50.png", 230, 101, "Damage 50%", 250, 100, "Damage 50% amount", &App::inputDamage50},
+    {"slowfscharging.png", 340, 21, "Slow FS Chrg.", 360, 20, "Slow FS Charging amount",
+     &App::inputSlowFSCharging},
+    {"weakenminions.png", 340, 61, "Wkn. Minions", 360, 60, "Weak. Minions amount",
+     &App::inputWeakenMinions},
+    {"healthdrain.png", 340, 101, "Health Drain", 360, 100, "Health Drain amount",
+     &App::inputHealthDrain},
+    {"disableitems.png", 450, 21, "Disable Items", 470, 20, "Disable Items amount",
+     &App::inputDisableItems},
+    {"shieldspacer.png", 450, 61, "Shield Spacer", 470, 60, "Shield Spacer amount",
+     &App::inputShieldSpacer},
+    {"sluggishshield.png", 450, 101, "Sluggish Shld.", 470, 100, "Sluggish Shield amount",
+     &App::inputSluggishShield},
+};
+
+} // namespace
+
+void App::showSprite(QWidget *tab, const QString &image, int x, int y)
+{
+    auto *sprite = new QLabel(tab);
+    // A missing file gives a null pixmap, which leaves the place empty.
+    const QPixmap picture(image);
+    if (!picture.isNull())
+        sprite->setPixmap(picture.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    sprite->move(x, y);
+    sprite->show();
+}
 
 void App::buildItemsPage(QWidget *page)
 {
-    Q_UNUSED(page);
+    for (const ItemCounter &item : itemCounters)
+        showSprite(page, dir + QLatin1String(item.picture), item.pictureX, item.pictureY);
+    for (const ItemCounter &item : itemCounters) {
+        auto *button = new QPushButton(tr(item.label), page);
+        button->setToolTip(tr(item.tooltip));
+        button->setAccessibleName(button->text());
+        button->move(item.buttonX, item.buttonY);
+        connect(button, &QPushButton::clicked, this, item.clicked);
+    }
 }

@@ -1,0 +1,43 @@
+// The nineteen amount editors: one flow, driven by a row of the amount table.
+
+#include "app/App.h"
+
+#include "editors/FieldTables.h"
+#include "editors/SaveEdits.h"
+
+#include <QInputDialog>
+
+void App::inputAmount(const AmountField &field)
+{
+    if (!checkforsave())
+        return;
+    bool ok = false;
+    const int amount = QInputDialog::getInt(this, tr(field.title), tr("Amount:"),
+                                            amountDialogStart(readAmount(*h, field), field), 0,
+                                            field.maximum, field.step, &ok);
+    // The dialog holds the amount inside [0, maximum], so it fits the field's kind.
+    if (ok)
+        writeAmount(*h, field, quint32(amount));
+}
+
+// clang-format off
+void App::inputGold() { inputAmount(amountField(Amount::Gold)); }
+void App::inputSP() { inputAmount(amountField(Amount::SP)); }
+void App::inputHammers() { inputAmount(amountField(Amount::Hammers)); }
+void App::inputTickets() { inputAmount(amountField(Amount::Tickets)); }
+void App::inputSnackS() { inputAmount(amountField(Amount::SnackS)); }
+void App::inputSnackM() { inputAmount(amountField(Amount::SnackM)); }
+void App::inputSnackL() { inputAmount(amountField(Amount::SnackL)); }
+void App::inputShuffleAll() { inputAmount(amountField(Amount::ShuffleAll)); }
+void App::inputAllPrimaries() { inputAmount(amountField(Amount::AllPrimaries)); }
+void App::inputAllSupports() { inputAmount(amountField(Amount::AllSupports)); }
+void App::inputFiller() { inputAmount(amountField(Amount::Filler)); }
+void App::inputRematch() { inputAmount(amountField(Amount::Rematch)); }
+void App::inputDamage50() { inputAmount(amountField(Amount::Damage50)); }
+void App::inputSlowFSCharging() { inputAmount(amountField(Amount::SlowFSCharging)); }
+void App::inputWeakenMinions() { inputAmount(amountField(Amount::WeakenMinions)); }
+void App::inputHealthDrain() { inputAmount(amountField(Amount::HealthDrain)); }
+void App::inputDisableItems() { inputAmount(amountField(Amount::DisableItems)); }
+void App::inputShieldSpacer() { inputAmount(amountField(Amount::ShieldSpacer)); }
+void App::inputSluggishShield() { inputAmount(amountField(Amount::SluggishShield)); }
+// clang-format on

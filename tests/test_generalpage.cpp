@@ -1,0 +1,274 @@
+#include "ModalAnswerer.h"
+#include "SaveFixture.h"
+#include "app/App.h"
+#include "app/Startup.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 languageAt = 3956888;
+
+// -1 when equal, else the first offset that differs.
+qint64 firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return qMin(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return -1;
+}
+
+const QStringList languageEntries{
+    QStringLiteral("日本語"),     QStringLiteral("English"), QStringLiteral("Français"),
+    QStringLiteral("Español"),    QStringLiteral("Deutsch"), QStringLiteral("Italiano"),
+    QStringLiteral("Nederlands"), QStringLiteral("Pусский"), QStringLiteral("简体中文"),
+    QStringLiteral("繁體中文"),   QStringLiteral("한국어"),
+};
+
+struct SeenItemDialog {
+    bool parentIsWindow = false;
+    QString title;
+    QString label;
+    QStringList entries;
+    QString current;
+    bool editable = true;
+};
+
+// Records the choice dialog, then picks `choice`, or cancels when `choice` is empty.
+std::function<void(QWidget *)> answerItemDialog(App *app, SeenItemDialog *seen,
+                                                const QString &choice)
+{
+    return [=](QWidget *w) {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        auto *combo = dialog ? dialog->findChild<QComboBox *>() : nullptr;
+        if (!combo) {
+            w->close();
+            return;
+        }
+        seen->parentIsWindow = dialog->parentWidget() == app;
+        seen->title = dialog->windowTitle();
+        seen->label = dialog->labelText();
+        for (int i = 0; i < combo->count(); ++i)
+            seen->entries << combo->itemText(i);
+        seen->current = combo->currentText();
+        seen->editable = combo->isEditable();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (choice.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        combo->setCurrentIndex(combo->findText(choice));
+        buttons->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
+} // namespace
+
+class TestGeneralPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttons();
+    void language_data();
+    void language();
+    void unlocks_data();
+    void unlocks();
+
+private:
+    QWidget *page() const { return app->findChild<QTabWidget *>()->widget(0); }
+    QPushButton *button(const QString &label) const;
+    QByteArray openPatterned(quint8 language = 1);
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<SaveFolder> folder;
+};
+
+void TestGeneralPage::initTestCase()
+{
+    setupApplication(*qApp);
+}
+
+void TestGeneralPage::init()
+{
+    folder = std::make_unique<SaveFolder>();
+    app = std::make_unique<App>();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+}
+
+void TestGeneralPage::cleanup()
+{
+    app.reset();
+    folder.reset();
+}
+
+QPushButton *TestGeneralPage::button(const QString &label) const
+{
+    for (QPushButton *b : page()->findChildren<QPushButton *>()) {
+        if (b->text() == label)
+            return b;
+    }
+    return nullptr;
+}
+
+QByteArray TestGeneralPage::openPatterned(quint8 language)
+{
+    QByteArray bytes = patternedSave();
+    bytes[int(languageAt)] = char(language);
+    if (!app->openPath(folder->write(QStringLiteral("in.bin"), bytes)))
+        return {};
+    return bytes;
+}
+
+void TestGeneralPage::buttons()
+{
+    struct Row {
+        const char *label;
+        const char *tooltip;
+        QPoint at;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"Language", "Change the current language", {35, 30}, true},
+        {"Gold", "Gold amount", {135, 30}, true},
+        {"SP", "SP amount", {235, 30}, true},
+        {"Hammers", "Hammers amount", {335, 30}, true},
+        {"Tickets", "Ticket amount", {435, 30}, true},
+        {"Milestones", "Unlocks all Milestones", {35, 90}, true},
+        {"Mii Clothes", "Unlocks all Mii Clothes", {135, 90}, true},
+        {"Cores", "Unlocks all Cores", {235, 90}, false},
+        {"Spirits", "Unlocks all Spirits", {335, 90}, false},
+        {"Spirit Board", "Unlocks all Spirit Board slots", {435, 90}, false},
+    };
+    QCOMPARE(page()->findChildren<QPushButton *>().size(), int(std::size(rows)));
+
+    const QByteArray original = openPatterned();
+    QVERIFY(!original.isEmpty());
+    for (const Row &row : rows) {
+        const QString label = QString::fromUtf8(row.label);
+        QPushButton *b = button(label);
+        QVERIFY2(b, row.label);
+        QCOMPARE(b->toolTip(), QString::fromUtf8(row.tooltip));
+        QCOMPARE(b->accessibleName(), label);
+        QCOMPARE(b->pos(), row.at);
+        QCOMPARE(b->size(), b->sizeHint());
+        QCOMPARE(b->isEnabled(), row.enabled);
+        if (!row.enabled) {
+            QVERIFY(expectNoModal([&] { QTest::mouseClick(b, Qt::LeftButton); }));
+            QCOMPARE(app->image()->bytes(), original);
+        }
+    }
+}
+
+void TestGeneralPage::language_data()
+{
+    QTest::addColumn<quint8>("stored");
+    QTest::addColumn<QString>("opensOn");
+    QTest::addColumn<QString>("choice"); // empty: cancel
+    QTest::addColumn<quint8>("written");
+
+    QTest::newRow("english") << quint8(3) << "Español"
+                             << "English" << quint8(1);
+    QTest::newRow("korean") << quint8(0) << "日本語"
+                            << "한국어" << quint8(10);
+    QTest::newRow("latin P entry") << quint8(10) << "한국어"
+                                   << "Pусский" << quint8(7);
+    QTest::newRow("stored 11") << quint8(11) << "日本語"
+                               << "Deutsch" << quint8(4);
+    QTest::newRow("stored 255 kept") << quint8(255) << "日本語"
+                                     << "日本語" << quint8(0);
+    QTest::newRow("cancel") << quint8(7) << "Pусский"
+                            << "" << quint8(7);
+}
+
+void TestGeneralPage::language()
+{
+    QFETCH(quint8, stored);
+    QFETCH(QString, opensOn);
+    QFETCH(QString, choice);
+    QFETCH(quint8, written);
+
+    QByteArray expected = openPatterned(stored);
+    QVERIFY(!expected.isEmpty());
+    SeenItemDialog seen;
+    QVERIFY(answerNextModal(
+                [&] { QTest::mouseClick(button(QStringLiteral("Language")), Qt::LeftButton); },
+                answerItemDialog(app.get(), &seen, choice))
+                .ok());
+    QVERIFY(seen.parentIsWindow);
+    QCOMPARE(seen.title, QStringLiteral("Language"));
+    QCOMPARE(seen.label, QStringLiteral("Language:"));
+    QCOMPARE(seen.entries, languageEntries);
+    QCOMPARE(seen.current, opensOn);
+    QVERIFY(!seen.editable);
+
+    expected[int(languageAt)] = char(written);
+    const QString out = folder->path(QStringLiteral("out.bin"));
+    QVERIFY(app->savePath(out));
+    QCOMPARE(firstDifference(readAll(out), expected), qint64(-1));
+}
+
+using Runs = QList<QPair<qint64, qint64>>;
+
+void TestGeneralPage::unlocks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Runs>("runs");
+
+    QTest::newRow("milestones") << "Milestones"
+                                << "Milestones"
+                                << "<b>Unlocked</b> all Milestones!" << Runs{{5594040, 5594088}};
+    QTest::newRow("mii clothes") << "Mii Clothes"
+                                 << "Mii Clothes"
+                                 << "<b>Unlocked</b> all Mii Clothes!" << Runs{{32, 42}, {84, 96}};
+}
+
+void TestGeneralPage::unlocks()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(Runs, runs);
+
+    QByteArray expected = openPatterned();
+    QVERIFY(!expected.isEmpty());
+    for (const auto &run : runs) {
+        for (qint64 i = run.first; i < run.second; ++i)
+            expected[int(i)] = char(0xFF);
+    }
+
+    // The second run changes nothing more, and still says so.
+    for (int round = 0; round < 2; ++round) {
+        SeenMessage seen;
+        QVERIFY(expectMessage([&] { QTest::mouseClick(button(label), Qt::LeftButton); }, &seen));
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, int(QMessageBox::Information));
+        QVERIFY(seen.hasWindowIcon);
+        QVERIFY(!seen.hasParent);
+        QCOMPARE(firstDifference(app->image()->bytes(), expected), qint64(-1));
+    }
+
+    const QString out = folder->path(QStringLiteral("out.bin"));
+    QVERIFY(app->savePath(out));
+    QCOMPARE(firstDifference(readAll(out), expected), qint64(-1));
+}
+
+QTEST_MAIN(TestGeneralPage)
+#include "test_generalpage.moc"

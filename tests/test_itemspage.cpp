@@ -1,0 +1,136 @@
+#include "app/App.h"
+#include "app/Startup.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestItemsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void picturesThenButtons();
+    void showSprite_data();
+    void showSprite();
+};
+
+void TestItemsPage::initTestCase()
+{
+    setupApplication(*qApp);
+}
+
+void TestItemsPage::picturesThenButtons()
+{
+    App app;
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *tabs = app.findChild<QTabWidget *>();
+    // Shown, so the buttons have taken their default size.
+    tabs->setCurrentIndex(1);
+    QWidget *page = tabs->widget(1);
+
+    struct Row {
+        const char *picture;
+        QPoint pictureAt;
+        const char *label;
+        QPoint buttonAt;
+        const char *tooltip;
+    };
+    const Row rows[] = {
+        {"snacks.png", {10, 20}, "Snack (S)", {30, 20}, "Snack (S) amount"},
+        {"snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount"},
+        {"snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount"},
+        {"shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount"},
+        {"allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount"},
+        {"allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount"},
+        {"rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount"},
+        {"filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount"},
+        {"damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount"},
+        {"slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount"},
+        {"weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount"},
+        {"healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount"},
+        {"disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount"},
+        {"shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount"},
+        {"sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount"},
+    };
+    const int count = int(std::size(rows));
+
+    // Children in creation order: the fifteen pictures, then the fifteen buttons.
+    const QList<QWidget *> children =
+        page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(children.size(), 2 * count);
+    for (int i = 0; i < count; ++i) {
+        const Row &row = rows[i];
+        auto *sprite = qobject_cast<QLabel *>(children[i]);
+        QVERIFY2(sprite, row.picture);
+        QCOMPARE(sprite->pos(), row.pictureAt);
+        QVERIFY(sprite->isVisible());
+        const QImage expected = QImage(app.resourcePrefix() + QLatin1String(row.picture))
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!expected.isNull(), row.picture);
+        const QImage shown =
+            sprite->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, expected.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+
+        auto *button = qobject_cast<QPushButton *>(children[count + i]);
+        QVERIFY2(button, row.label);
+        QCOMPARE(button->text(), QString::fromUtf8(row.label));
+        QCOMPARE(button->accessibleName(), button->text());
+        QCOMPARE(button->toolTip(), QString::fromUtf8(row.tooltip));
+        QCOMPARE(button->pos(), row.buttonAt);
+        QCOMPARE(button->size(), button->sizeHint());
+    }
+}
+
+void TestItemsPage::showSprite_data()
+{
+    QTest::addColumn<QSize>("source"); // empty: no file at all
+    QTest::addColumn<QSize>("shown");
+
+    QTest::newRow("square, larger") << QSize(40, 40) << QSize(20, 20);
+    QTest::newRow("wide") << QSize(40, 10) << QSize(20, 5);
+    QTest::newRow("tall") << QSize(8, 32) << QSize(5, 20);
+    QTest::newRow("smaller, scaled up") << QSize(4, 4) << QSize(20, 20);
+    QTest::newRow("missing file") << QSize(0, 0) << QSize(0, 0);
+}
+
+void TestItemsPage::showSprite()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, shown);
+
+    // A one-pixel checkerboard: any smoothing would bring in greys.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sprite.png"));
+    if (!source.isEmpty()) {
+        QImage image(source, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x)
+                image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+        QVERIFY(image.save(path));
+    }
+
+    QWidget tab;
+    App::showSprite(&tab, path, 7, 9);
+    auto *sprite = tab.findChild<QLabel *>();
+    QVERIFY(sprite);
+    QCOMPARE(sprite->pos(), QPoint(7, 9));
+    QVERIFY(sprite->isVisibleTo(&tab));
+    const QImage image = sprite->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(image.size(), shown);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+            QVERIFY2(pixel == 0 || pixel == 0xFFFFFF, "smoothed pixel");
+        }
+    }
+}
+
+QTEST_MAIN(TestItemsPage)
+#include "test_itemspage.moc"
