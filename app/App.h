@@ -76,8 +76,15 @@ public:
     static void showSprite(QWidget *tab, const QString &image, int x, int y);
 
     // ---- Character Menu ----
+    void show_charmenu();
+    // Toggles one fighter's flag between locked (0) and unlocked (1).
+    void characterwrite(qint64 charoffset, const QString &charactername);
+    // `mode` is "lock" or "unlock"; sets the flag of every roster slot.
+    void characterlockunlockall(const QString &mode);
 
     // ---- Statistics ----
+    // `category` is a stat section's name, as in `statSections`.
+    void show_statwindow(const QString &category);
 
 private:
     void initUI();

@@ -1,6 +1,121 @@
+// The "Characters" page and the Character Menu: one picture button per fighter, and two that
+// lock or unlock the whole roster.
+
 #include "app/App.h"
+
+#include "editors/FieldTables.h"
+#include "editors/SaveEdits.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QPushButton>
+
+namespace {
+
+const QSize tileSize(94, 62);
+// Grid pitch: one tile plus a two-pixel gap.
+constexpr int columnWidth = 96;
+constexpr int rowHeight = 64;
+constexpr int tilesPerRow = 10;
+
+} // namespace
 
 void App::buildCharactersPage(QWidget *page)
 {
-    Q_UNUSED(page);
+    auto *btn_charmenu = new QPushButton(tr("Character Menu"), page);
+    btn_charmenu->setObjectName(QStringLiteral("btn_charmenu"));
+    btn_charmenu->setAccessibleName(btn_charmenu->text());
+    btn_charmenu->setToolTip(tr("(Un)Lock specific characters"));
+    btn_charmenu->move(235, 60);
+    connect(btn_charmenu, &QPushButton::clicked, this, &App::show_charmenu);
+}
+
+void App::show_charmenu()
+{
+    QDialog window(nullptr, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+    window.setWindowTitle(tr("Character Menu"));
+    window.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
+    window.setFixedSize(958, 510);
+    window.setStyleSheet(QStringLiteral("background-color: black;"));
+
+    // The buttons show only their pictures; the accessible name is what tells them apart.
+    auto pictureButton = [&](const QString &image, const QString &accessibleName, int x, int y) {
+        auto *button = new QPushButton(&window);
+        button->setIcon(QIcon(dir + image));
+        button->setIconSize(tileSize);
+        button->setFixedSize(tileSize);
+        button->setAccessibleName(accessibleName);
+        button->move(x, y);
+        return button;
+    };
+    auto char_button = [&](const QString &charactername, const QString &image, qint64 offset, int x,
+                           int y) {
+        QPushButton *button = pictureButton(image, charactername, x, y);
+        connect(button, &QPushButton::clicked, this,
+                [this, offset, charactername] { characterwrite(offset, charactername); });
+    };
+
+    constexpr int lastRow = rosterSlotCount / tilesPerRow;
+    for (int i = 0; i < rosterSlotCount; ++i) {
+        const Fighter &fighter = roster[i];
+        // The last fighter sits alone on the bottom row, left of the two roster-wide buttons.
+        const int x = i / tilesPerRow < lastRow ? columnWidth * (i % tilesPerRow) : 336;
+        char_button(QString::fromUtf8(fighter.name), QString::fromUtf8(fighter.picture),
+                    fighter.flag, x, rowHeight * (i / tilesPerRow));
+    }
+
+    struct RosterWide {
+        const char *picture;
+        const char *accessibleName;
+        const char *mode;
+        int x;
+    };
+    static constexpr RosterWide rosterWide[] = {
+        {"unlockall.png", "Unlock all characters", "unlock", 432},
+        {"lockall.png", "Lock all characters", "lock", 528},
+    };
+    for (const RosterWide &entry : rosterWide) {
+        QPushButton *button = pictureButton(QString::fromUtf8(entry.picture),
+                                            tr(entry.accessibleName), entry.x, rowHeight * lastRow);
+        const QString mode = QString::fromUtf8(entry.mode);
+        connect(button, &QPushButton::clicked, this,
+                [this, mode] { characterlockunlockall(mode); });
+    }
+
+    window.setWindowModality(Qt::ApplicationModal);
+    window.exec();
+}
+
+void App::characterwrite(qint64 charoffset, const QString &charactername)
+{
+    if (!checkforsave())
+        return;
+    QString outcome;
+    switch (toggleFighter(*h, charoffset)) {
+    case FlagToggle::Locked:
+        outcome = tr(" locked!");
+        break;
+    case FlagToggle::Unlocked:
+        outcome = tr(" unlocked!");
+        break;
+    case FlagToggle::Untouched:
+        // Neither locked nor unlocked: a value this program does not understand stays as is.
+        return;
+    }
+    showMessage(QMessageBox::Information, tr("Character Menu"),
+                QStringLiteral("<b>") + charactername + QStringLiteral("</b>") + outcome);
+}
+
+void App::characterlockunlockall(const QString &mode)
+{
+    const bool unlock = mode == QStringLiteral("unlock");
+    if (!unlock && mode != QStringLiteral("lock"))
+        return;
+    if (!checkforsave())
+        return;
+    setAllFighters(*h, unlock);
+    showMessage(QMessageBox::Information, tr("Character Menu"),
+                unlock ? tr("<b>Unlocked</b> all characters!")
+                       : tr("<b>Locked</b> all characters!"));
 }

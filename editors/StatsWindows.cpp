@@ -1,6 +1,115 @@
+// The "Stats" page and the statistics windows: one table per stat section, saved in one go.
+
 #include "app/App.h"
+
+#include "editors/FieldTables.h"
+#include "editors/SaveEdits.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct StatButton {
+    const char *label; // "&&" shows one ampersand
+    const char *objectName;
+    int x;
+    int y;
+    int section; // index into statSections
+};
+
+constexpr StatButton statButtons[] = {
+    {"Combined", "btn_combined", 35, 30, 0}, {"Smash", "btn_smash", 235, 30, 1},
+    {"Spirits", "btn_spirits", 435, 30, 2},  {"Games && More", "btn_gamesandmore", 35, 90, 3},
+    {"Vault", "btn_vault", 235, 90, 4},      {"Online", "btn_online", 435, 90, 5},
+};
+
+} // namespace
 
 void App::buildStatsPage(QWidget *page)
 {
-    Q_UNUSED(page);
+    for (const StatButton &entry : statButtons) {
+        const QString section = QString::fromUtf8(statSections[entry.section].name);
+        auto *button = new QPushButton(tr(entry.label), page);
+        button->setObjectName(QString::fromUtf8(entry.objectName));
+        button->setAccessibleName(section);
+        button->setToolTip(QLatin1Char('"') + section + QStringLiteral("\" Stat Section"));
+        button->move(entry.x, entry.y);
+        connect(button, &QPushButton::clicked, this, [this, section] { show_statwindow(section); });
+    }
+}
+
+void App::show_statwindow(const QString &category)
+{
+    if (!checkforsave())
+        return;
+    const StatSection *section =
+        std::find_if(std::begin(statSections), std::end(statSections),
+                     [&](const StatSection &s) { return QString::fromUtf8(s.name) == category; });
+    if (section == std::end(statSections))
+        return;
+
+    QDialog window(nullptr, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
+    window.setWindowTitle(tr("Stats - ") + category);
+    window.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
+    window.setFixedSize(550, 400);
+
+    auto *table = new QTableWidget(section->count, 2, &window);
+    for (int row = 0; row < section->count; ++row) {
+        const Stat &stat = section->rows[row];
+        table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
+        table->setItem(row, 1, new QTableWidgetItem(QString::number(readStat(*h, stat))));
+    }
+    table->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
+    table->verticalHeader()->hide();
+    table->setColumnWidth(0, 350);
+    table->setColumnWidth(1, 150);
+
+    auto *saveButton = new QPushButton(tr("Save Changes"), &window);
+    auto *cancelButton = new QPushButton(tr("Cancel"), &window);
+    for (QPushButton *button : {saveButton, cancelButton})
+        button->setAccessibleName(button->text());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addLayout(buttons);
+    layout->addWidget(table);
+
+    // Row by row; a refused row stops the save, and the rows before it stay written.
+    auto writeStats = [&] {
+        for (int row = 0; row < section->count; ++row) {
+            const QTableWidgetItem *cell = table->item(row, 1);
+            const StatValue parsed = parseStatValue(cell ? cell->text() : QString());
+            switch (parsed.status) {
+            case StatValue::Ok:
+                writeStat(*h, section->rows[row], parsed.value);
+                continue;
+            case StatValue::TooHigh:
+                showMessage(QMessageBox::Warning, tr("Error"),
+                            tr("One or more values are too high!"), false);
+                return;
+            case StatValue::Invalid:
+                showMessage(QMessageBox::Warning, tr("Error"),
+                            tr("One or more values are invalid!"), false);
+                return;
+            }
+        }
+        window.done(0);
+    };
+    connect(saveButton, &QPushButton::clicked, &window, writeStats);
+    connect(cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
+
+    window.setWindowModality(Qt::ApplicationModal);
+    window.exec();
 }

@@ -1,0 +1,464 @@
+#include "ModalAnswerer.h"
+#include "SaveFixture.h"
+#include "app/App.h"
+#include "app/Startup.h"
+#include "editors/FieldTables.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+quint32 u32At(const QByteArray &bytes, qint64 offset)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
+}
+
+void putU32(QByteArray &bytes, qint64 offset, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + offset);
+}
+
+// A patterned save whose statistics hold distinct values the window can save back as they
+// are; the gaps between them keep the pattern, so a stray write shows.
+QByteArray statsSave()
+{
+    QByteArray bytes = patternedSave();
+    for (const StatSection &section : statSections) {
+        for (int row = 0; row < section.count; ++row)
+            putU32(bytes, section.rows[row].offset, quint32(section.rows[row].offset * 100 + 7));
+    }
+    return bytes;
+}
+
+int firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return -2;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return -1;
+}
+
+const StatSection &sectionNamed(const char *name)
+{
+    for (const StatSection &section : statSections) {
+        if (qstrcmp(section.name, name) == 0)
+            return section;
+    }
+    qFatal("no section %s", name);
+}
+
+// The parts of an open stat window a test works with.
+struct StatWindow {
+    QDialog *dialog = nullptr;
+    QTableWidget *table = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *cancel = nullptr;
+
+    void setValue(int row, const QString &text) { table->item(row, 1)->setText(text); }
+    // Presses "Save Changes" and returns the message it showed, if any.
+    bool saveShowing(SeenMessage *seen)
+    {
+        return expectMessage([&] { save->click(); }, seen, 1000);
+    }
+    bool saveSilently()
+    {
+        return expectNoModal([&] { save->click(); });
+    }
+};
+
+enum class Outcome { Written, TooHigh, Invalid };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestStats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pageButtons();
+    void windowsShowTheirSection();
+    void sectionsCoverTheBlock();
+    void cellTexts_data();
+    void cellTexts();
+    void refusalKeepsEarlierRows();
+    void storedValueAboveMaximum();
+    void cancelAndCloseWriteNothing();
+    void typedValueIsSaved();
+
+private:
+    QPushButton *pageButton(const QString &text);
+    // Clicks the page button and runs `inside` on the window; closes it if still open.
+    bool inWindow(const QString &buttonText, const std::function<void(StatWindow &)> &inside);
+    void load(const QByteArray &bytes);
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<SaveFolder> folder;
+};
+
+void TestStats::initTestCase()
+{
+    setupApplication(*qApp);
+}
+
+void TestStats::init()
+{
+    folder = std::make_unique<SaveFolder>();
+    app = std::make_unique<App>();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+}
+
+void TestStats::cleanup()
+{
+    app.reset();
+    folder.reset();
+}
+
+QPushButton *TestStats::pageButton(const QString &text)
+{
+    QWidget *page = app->findChild<QTabWidget *>()->widget(4);
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+bool TestStats::inWindow(const QString &buttonText, const std::function<void(StatWindow &)> &inside)
+{
+    QPushButton *button = pageButton(buttonText);
+    if (!button)
+        return false;
+    bool found = false;
+    const ModalResult result =
+        answerNextModal([&] { button->click(); },
+                        [&](QWidget *w) {
+                            StatWindow window;
+                            window.dialog = qobject_cast<QDialog *>(w);
+                            window.table = w->findChild<QTableWidget *>();
+                            for (QPushButton *b : w->findChildren<QPushButton *>()) {
+                                if (b->text() == QStringLiteral("Save Changes"))
+                                    window.save = b;
+                                else if (b->text() == QStringLiteral("Cancel"))
+                                    window.cancel = b;
+                            }
+                            found = window.dialog && window.table && window.save && window.cancel;
+                            if (found)
+                                inside(window);
+                            if (w->isVisible())
+                                w->close();
+                        });
+    return result.ok() && found;
+}
+
+void TestStats::load(const QByteArray &bytes)
+{
+    QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
+}
+
+void TestStats::pageButtons()
+{
+    struct Row {
+        QString text, section;
+        QPoint pos;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Combined"), QStringLiteral("Combined"), {35, 30}},
+        {QStringLiteral("Smash"), QStringLiteral("Smash"), {235, 30}},
+        {QStringLiteral("Spirits"), QStringLiteral("Spirits"), {435, 30}},
+        {QStringLiteral("Games && More"), QStringLiteral("Games & More"), {35, 90}},
+        {QStringLiteral("Vault"), QStringLiteral("Vault"), {235, 90}},
+        {QStringLiteral("Online"), QStringLiteral("Online"), {435, 90}},
+    };
+    for (const Row &row : rows) {
+        QPushButton *button = pageButton(row.text);
+        QVERIFY2(button, qPrintable(row.text));
+        QCOMPARE(button->pos(), row.pos);
+        QCOMPARE(button->toolTip(),
+                 QLatin1Char('"') + row.section + QStringLiteral("\" Stat Section"));
+        QCOMPARE(button->accessibleName(), row.section);
+
+        // Without a save: the warning, and no window after it.
+        SeenMessage seen;
+        QVERIFY(expectMessage([&] { button->click(); }, &seen));
+        QCOMPARE(seen.title, QStringLiteral("No Save File"));
+        QCOMPARE(seen.icon, int(QMessageBox::Warning));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+}
+
+void TestStats::windowsShowTheirSection()
+{
+    const QByteArray original = statsSave();
+    load(original);
+
+    struct Row {
+        QString button;
+        const char *section;
+        int rows;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Combined"), "Combined", 14},
+        {QStringLiteral("Smash"), "Smash", 8},
+        {QStringLiteral("Spirits"), "Spirits", 10},
+        {QStringLiteral("Games && More"), "Games & More", 4},
+        {QStringLiteral("Vault"), "Vault", 4},
+        {QStringLiteral("Online"), "Online", 10},
+    };
+    for (const Row &row : rows) {
+        const StatSection &section = sectionNamed(row.section);
+        QString title;
+        Qt::WindowFlags flags;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool hasParent = true, hasIcon = false, headerHidden = false, buttonsAbove = false;
+        bool closedBySave = false;
+        QSize size, minimum, maximum;
+        QStringList headers, labels, values;
+        QVector<int> widths;
+        QVERIFY(inWindow(row.button, [&](StatWindow &w) {
+            title = w.dialog->windowTitle();
+            flags = w.dialog->windowFlags();
+            modality = w.dialog->windowModality();
+            hasParent = w.dialog->parentWidget() != nullptr;
+            hasIcon = !w.dialog->windowIcon().isNull();
+            size = w.dialog->size();
+            minimum = w.dialog->minimumSize();
+            maximum = w.dialog->maximumSize();
+            headerHidden = w.table->verticalHeader()->isHidden();
+            buttonsAbove = w.save->y() == w.cancel->y() && w.save->x() < w.cancel->x() &&
+                           w.save->geometry().bottom() < w.table->y();
+            for (int c = 0; c < w.table->columnCount(); ++c) {
+                headers << w.table->horizontalHeaderItem(c)->text();
+                widths << w.table->columnWidth(c);
+            }
+            for (int r = 0; r < w.table->rowCount(); ++r) {
+                labels << w.table->item(r, 0)->text();
+                values << w.table->item(r, 1)->text();
+            }
+            // Name cells are never read back; unchanged values are written as they were.
+            w.table->item(0, 0)->setText(QStringLiteral("renamed"));
+            w.saveSilently();
+            closedBySave = !w.dialog->isVisible();
+        }));
+
+        QCOMPARE(title, QStringLiteral("Stats - ") + QString::fromUtf8(row.section));
+        QCOMPARE(flags, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(!hasParent);
+        QVERIFY(hasIcon);
+        QCOMPARE(size, QSize(550, 400));
+        QCOMPARE(minimum, size);
+        QCOMPARE(maximum, size);
+        QVERIFY(headerHidden);
+        QVERIFY(buttonsAbove);
+        QCOMPARE(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Value")}));
+        QCOMPARE(widths, (QVector<int>{350, 150}));
+        QCOMPARE(labels.size(), row.rows);
+        for (int r = 0; r < row.rows; ++r) {
+            QCOMPARE(labels[r], QString::fromUtf8(section.rows[r].label));
+            QCOMPARE(values[r], QString::number(u32At(original, section.rows[r].offset)));
+        }
+        QVERIFY(closedBySave);
+        QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
+    }
+}
+
+void TestStats::sectionsCoverTheBlock()
+{
+    // Fifty u32 fields on the block's four-byte grid, none shared, none on the gold and SP
+    // copies.
+    constexpr qint64 first = 5505624, last = 5505860;
+    std::set<qint64> offsets;
+    for (const StatSection &section : statSections) {
+        for (int row = 0; row < section.count; ++row) {
+            const qint64 offset = section.rows[row].offset;
+            QVERIFY(offset >= first && offset <= last);
+            QCOMPARE((offset - first) % 4, 0);
+            QVERIFY(offset < 5505680 || offset >= 5505692);
+            offsets.insert(offset);
+        }
+    }
+    QCOMPARE(offsets.size(), std::size_t(50));
+    QVERIFY(offsets.count(first) && offsets.count(last));
+    const StatSection &spirits = sectionNamed("Spirits");
+    QCOMPARE(spirits.rows[spirits.count - 1].offset, qint64(5505744));
+}
+
+void TestStats::cellTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<quint32>("written");
+
+    QTest::newRow("maximum") << QStringLiteral("999999999") << Outcome::Written << 999999999u;
+    QTest::newRow("zero") << QStringLiteral("0") << Outcome::Written << 0u;
+    QTest::newRow("blanks") << QStringLiteral(" 42 ") << Outcome::Written << 42u;
+    QTest::newRow("above maximum") << QStringLiteral("1000000000") << Outcome::TooHigh << 0u;
+    QTest::newRow("twenty nines") << QString(20, QLatin1Char('9')) << Outcome::TooHigh << 0u;
+    QTest::newRow("empty") << QString() << Outcome::Invalid << 0u;
+    QTest::newRow("minus") << QStringLiteral("-1") << Outcome::Invalid << 0u;
+    QTest::newRow("plus") << QStringLiteral("+1") << Outcome::Invalid << 0u;
+    QTest::newRow("fraction") << QStringLiteral("1.5") << Outcome::Invalid << 0u;
+    QTest::newRow("group mark") << QStringLiteral("1,000") << Outcome::Invalid << 0u;
+    QTest::newRow("letters") << QStringLiteral("abc") << Outcome::Invalid << 0u;
+    QTest::newRow("inner blank") << QStringLiteral("4 2") << Outcome::Invalid << 0u;
+}
+
+void TestStats::cellTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(Outcome, outcome);
+    QFETCH(quint32, written);
+
+    const QByteArray original = statsSave();
+    load(original);
+    const qint64 offset = sectionNamed("Vault").rows[1].offset;
+
+    SeenMessage seen;
+    bool expectationMet = false, stayedOpen = false;
+    QVERIFY(inWindow(QStringLiteral("Vault"), [&](StatWindow &w) {
+        w.setValue(1, text);
+        expectationMet = outcome == Outcome::Written ? w.saveSilently() : w.saveShowing(&seen);
+        stayedOpen = w.dialog->isVisible();
+    }));
+    QVERIFY(expectationMet);
+    QCOMPARE(stayedOpen, outcome != Outcome::Written);
+
+    QByteArray expected = original;
+    if (outcome == Outcome::Written) {
+        putU32(expected, offset, written);
+    } else {
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.text, outcome == Outcome::TooHigh
+                                ? QStringLiteral("One or more values are too high!")
+                                : QStringLiteral("One or more values are invalid!"));
+        QCOMPARE(seen.icon, int(QMessageBox::Warning));
+        QVERIFY(!seen.hasWindowIcon);
+        QVERIFY(!seen.hasParent);
+    }
+    QCOMPARE(firstDifference(app->image()->bytes(), expected), -1);
+}
+
+void TestStats::refusalKeepsEarlierRows()
+{
+    const QByteArray original = statsSave();
+    load(original);
+    const StatSection &online = sectionNamed("Online");
+
+    SeenMessage seen;
+    bool refused = false, stayedOpen = false;
+    QVERIFY(inWindow(QStringLiteral("Online"), [&](StatWindow &w) {
+        for (int row = 0; row < online.count; ++row)
+            w.setValue(row, QString::number(1000 + row));
+        w.setValue(2, QStringLiteral("1000000000"));
+        refused = w.saveShowing(&seen);
+        stayedOpen = w.dialog->isVisible();
+        w.cancel->click();
+    }));
+    QVERIFY(refused);
+    QCOMPARE(seen.text, QStringLiteral("One or more values are too high!"));
+    QVERIFY(stayedOpen);
+
+    QByteArray expected = original;
+    putU32(expected, online.rows[0].offset, 1000);
+    putU32(expected, online.rows[1].offset, 1001);
+    const QString out = folder->path(QStringLiteral("out.bin"));
+    QVERIFY(app->savePath(out));
+    QCOMPARE(firstDifference(readAll(out), expected), -1);
+}
+
+void TestStats::storedValueAboveMaximum()
+{
+    QByteArray original = statsSave();
+    const StatSection &smash = sectionNamed("Smash");
+    putU32(original, smash.rows[3].offset, 0xFFFFFFFFu);
+    load(original);
+
+    QString shown;
+    SeenMessage seen;
+    bool refused = false, savedAfterLowering = false;
+    QVERIFY(inWindow(QStringLiteral("Smash"), [&](StatWindow &w) {
+        shown = w.table->item(3, 1)->text();
+        refused = w.saveShowing(&seen);
+        w.setValue(3, QStringLiteral("5"));
+        savedAfterLowering = w.saveSilently() && !w.dialog->isVisible();
+    }));
+    QCOMPARE(shown, QStringLiteral("4294967295"));
+    QVERIFY(refused);
+    QCOMPARE(seen.text, QStringLiteral("One or more values are too high!"));
+    QVERIFY(savedAfterLowering);
+
+    QByteArray expected = original;
+    putU32(expected, smash.rows[3].offset, 5);
+    const QString out = folder->path(QStringLiteral("out.bin"));
+    QVERIFY(app->savePath(out));
+    QCOMPARE(firstDifference(readAll(out), expected), -1);
+}
+
+void TestStats::cancelAndCloseWriteNothing()
+{
+    const QByteArray original = statsSave();
+    load(original);
+
+    using Close = std::function<void(StatWindow &)>;
+    const Close closes[] = {
+        [](StatWindow &w) { w.cancel->click(); },
+        [](StatWindow &w) { w.dialog->close(); },
+    };
+    for (const Close &close : closes) {
+        bool closed = false;
+        QVERIFY(inWindow(QStringLiteral("Combined"), [&](StatWindow &w) {
+            w.setValue(0, QStringLiteral("7"));
+            close(w);
+            closed = !w.dialog->isVisible();
+        }));
+        QVERIFY(closed);
+        QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
+    }
+}
+
+// Typed as a user would, with the cell still being edited when "Save Changes" is clicked.
+void TestStats::typedValueIsSaved()
+{
+    const QByteArray original = statsSave();
+    load(original);
+    bool closed = false;
+    QVERIFY(inWindow(QStringLiteral("Vault"), [&](StatWindow &w) {
+        QApplication::setActiveWindow(w.dialog);
+        if (!QTest::qWaitForWindowActive(w.dialog))
+            return;
+        w.table->setCurrentCell(0, 1);
+        w.table->editItem(w.table->item(0, 1));
+        QWidget *editor = QApplication::focusWidget();
+        if (!qobject_cast<QLineEdit *>(editor))
+            return;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("123"));
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        closed = !w.dialog->isVisible();
+    }));
+    QVERIFY(closed);
+    QCOMPARE(u32At(app->image()->bytes(), sectionNamed("Vault").rows[0].offset), 123u);
+}
+
+QTEST_MAIN(TestStats)
+#include "test_stats.moc"
