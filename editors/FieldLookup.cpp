@@ -1,0 +1,99 @@
+#include "FieldLookup.h"
+
+#include "editors/SaveEdits.h"
+
+namespace {
+
+std::vector<NamedField> buildFields()
+{
+    std::vector<NamedField> fields;
+    fields.push_back({NamedField::Language, QStringLiteral("Language")});
+    for (const AmountField &field : amountFields) {
+        NamedField named{NamedField::Amount, QString::fromUtf8(field.title)};
+        named.amount = &field;
+        fields.push_back(named);
+    }
+    for (const Fighter &fighter : roster) {
+        NamedField named{NamedField::Fighter, QString::fromUtf8(fighter.name)};
+        named.fighter = &fighter;
+        fields.push_back(named);
+    }
+    for (const StatSection &section : statSections) {
+        for (int row = 0; row < section.count; ++row) {
+            const Stat &stat = section.rows[row];
+            NamedField named{NamedField::Stat, QString::fromUtf8(section.name) + QLatin1Char('/') +
+                                                   QString::fromUtf8(stat.label)};
+            named.section = &section;
+            named.stat = &stat;
+            fields.push_back(named);
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+const std::vector<NamedField> &namedFields()
+{
+    static const std::vector<NamedField> fields = buildFields();
+    return fields;
+}
+
+QString nameKey(const QString &text)
+{
+    // Compatibility decomposition splits "é" into "e" and a combining accent, dropped below.
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
+    QString key;
+    bool gap = false;
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c == QLatin1Char('/')) {
+            key += c;
+            gap = false;
+        } else if (c.isLetterOrNumber()) {
+            if (gap && !key.isEmpty() && !key.endsWith(QLatin1Char('/')))
+                key += QLatin1Char('-');
+            key += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return key;
+}
+
+const NamedField *findField(const QString &text)
+{
+    const std::vector<NamedField> &fields = namedFields();
+    for (const NamedField &field : fields) {
+        if (field.name == text)
+            return &field;
+    }
+    const QString key = nameKey(text);
+    if (key.isEmpty())
+        return nullptr;
+    for (const NamedField &field : fields) {
+        if (nameKey(field.name) == key)
+            return &field;
+    }
+    return nullptr;
+}
+
+int findLanguage(const QString &text)
+{
+    const int count = int(std::size(languages));
+    for (int i = 0; i < count; ++i) {
+        if (QString::fromUtf8(languages[i]) == text)
+            return i;
+    }
+    const QString key = nameKey(text);
+    for (int i = 0; i < count; ++i) {
+        if (!key.isEmpty() && nameKey(QString::fromUtf8(languages[i])) == key)
+            return i;
+    }
+    const StatValue number = parseStatValue(text);
+    if (number.status == StatValue::Ok && number.value < quint32(count))
+        return int(number.value);
+    return -1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The fields a front end can name, by the texts of the field tables, for the front ends
+// that take names as text (the command line).
+
+#include "editors/FieldTables.h"
+
+#include <QString>
+
+#include <vector>
+
+struct NamedField {
+    enum Kind { Language, Amount, Fighter, Stat };
+    Kind kind;
+    QString name; // "Language", an amount's title, a fighter's name, or "Section/Label"
+    const AmountField *amount = nullptr;
+    const ::Fighter *fighter = nullptr;
+    const StatSection *section = nullptr;
+    const ::Stat *stat = nullptr;
+};
+
+// Every field, in the window's order: the language, the amounts, the roster, the statistics
+// section by section.
+const std::vector<NamedField> &namedFields();
+
+// The loose form names are matched by: accents dropped, case folded, and every run of
+// blanks and punctuation one "-" ("Snack (S)" is "snack-s", "Pokémon Trainer" is
+// "pokemon-trainer"). A "/" stays, so "Games & More/KOs" keeps its two parts.
+QString nameKey(const QString &text);
+
+// The field whose name is `text` exactly or by its key; nullptr if there is none.
+const NamedField *findField(const QString &text);
+
+// The language whose entry is `text` (exactly or by its key) or whose stored value `text`
+// gives in decimal; -1 if there is none.
+int findLanguage(const QString &text);

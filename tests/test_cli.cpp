@@ -1,0 +1,434 @@
+#include "Commands.h"
+#include "EditCases.h"
+#include "SaveFixture.h"
+#include "editors/FieldLookup.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QtTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(QVector<BytePatch>)
+
+namespace {
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &arguments)
+{
+    Run run{0, {}, {}};
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = runCli(arguments, out, err);
+    return run;
+}
+
+// The first offset where the two differ, or -1; a failure then names the byte.
+qint64 firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const int common = std::min(a.size(), b.size());
+    for (int i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return a.size() == b.size() ? -1 : common;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// Known values in the places show reads: language 11 (no entry), gold 1234, KOs 77, every
+// milestone set and ten of the twenty-two Mii clothes flags.
+QByteArray showFixture()
+{
+    return patched(editBase(), {{3956888, QByteArray(1, char(11))},
+                                {5572316, le32(1234)},
+                                {5505672, le32(77)},
+                                {5594040, QByteArray(48, char(0xFF))},
+                                {32, QByteArray(10, char(0xFF))},
+                                {84, QByteArray(12, '\0')}});
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editsWriteTheSharedBytes_data();
+    void editsWriteTheSharedBytes();
+    void refusedEditsWriteNothing_data();
+    void refusedEditsWriteNothing();
+    void fileProblems();
+    void wrongUsage();
+    void namesAreFoundByTextOrKey();
+    void showJson();
+    void showText();
+    void diffListsChangedFields();
+    void helpListsEveryNameAndAction();
+    void programKeepsToItsStreams();
+};
+
+void TestCli::editsWriteTheSharedBytes_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QVector<BytePatch>>("patches");
+    for (const EditCase &edit : editCases())
+        QTest::newRow(qPrintable(edit.title)) << edit.edits << edit.patches;
+}
+
+void TestCli::editsWriteTheSharedBytes()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QVector<BytePatch>, patches);
+
+    SaveFolder folder;
+    const QByteArray base = editBase();
+    const QByteArray expected = patched(base, patches);
+    const QString input = folder.write(QStringLiteral("in.bin"), base);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+
+    const Run toCopy =
+        cli(QStringList{QStringLiteral("set"), input, QStringLiteral("--out"), output} + edits);
+    QCOMPARE(toCopy.err, QString());
+    QCOMPARE(toCopy.status, 0);
+    QCOMPARE(toCopy.out, QString());
+    QCOMPARE(firstDifference(readAll(output), expected), -1);
+    QCOMPARE(firstDifference(readAll(input), base), -1);
+
+    // The options may come first; --in-place writes the same bytes back over FILE.
+    const Run inPlace =
+        cli(QStringList{QStringLiteral("set"), QStringLiteral("--in-place"), input} + edits);
+    QCOMPARE(inPlace.status, 0);
+    QCOMPARE(firstDifference(readAll(input), expected), -1);
+}
+
+void TestCli::refusedEditsWriteNothing_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("field");
+    for (const RefusedEdit &refused : refusedEdits())
+        QTest::newRow(qPrintable(refused.title)) << refused.edit << refused.field;
+}
+
+void TestCli::refusedEditsWriteNothing()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, field);
+
+    SaveFolder folder;
+    const QByteArray base = editBase();
+    const QString input = folder.write(QStringLiteral("in.bin"), base);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+
+    // Good edits on either side of the bad one are not written either.
+    const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output,
+                         QStringLiteral("Hammers=5"), edit, QStringLiteral("--unlock-fighters")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.contains(field), qPrintable(run.err));
+    QVERIFY(run.err.contains(QStringLiteral("Nothing was written.")));
+    QVERIFY(!QFile::exists(output));
+
+    const Run inPlace = cli({QStringLiteral("set"), input, QStringLiteral("--in-place"), edit});
+    QCOMPARE(inPlace.status, 1);
+    QCOMPARE(firstDifference(readAll(input), base), -1);
+}
+
+void TestCli::fileProblems()
+{
+    SaveFolder folder;
+    const QString valid = folder.write(QStringLiteral("valid.bin"), patternedSave());
+    const QString shortFile =
+        folder.write(QStringLiteral("short.bin"), patternedSave(SaveImage::FileSize - 1));
+    const QString missing = folder.path(QStringLiteral("missing.bin"));
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    const QString noFolder = folder.path(QStringLiteral("no/such/folder/out.bin"));
+
+    const struct {
+        QStringList arguments;
+        const char *message;
+        QString mustNotExist;
+    } cases[] = {
+        {{QStringLiteral("set"), shortFile, QStringLiteral("--out"), output,
+          QStringLiteral("Gold=1")},
+         "Not a valid savefile!",
+         output},
+        {{QStringLiteral("set"), missing, QStringLiteral("--out"), output,
+          QStringLiteral("Gold=1")},
+         "Could not open the file",
+         output},
+        {{QStringLiteral("set"), valid, QStringLiteral("--out"), noFolder,
+          QStringLiteral("Gold=1")},
+         "Could not save the file",
+         noFolder},
+        {{QStringLiteral("show"), shortFile}, "Not a valid savefile!", {}},
+        {{QStringLiteral("show"), missing, QStringLiteral("--json")},
+         "Could not open the file",
+         {}},
+    };
+    for (const auto &c : cases) {
+        const Run run = cli(c.arguments);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(QString::fromUtf8(c.message)), qPrintable(run.err));
+        if (!c.mustNotExist.isEmpty())
+            QVERIFY(!QFile::exists(c.mustNotExist));
+    }
+    QCOMPARE(firstDifference(readAll(valid), patternedSave()), -1);
+}
+
+void TestCli::wrongUsage()
+{
+    SaveFolder folder;
+    const QString a = folder.write(QStringLiteral("a.bin"), patternedSave());
+    const QString out = folder.path(QStringLiteral("out.bin"));
+    const QString set = QStringLiteral("set");
+    const QString gold = QStringLiteral("Gold=1");
+
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("frobnicate")},
+        {set, a, gold},
+        {set, a, QStringLiteral("--out"), out, QStringLiteral("--in-place"), gold},
+        {set, a, QStringLiteral("--out"), out, QStringLiteral("--out"), out, gold},
+        {set, a, QStringLiteral("--out"), out},
+        {set, a, QStringLiteral("--out"), out, QStringLiteral("--unlock-everything")},
+        {set, a, gold, QStringLiteral("--out")},
+        {QStringLiteral("show")},
+        {QStringLiteral("show"), a, a},
+        {QStringLiteral("show"), a, QStringLiteral("--xml")},
+        {QStringLiteral("diff"), a},
+        {QStringLiteral("diff"), a, a, a},
+    };
+    for (const QStringList &arguments : cases) {
+        const Run run = cli(arguments);
+        QVERIFY2(run.status == 2, qPrintable(arguments.join(QLatin1Char(' '))));
+        QCOMPARE(run.out, QString());
+        QVERIFY(run.err.contains(QStringLiteral("--help")));
+        QVERIFY(!QFile::exists(out));
+    }
+}
+
+void TestCli::namesAreFoundByTextOrKey()
+{
+    // Loose matching is only safe while no two names share a key.
+    std::set<QString> keys;
+    for (const NamedField &field : namedFields()) {
+        QCOMPARE(findField(field.name), &field);
+        const QString key = nameKey(field.name);
+        QVERIFY2(!key.isEmpty() && keys.insert(key).second, qPrintable(field.name));
+    }
+    QCOMPARE(int(namedFields().size()), 1 + 19 + 71 + 50);
+
+    const struct {
+        const char *text;
+        const char *name; // nullptr: no field
+    } cases[] = {
+        {"GOLD", "Gold"},
+        {"snack-s", "Snack (S)"},
+        {"Snack S", "Snack (S)"},
+        {"pokemon trainer", "Pokémon Trainer"},
+        {"r.o.b", "R.O.B."},
+        {"games-more/classic-mode-clears", "Games & More/Classic Mode Clears"},
+        {"Combined / KOs", "Combined/KOs"},
+        {"", nullptr},
+        {"--", nullptr},
+        {"Snack", nullptr},
+        {"Combined", nullptr},
+        {"Milestones", nullptr},
+    };
+    for (const auto &c : cases) {
+        const NamedField *found = findField(QString::fromUtf8(c.text));
+        QCOMPARE(found ? found->name : QString(), c.name ? QString::fromUtf8(c.name) : QString());
+    }
+}
+
+void TestCli::showJson()
+{
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("s.bin"), showFixture());
+    const Run run = cli({QStringLiteral("show"), path, QStringLiteral("--json")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject root = document.object();
+
+    const QJsonObject language = root[QStringLiteral("language")].toObject();
+    QCOMPARE(language[QStringLiteral("value")].toInt(), 11);
+    QVERIFY(language[QStringLiteral("name")].isNull());
+
+    const QJsonObject amounts = root[QStringLiteral("amounts")].toObject();
+    QCOMPARE(amounts.size(), 19);
+    QCOMPARE(amounts[QStringLiteral("Gold")].toDouble(), 1234.0);
+
+    const QJsonObject fighters = root[QStringLiteral("fighters")].toObject();
+    QCOMPARE(fighters.size(), 71);
+    const auto fighter = [&](const char *name) {
+        return fighters[QString::fromUtf8(name)].toObject();
+    };
+    QCOMPARE(fighter("Mario")[QStringLiteral("state")].toString(), QStringLiteral("locked"));
+    QCOMPARE(fighter("Link")[QStringLiteral("state")].toString(), QStringLiteral("unlocked"));
+    QCOMPARE(fighter("Bayonetta")[QStringLiteral("state")].toString(), QStringLiteral("other"));
+    QCOMPARE(fighter("Bayonetta")[QStringLiteral("flag")].toInt(), 2);
+    QCOMPARE(fighter("Pokémon Trainer")[QStringLiteral("flag")].toInt(), 0);
+
+    const QJsonObject stats = root[QStringLiteral("stats")].toObject();
+    QCOMPARE(stats.size(), 6);
+    int statCount = 0;
+    for (const QJsonValue section : stats)
+        statCount += section.toObject().size();
+    QCOMPARE(statCount, 50);
+    QCOMPARE(stats[QStringLiteral("Combined")][QStringLiteral("KOs")].toDouble(), 77.0);
+    QVERIFY(stats[QStringLiteral("Games & More")].isObject());
+
+    const auto counts = [&](const char *key) {
+        const QJsonObject run = root[QString::fromUtf8(key)].toObject();
+        return qMakePair(run[QStringLiteral("set")].toInt(), run[QStringLiteral("of")].toInt());
+    };
+    QCOMPARE(counts("milestones"), qMakePair(48, 48));
+    QCOMPARE(counts("miiClothes"), qMakePair(10, 22));
+}
+
+void TestCli::showText()
+{
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("s.bin"), showFixture());
+    const Run run = cli({QStringLiteral("show"), path});
+    QCOMPARE(run.status, 0);
+
+    const char *lines[] = {
+        "^General$",
+        "^  Language +11 \\(no language\\)$",
+        "^  Gold +1234$",
+        "^  Milestones +48 of 48 set$",
+        "^  Mii Clothes +10 of 22 set$",
+        "^Items$",
+        "^  Snack \\(S\\) +\\d+$",
+        "^  Mario +locked$",
+        "^  Bayonetta +holds 2$",
+        "^Stats - Games & More$",
+        "^  KOs +77$",
+    };
+    for (const char *line : lines) {
+        const QRegularExpression pattern(QString::fromUtf8(line),
+                                         QRegularExpression::MultilineOption);
+        QVERIFY2(pattern.match(run.out).hasMatch(), line);
+    }
+}
+
+void TestCli::diffListsChangedFields()
+{
+    SaveFolder folder;
+    const QString a = folder.write(
+        QStringLiteral("a.bin"),
+        patched(editBase(),
+                {{5572316, le32(10)}, {5505672, le32(3)}, {5594040, QByteArray(48, '\0')}}));
+    const QString b = folder.path(QStringLiteral("b.bin"));
+    QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
+                  QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),
+                  QStringLiteral("Combined/KOs=5"), QStringLiteral("--unlock-milestones")})
+                 .status,
+             0);
+
+    const Run same = cli({QStringLiteral("diff"), a, a});
+    QCOMPARE(same.status, 0);
+    QCOMPARE(same.out, QString());
+
+    // Gold's copies in the statistics block changed too, but they are not fields of their own.
+    const Run differ = cli({QStringLiteral("diff"), a, b});
+    QCOMPARE(differ.status, 1);
+    QCOMPARE(differ.err, QString());
+    QCOMPARE(differ.out, QStringLiteral("Gold: 10 -> 9999999\n"
+                                        "Mario: locked -> unlocked\n"
+                                        "Combined/KOs: 3 -> 5\n"
+                                        "Milestones: 0 of 48 set -> 48 of 48 set\n"));
+
+    const QString shortFile =
+        folder.write(QStringLiteral("short.bin"), patternedSave(SaveImage::FileSize + 1));
+    const Run broken = cli({QStringLiteral("diff"), a, shortFile});
+    QCOMPARE(broken.status, 2);
+    QCOMPARE(broken.out, QString());
+    QVERIFY(broken.err.contains(QStringLiteral("Not a valid savefile!")));
+}
+
+void TestCli::helpListsEveryNameAndAction()
+{
+    const Run run = cli({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    for (const NamedField &field : namedFields())
+        QVERIFY2(run.out.contains(field.name), qPrintable(field.name));
+    for (const char *action : {"--unlock-fighters", "--lock-fighters", "--unlock-milestones",
+                               "--unlock-mii-clothes", "--in-place", "--out", "--json"})
+        QVERIFY2(run.out.contains(QString::fromUtf8(action)), action);
+    QVERIFY(run.out.contains(QStringLiteral("한국어")));
+}
+
+void TestCli::programKeepsToItsStreams()
+{
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    struct Process {
+        int status = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    const auto run = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral(TARNWICK_CLI_PATH), arguments);
+        Process result;
+        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
+            result.status = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    };
+    const QString trainer = QStringLiteral("Pokémon Trainer=unlocked");
+
+    const Process refused = run({QStringLiteral("set"), input, QStringLiteral("--out"), output,
+                                 trainer, QStringLiteral("Gold=10000000")});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.out, QByteArray());
+    QVERIFY(refused.err.contains("Gold"));
+    QVERIFY(!QFile::exists(output));
+
+    // The accented name reaches the program intact.
+    const Process made =
+        run({QStringLiteral("set"), input, QStringLiteral("--out"), output, trainer});
+    QCOMPARE(made.status, 0);
+    QCOMPARE(made.err, QByteArray());
+    QCOMPARE(readAll(output).at(5505128), char(1));
+
+    const Process shown = run({QStringLiteral("show"), output, QStringLiteral("--json")});
+    QCOMPARE(shown.status, 0);
+    const QJsonObject fighters =
+        QJsonDocument::fromJson(shown.out).object()[QStringLiteral("fighters")].toObject();
+    QCOMPARE(fighters[QStringLiteral("Pokémon Trainer")][QStringLiteral("state")].toString(),
+             QStringLiteral("unlocked"));
+
+    const Process compared = run({QStringLiteral("diff"), input, output});
+    QCOMPARE(compared.status, 1);
+    QCOMPARE(compared.err, QByteArray());
+    QCOMPARE(compared.out, QByteArray("Pok\xC3\xA9mon Trainer: locked -> unlocked\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"
