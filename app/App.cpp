@@ -25,6 +25,7 @@ App::App()
     move(frame.topLeft());
 
     setFixedSize(580, 240);
+    setAcceptDrops(true);
     initUI();
 }
 

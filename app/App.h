@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QTabWidget;
 class QWidget;
 
@@ -40,6 +42,13 @@ public:
     void show_howto();
     void show_about();
 
+    // ---- Drag and drop ----
+    // One local file dropped on the window opens as with "&Open"; any other drop is refused.
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+public:
     // Every message box is made here: no parent, an icon, a text, a title and, unless
     // `withWindowIcon` is false, the program's icon.
     void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,

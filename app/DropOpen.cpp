@@ -1,0 +1,62 @@
+// Opening a save by dropping it on the main window.
+
+#include "App.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The path of the one local file a drag carries, or nothing for anything else: several
+// files, a folder, a remote address, plain text, or a drag that can only move its file.
+QString droppedFile(const QDropEvent *event)
+{
+    // Another window of the program is open and owns the input; the save stays as it is.
+    if (QApplication::activeModalWidget())
+        return {};
+    if (!(event->possibleActions() & Qt::CopyAction))
+        return {};
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QString path = urls.first().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// Always a copy, whatever the source proposes: after a move a file manager deletes the file.
+void acceptAsCopy(QDropEvent *event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+} // namespace
+
+void App::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedFile(event).isEmpty())
+        event->ignore();
+    else
+        acceptAsCopy(event);
+}
+
+void App::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event);
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    acceptAsCopy(event);
+    // Opened after the drop returns, so the source program is not held up while a message
+    // about the file is on screen.
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Makes the .deb from a configured and built tree, then checks that it holds the program, the
+# desktop entry, the theme icons and the metadata, that its dependencies were worked out,
+# that both desktop validators accept it, and that the packaged program starts.
+#   check-deb.sh CPACK BUILD-DIR APP-ID
+set -euo pipefail
+cpack=$1 build=$2 app_id=$3
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+missing=()
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file timeout; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if ((${#missing[@]})); then
+    # CI must have them (scripts/setup.sh installs them); elsewhere the check is skipped.
+    echo "missing: ${missing[*]} (scripts/setup.sh installs them)" >&2
+    [ -n "${CI:-}" ] && exit 1
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    fail "cpack -G DEB failed"
+fi
+debs=("$work"/tarnwick_*.deb)
+[ -f "${debs[0]}" ] || fail "no tarnwick_*.deb in the cpack output"
+((${#debs[@]} == 1)) || fail "more than one package: ${debs[*]}"
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
+expected=(
+    /usr/bin/tarnwick
+    "/usr/share/applications/$app_id.desktop"
+    "/usr/share/metainfo/$app_id.metainfo.xml"
+)
+sizes=(16 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/tarnwick.png")
+done
+for path in "${expected[@]}"; do
+    grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libqt5widgets5 libqt5gui5 libqt5core5a libstdc++6; do
+    [[ $depends == *"$library"* ]] || fail "Depends does not name $library"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+file -b "$root/usr/bin/tarnwick" | grep -q '^ELF .*executable' \
+    || fail "the program is not an executable: $(file -b "$root/usr/bin/tarnwick")"
+for size in "${sizes[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/tarnwick.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+        || fail "$icon is not a $size x $size PNG: $(file -b "$icon")"
+done
+
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
+    || fail "desktop-file-validate refused the desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+    || fail "appstreamcli refused the metadata"
+
+# Started headless, the program must still be running when it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/tarnwick" </dev/null || status=$?
+((status == 124)) || fail "the packaged program exited with $status instead of running"
+
+echo "package checks passed"
