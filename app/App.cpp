@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLayout>
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
@@ -123,4 +125,17 @@ void App::showMessage(QMessageBox::Icon icon, const QString &title, const QStrin
     if (withWindowIcon)
         box.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
     box.exec();
+}
+
+void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint);
+    window.setWindowTitle(title);
+    window.setWindowIcon(QIcon(dir + iconFile));
+    if (const QLayout *layout = window.layout())
+        size = size.expandedTo(layout->totalMinimumSize());
+    window.setFixedSize(size);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.exec();
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
 class QTabWidget;
@@ -53,6 +54,11 @@ public:
     // `withWindowIcon` is false, the program's icon.
     void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                      bool withWindowIcon = true);
+
+    // Every window the program builds itself runs in this frame: no parent, title and close
+    // button only, a fixed size, and the whole program blocked until it closes. A window with
+    // a layout grows past `size` only where the platform's font needs room, so no text is cut.
+    void runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size);
 
     // ---- General page and amount editors ----
     void inputGold();

@@ -5,25 +5,10 @@
 #include "app/AboutLinks.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
-
-// Runs `window` in the frame of every window the program builds itself: no parent, title and
-// close button only, a fixed size, and the whole program blocked while it is open. The size
-// grows past `size` only where the platform's font needs more room, so no text is cut off.
-void runWindow(QDialog &window, const QString &title, const QIcon &icon, QSize size)
-{
-    window.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
-    window.setWindowTitle(title);
-    window.setWindowIcon(icon);
-    window.setFixedSize(size.expandedTo(window.layout()->totalMinimumSize()));
-    window.setWindowModality(Qt::ApplicationModal);
-    window.exec();
-}
 
 QLabel *addLabel(QVBoxLayout *layout, const QString &text, Qt::Alignment alignment)
 {
@@ -74,7 +59,7 @@ void App::show_howto()
                 "<li>6. That's it!</li></ul>"),
              Qt::AlignLeft);
     layout->addStretch();
-    runWindow(window, tr("How To Use"), QIcon(dir + QStringLiteral("help.png")), QSize(360, 160));
+    runOwnWindow(window, tr("How To Use"), QStringLiteral("help.png"), QSize(360, 160));
 }
 
 void App::show_about()
@@ -98,5 +83,5 @@ void App::show_about()
                                            Qt::LinksAccessibleByKeyboard);
         }
     }
-    runWindow(window, tr("About"), QIcon(dir + QStringLiteral("about.png")), QSize(420, 300));
+    runOwnWindow(window, tr("About"), QStringLiteral("about.png"), QSize(420, 300));
 }

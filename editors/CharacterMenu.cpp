@@ -32,11 +32,7 @@ void App::buildCharactersPage(QWidget *page)
 
 void App::show_charmenu()
 {
-    QDialog window(nullptr, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint);
-    window.setWindowTitle(tr("Character Menu"));
-    window.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
-    window.setFixedSize(958, 510);
+    QDialog window;
     window.setStyleSheet(QStringLiteral("background-color: black;"));
 
     // The buttons show only their pictures; the accessible name is what tells them apart.
@@ -83,8 +79,7 @@ void App::show_charmenu()
                 [this, mode] { characterlockunlockall(mode); });
     }
 
-    window.setWindowModality(Qt::ApplicationModal);
-    window.exec();
+    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), QSize(958, 510));
 }
 
 void App::characterwrite(qint64 charoffset, const QString &charactername)

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -57,12 +56,7 @@ void App::show_statwindow(const QString &category)
     if (section == std::end(statSections))
         return;
 
-    QDialog window(nullptr, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint);
-    window.setWindowTitle(tr("Stats - ") + category);
-    window.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
-    window.setFixedSize(550, 400);
-
+    QDialog window;
     auto *table = new QTableWidget(section->count, 2, &window);
     for (int row = 0; row < section->count; ++row) {
         const Stat &stat = section->rows[row];
@@ -110,6 +104,5 @@ void App::show_statwindow(const QString &category)
     connect(saveButton, &QPushButton::clicked, &window, writeStats);
     connect(cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
 
-    window.setWindowModality(Qt::ApplicationModal);
-    window.exec();
+    runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), QSize(550, 400));
 }
