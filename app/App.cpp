@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QLayout>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
@@ -35,7 +35,9 @@ void App::initUI()
 {
     setWindowTitle(QStringLiteral("Tarnwick 2.0-alpha1"));
 
-    auto icon = [this](const char *file) { return QIcon(dir + QLatin1String(file)); };
+    auto icon = [this](const char *file) {
+        return QIcon(dir + QLatin1String(file));
+    };
 
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     QAction *open = fileMenu->addAction(icon("open_file.png"), tr("&Open"), this, &App::openfile);
@@ -43,13 +45,13 @@ void App::initUI()
     QAction *save = fileMenu->addAction(icon("save_file.png"), tr("&Save"), this, &App::savefile);
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     // Spelled out: QKeySequence::Quit has no binding on Windows.
-    QAction *exit = fileMenu->addAction(icon("exit.png"), tr("&Exit"), qApp,
-                                        &QCoreApplication::quit);
+    QAction *exit =
+        fileMenu->addAction(icon("exit.png"), tr("&Exit"), qApp, &QCoreApplication::quit);
     exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
-    QAction *howto = helpMenu->addAction(icon("help.png"), tr("&How to use"), this,
-                                         &App::show_howto);
+    QAction *howto =
+        helpMenu->addAction(icon("help.png"), tr("&How to use"), this, &App::show_howto);
     howto->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     helpMenu->addAction(icon("about.png"), tr("&About"), this, &App::show_about);
 
@@ -69,10 +71,8 @@ void App::initUI()
         void (App::*build)(QWidget *);
     };
     static constexpr PageRow pages[] = {
-        {"General", &App::buildGeneralPage},
-        {"Items", &App::buildItemsPage},
-        {"Characters", &App::buildCharactersPage},
-        {"Adventure Mode", &App::buildAdventurePage},
+        {"General", &App::buildGeneralPage},       {"Items", &App::buildItemsPage},
+        {"Characters", &App::buildCharactersPage}, {"Adventure Mode", &App::buildAdventurePage},
         {"Stats", &App::buildStatsPage},
     };
     for (const PageRow &row : pages) {
@@ -129,8 +129,8 @@ void App::showMessage(QMessageBox::Icon icon, const QString &title, const QStrin
 
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
-    window.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint);
+    window.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
     window.setWindowTitle(title);
     window.setWindowIcon(QIcon(dir + iconFile));
     if (const QLayout *layout = window.layout())

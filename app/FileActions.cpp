@@ -19,8 +19,8 @@ QString fileFilter()
 
 void App::openfile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), saveFileName,
-                                                      fileFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open File"), saveFileName, fileFilter());
     if (!path.isEmpty())
         openPath(path);
 }
@@ -29,8 +29,8 @@ void App::savefile()
 {
     if (!checkforsave())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), saveFileName,
-                                                      fileFilter());
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save File"), saveFileName, fileFilter());
     if (!path.isEmpty())
         savePath(path);
 }
@@ -49,8 +49,8 @@ bool App::openPath(const QString &path)
         break;
     }
     showMessage(QMessageBox::Warning, tr("Error"),
-                tr("Could not open the file!") + QStringLiteral("<br>")
-                    + loaded.result.reason.toHtmlEscaped());
+                tr("Could not open the file!") + QStringLiteral("<br>") +
+                    loaded.result.reason.toHtmlEscaped());
     return false;
 }
 
@@ -62,7 +62,7 @@ bool App::savePath(const QString &path)
     if (stored.ok())
         return true;
     showMessage(QMessageBox::Warning, tr("Error"),
-                tr("Could not save the file!") + QStringLiteral("<br>")
-                    + stored.reason.toHtmlEscaped());
+                tr("Could not save the file!") + QStringLiteral("<br>") +
+                    stored.reason.toHtmlEscaped());
     return false;
 }

@@ -93,8 +93,8 @@ int main(int argc, char *argv[])
     const auto [rawStore, store] = compare(
         [&] {
             QSaveFile file(out);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-                || !file.commit())
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.commit())
                 fail("raw write failed");
         },
         [&] {
@@ -114,8 +114,8 @@ int main(int argc, char *argv[])
                                for (int i = 0; i < writes; ++i)
                                    edited.write(quint32(i), gold.offset, gold.offset + 4,
                                                 ValueKind::U32LE);
-                           })
-                           / writes);
+                           }) /
+                           writes);
     }
     const int bulk = 10000;
     std::vector<double> perBulk;
@@ -123,8 +123,8 @@ int main(int argc, char *argv[])
         perBulk.push_back(seconds([&] {
                               for (int i = 0; i < bulk; ++i)
                                   setAllFighters(edited, i & 1);
-                          })
-                          / bulk);
+                          }) /
+                          bulk);
     }
     if (edited.bytes().size() != bytes.size())
         fail("the image changed size");

@@ -9,6 +9,9 @@
 #include <array>
 #include <iterator>
 
+// The tables are laid out by hand, a row a line.
+// clang-format off
+
 // ---- Amount fields ----------------------------------------------------------------------
 
 // A second place an amount is written to after its main field.
@@ -287,3 +290,4 @@ inline constexpr StatSection statSections[] = {
     {"Vault", vaultStats, int(std::size(vaultStats))},
     {"Online", onlineStats, int(std::size(onlineStats))},
 };
+// clang-format on

@@ -22,8 +22,7 @@ void writeLanguage(SaveImage &image, int index);
 
 // Sets every byte of the runs to 0xFF.
 void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count);
-template <std::size_t N>
-void fillRuns(SaveImage &image, const ByteRun (&runs)[N])
+template <std::size_t N> void fillRuns(SaveImage &image, const ByteRun (&runs)[N])
 {
     fillRuns(image, runs, N);
 }

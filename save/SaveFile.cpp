@@ -29,9 +29,9 @@ LoadResult loadSave(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return {failed(file.errorString()), {}};
     if (bytes.size() != SaveImage::FileSize)
-        return {failed(QCoreApplication::translate("SaveFile",
-                                                   "The file changed while it was read.")),
-                {}};
+        return {
+            failed(QCoreApplication::translate("SaveFile", "The file changed while it was read.")),
+            {}};
     return {{}, SaveImage(std::move(bytes))};
 }
 

@@ -72,7 +72,7 @@ bool SaveImage::writeHex(const QByteArray &hexDigits, qint64 start, qint64 end)
     }
     uchar *p = reinterpret_cast<uchar *>(m_bytes.data()) + start;
     for (qint64 i = 0; i < end - start; ++i)
-        p[i] = static_cast<uchar>(hexDigitValue(hexDigits[int(2 * i)]) << 4
-                                  | hexDigitValue(hexDigits[int(2 * i + 1)]));
+        p[i] = static_cast<uchar>(hexDigitValue(hexDigits[int(2 * i)]) << 4 |
+                                  hexDigitValue(hexDigits[int(2 * i + 1)]));
     return true;
 }

@@ -33,8 +33,7 @@ struct SeenFileDialog {
 };
 
 // Answers the next file dialog with `path`, or cancels it when `path` is empty.
-std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path,
-                                                SeenFileDialog *seen)
+std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path, SeenFileDialog *seen)
 {
     return [=](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
@@ -162,13 +161,27 @@ void TestMainWindow::menusAndToolbar_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
 
-    QTest::newRow("open") << "&File" << "&Open" << "Ctrl+O";
-    QTest::newRow("save") << "&File" << "&Save" << "Ctrl+S";
-    QTest::newRow("exit") << "&File" << "&Exit" << "Ctrl+Q";
-    QTest::newRow("how to") << "&Help" << "&How to use" << "Ctrl+H";
-    QTest::newRow("about") << "&Help" << "&About" << "";
-    QTest::newRow("toolbar open") << "File" << "Open File" << "";
-    QTest::newRow("toolbar save") << "File" << "Save File" << "";
+    QTest::newRow("open") << "&File"
+                          << "&Open"
+                          << "Ctrl+O";
+    QTest::newRow("save") << "&File"
+                          << "&Save"
+                          << "Ctrl+S";
+    QTest::newRow("exit") << "&File"
+                          << "&Exit"
+                          << "Ctrl+Q";
+    QTest::newRow("how to") << "&Help"
+                            << "&How to use"
+                            << "Ctrl+H";
+    QTest::newRow("about") << "&Help"
+                           << "&About"
+                           << "";
+    QTest::newRow("toolbar open") << "File"
+                                  << "Open File"
+                                  << "";
+    QTest::newRow("toolbar save") << "File"
+                                  << "Save File"
+                                  << "";
 }
 
 void TestMainWindow::menusAndToolbar()
@@ -199,8 +212,8 @@ void TestMainWindow::shortcutsReachTheirActions()
 
     // Without a save, Ctrl+S stops at the warning.
     SeenMessage seen;
-    QVERIFY(expectMessage([&] { QTest::keyClick(app.get(), Qt::Key_S, Qt::ControlModifier); },
-                          &seen));
+    QVERIFY(
+        expectMessage([&] { QTest::keyClick(app.get(), Qt::Key_S, Qt::ControlModifier); }, &seen));
     QCOMPARE(seen.title, QStringLiteral("No Save File"));
 
     // The closed box handed activation back to no one under the offscreen platform.
@@ -250,8 +263,8 @@ void TestMainWindow::openDialogThenSaveDialog()
     const QString in = folder().write(QStringLiteral("system_data.bin"), original);
 
     SeenFileDialog opened;
-    QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), in, &opened))
-                .ok());
+    QVERIFY(
+        answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), in, &opened)).ok());
     QCOMPARE(opened.title, QStringLiteral("Open File"));
     QCOMPARE(opened.selection, QStringLiteral("system_data.bin"));
     QCOMPARE(opened.filters, QStringList{QStringLiteral("Binary files (*.bin)")});
@@ -260,8 +273,8 @@ void TestMainWindow::openDialogThenSaveDialog()
 
     const QString out = folder().path(QStringLiteral("saved.bin"));
     SeenFileDialog saved;
-    QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), out, &saved))
-                .ok());
+    QVERIFY(
+        answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), out, &saved)).ok());
     QCOMPARE(saved.title, QStringLiteral("Save File"));
     QCOMPARE(saved.selection, QStringLiteral("system_data.bin"));
     QCOMPARE(saved.filters, QStringList{QStringLiteral("Binary files (*.bin)")});
@@ -271,13 +284,11 @@ void TestMainWindow::openDialogThenSaveDialog()
 void TestMainWindow::cancelledDialogsDoNothing()
 {
     SeenFileDialog seen;
-    QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), {}, &seen))
-                .ok());
+    QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
     QVERIFY(!app->image());
 
     QVERIFY(app->openPath(folder().write(QStringLiteral("a.bin"), patternedSave())));
-    QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), {}, &seen))
-                .ok());
+    QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
     QVERIFY(!QFile::exists(folder().path(QStringLiteral("system_data.bin"))));
 }
 

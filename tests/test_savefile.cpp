@@ -30,13 +30,13 @@ void TestSaveFile::loadBySize_data()
     QTest::addColumn<FileResult::Status>("status");
 
     QTest::newRow("empty") << QByteArray() << FileResult::WrongSize;
-    QTest::newRow("one byte short") << patternedSave(SaveImage::FileSize - 1)
-                                    << FileResult::WrongSize;
-    QTest::newRow("exact, all zeros") << QByteArray(int(SaveImage::FileSize), '\0')
-                                      << FileResult::Ok;
+    QTest::newRow("one byte short")
+        << patternedSave(SaveImage::FileSize - 1) << FileResult::WrongSize;
+    QTest::newRow("exact, all zeros")
+        << QByteArray(int(SaveImage::FileSize), '\0') << FileResult::Ok;
     QTest::newRow("exact, patterned") << patternedSave() << FileResult::Ok;
-    QTest::newRow("one byte long") << patternedSave(SaveImage::FileSize + 1)
-                                   << FileResult::WrongSize;
+    QTest::newRow("one byte long")
+        << patternedSave(SaveImage::FileSize + 1) << FileResult::WrongSize;
 }
 
 void TestSaveFile::loadBySize()
@@ -101,7 +101,8 @@ void TestSaveFile::failedStoreKeepsOldFile()
     const QByteArray old("the save that was there");
     const QString target = folder.write(QStringLiteral("system_data.bin"), old);
 
-    struct rlimit saved {};
+    struct rlimit saved {
+    };
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit small = saved;
     small.rlim_cur = 1024 * 1024;

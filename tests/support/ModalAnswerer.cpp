@@ -74,8 +74,8 @@ ModalResult answerNextModal(const std::function<void()> &trigger,
     trigger();
 
     // The trigger may return before its window shows, or while it is still open.
-    while ((poll.isActive() || answering || (answered && answered->isVisible()))
-           && clock.elapsed() <= 2 * timeoutMs)
+    while ((poll.isActive() || answering || (answered && answered->isVisible())) &&
+           clock.elapsed() <= 2 * timeoutMs)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (QWidget *top = newModal(before)) {
         result.closedByAnswer = false;

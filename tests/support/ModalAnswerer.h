@@ -33,8 +33,7 @@ struct SeenMessage {
 
 // Runs `trigger`, expects a QMessageBox, records it and presses its default button.
 // Returns false (and leaves `seen` empty) when no message box came.
-bool expectMessage(const std::function<void()> &trigger, SeenMessage *seen,
-                   int timeoutMs = 5000);
+bool expectMessage(const std::function<void()> &trigger, SeenMessage *seen, int timeoutMs = 5000);
 
 // Runs `trigger` and succeeds when no modal window opened while it ran.
 bool expectNoModal(const std::function<void()> &trigger, int waitMs = 200);
