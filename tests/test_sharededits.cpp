@@ -60,23 +60,6 @@ const struct {
     {"no value", "an amount dialog always holds a number"},
 };
 
-// Cases the window cannot make as the command line does. A stat window saves its rows in
-// order and stops at the first it refuses; in editBase() the first row of every section, and
-// the second of "Games & More", hold more than a statistic may. So "Save Changes" answers
-// with a refusal, and has written only the rows above the refused one.
-const char *const sectionRefused = "the stat window refuses a section holding another row above "
-                                   "999999999; the command line writes the one row";
-const struct {
-    const char *title;
-    const char *windowSays; // the refusal shown instead of saving
-    bool bytesDiffer;       // false: the rows written before the refusal are the shared bytes
-} windowDiffers[] = {
-    {"statistic at its maximum", "One or more values are too high!", true},
-    {"statistic out of address order", "One or more values are too high!", true},
-    {"statistic in a section with an ampersand", "One or more values are too high!", false},
-    {"statistic by its key", "One or more values are too high!", true},
-};
-
 bool sameName(const QString &a, const QString &b)
 {
     return a == b || nameKey(a) == nameKey(b);
@@ -497,28 +480,14 @@ void TestSharedEdits::windowWritesTheSharedBytes_data()
 {
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QVector<BytePatch>>("patches");
-    QTest::addColumn<QString>("windowSays");
-    QTest::addColumn<bool>("bytesDiffer");
-    for (const EditCase &edit : editCases()) {
-        QString windowSays;
-        bool bytesDiffer = false;
-        for (const auto &known : windowDiffers) {
-            if (edit.title == QString::fromUtf8(known.title)) {
-                windowSays = QString::fromUtf8(known.windowSays);
-                bytesDiffer = known.bytesDiffer;
-            }
-        }
-        QTest::newRow(qPrintable(edit.title))
-            << edit.edits << edit.patches << windowSays << bytesDiffer;
-    }
+    for (const EditCase &edit : editCases())
+        QTest::newRow(qPrintable(edit.title)) << edit.edits << edit.patches;
 }
 
 void TestSharedEdits::windowWritesTheSharedBytes()
 {
     QFETCH(QStringList, edits);
     QFETCH(QVector<BytePatch>, patches);
-    QFETCH(QString, windowSays);
-    QFETCH(bool, bytesDiffer);
 
     Window window(app.get());
     QStringList problems;
@@ -531,20 +500,8 @@ void TestSharedEdits::windowWritesTheSharedBytes()
     QVERIFY(app->savePath(out));
     const QByteArray saved = readAll(out);
 
-    if (!windowSays.isEmpty())
-        QEXPECT_FAIL("", sectionRefused, Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    if (!windowSays.isEmpty()) {
-        QCOMPARE(problems.size(), 1);
-        QVERIFY2(problems.first().endsWith(QStringLiteral("refused: ") + windowSays),
-                 qPrintable(problems.first()));
-    }
-
-    if (bytesDiffer)
-        QEXPECT_FAIL("", sectionRefused, Continue);
     QCOMPARE(firstDifference(saved, patched(editBase(), patches)), qint64(-1));
-    if (bytesDiffer)
-        QCOMPARE(firstDifference(saved, editBase()), qint64(-1));
 }
 
 void TestSharedEdits::windowRefusesWhatTheCliRefuses_data()
