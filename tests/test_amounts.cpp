@@ -26,18 +26,6 @@ void putLE(QByteArray &bytes, qint64 offset, int width, quint32 value)
         bytes[int(offset) + i] = char((value >> (8 * i)) & 0xFF);
 }
 
-// -1 when equal, else the first offset that differs.
-qint64 firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return qMin(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return i;
-    }
-    return -1;
-}
-
 struct SeenIntDialog {
     bool isIntDialog = false;
     bool parentIsWindow = false;

@@ -40,17 +40,6 @@ int expectedFlag(int fighter)
     return firstFlag + 8 * (fighter < 64 ? fighter : fighter - 1);
 }
 
-int firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return -2;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return i;
-    }
-    return -1;
-}
-
 QString rendered(const QString &richText)
 {
     QTextDocument doc;
@@ -225,7 +214,7 @@ void TestCharacterMenu::eachFighterOwnsItsFlag()
     // Clicked one after another from all locked: every click unlocks a slot no earlier click
     // touched, so no two buttons share a flag.
     QVector<SeenMessage> seen;
-    QVector<int> changedAt;
+    QVector<qint64> changedAt;
     QVERIFY(inMenu([&](QDialog *, const QList<QPushButton *> &buttons) {
         for (int i = 0; i < fighterCount; ++i) {
             const QByteArray before = app->image()->bytes();
@@ -241,7 +230,7 @@ void TestCharacterMenu::eachFighterOwnsItsFlag()
     for (int i = 0; i < fighterCount; ++i) {
         const QString name = QString::fromUtf8(roster[i].name);
         QCOMPARE(seen[i].text, QStringLiteral("<b>") + name + QStringLiteral("</b> unlocked!"));
-        QCOMPARE(changedAt[i], expectedFlag(i));
+        QCOMPARE(changedAt[i], qint64(expectedFlag(i)));
         expected[expectedFlag(i)] = 1;
     }
     QCOMPARE(firstDifference(app->image()->bytes(), expected), -1);

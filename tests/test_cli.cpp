@@ -31,17 +31,6 @@ Run cli(const QStringList &arguments)
     return run;
 }
 
-// The first offset where the two differ, or -1; a failure then names the byte.
-qint64 firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    const int common = std::min(a.size(), b.size());
-    for (int i = 0; i < common; ++i) {
-        if (a[i] != b[i])
-            return i;
-    }
-    return a.size() == b.size() ? -1 : common;
-}
-
 QByteArray le32(quint32 value)
 {
     QByteArray bytes(4, '\0');

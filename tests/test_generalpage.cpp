@@ -16,18 +16,6 @@ namespace {
 
 constexpr qint64 languageAt = 3956888;
 
-// -1 when equal, else the first offset that differs.
-qint64 firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return qMin(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return i;
-    }
-    return -1;
-}
-
 const QStringList languageEntries{
     QStringLiteral("日本語"),     QStringLiteral("English"), QStringLiteral("Français"),
     QStringLiteral("Español"),    QStringLiteral("Deutsch"), QStringLiteral("Italiano"),

@@ -40,17 +40,6 @@ QByteArray statsSave()
     return bytes;
 }
 
-int firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return -2;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return i;
-    }
-    return -1;
-}
-
 const StatSection &sectionNamed(const char *name)
 {
     for (const StatSection &section : statSections) {

@@ -59,12 +59,14 @@ const AmountLayout amountLayout[] = {
 
 QByteArray editBase()
 {
-    return patched(patternedSave(), {{5504832, u8(0)},
-                                     {5504848, u8(1)},
-                                     {5505336, u8(2)},
-                                     {5505392, u8(0)},
-                                     {5505128, u8(0)},
-                                     {5505064, u8(0)}});
+    // Every statistic in range, so a stat window can save the one row a case edits (a
+    // section holding a value above the limit refuses to save at all).
+    QVector<BytePatch> base;
+    for (qint64 offset = 5505624; offset <= 5505860; offset += 4)
+        base.push_back({offset, u32(quint32(offset - 5505000))});
+    base += {{5504832, u8(0)}, {5504848, u8(1)}, {5505336, u8(2)},
+             {5505392, u8(0)}, {5505128, u8(0)}, {5505064, u8(0)}};
+    return patched(patternedSave(), base);
 }
 
 QVector<EditCase> editCases()

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 QByteArray patternedSave(qint64 size)
 {
     QByteArray bytes(int(size), Qt::Uninitialized);
@@ -30,4 +32,14 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const int common = std::min(a.size(), b.size());
+    for (int i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return a.size() == b.size() ? -1 : common;
 }

@@ -24,3 +24,7 @@ private:
 };
 
 QByteArray readAll(const QString &path);
+
+// The first offset where the two differ, or -1 when they are equal; when one is the start of
+// the other, the shorter one's size. A failed comparison then names the byte.
+qint64 firstDifference(const QByteArray &a, const QByteArray &b);
