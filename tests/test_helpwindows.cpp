@@ -106,6 +106,8 @@ private slots:
     void init();
     void cleanup();
 
+    void frames_data();
+    void frames();
     void howToUse();
     void about();
     void aboutLinkOpensInBrowser();
@@ -146,16 +148,31 @@ QAction *TestHelpWindows::helpAction(const QString &text) const
     return nullptr;
 }
 
-void TestHelpWindows::howToUse()
+void TestHelpWindows::frames_data()
 {
-    QAction *action = helpAction(QStringLiteral("&How to use"));
-    QVERIFY(action);
-    SeenWindow seen;
-    QVERIFY(answerNextModal([&] { action->trigger(); }, recordWindow(&seen)).ok());
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("how to use") << "&How to use" << "How To Use" << QSize(360, 160) << "help.png";
+    QTest::newRow("about") << "&About" << "About" << QSize(420, 300) << "about.png";
+}
 
-    QCOMPARE(seen.title, QStringLiteral("How To Use"));
+void TestHelpWindows::frames()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QFETCH(QString, icon);
+
+    QAction *trigger = helpAction(action);
+    QVERIFY(trigger);
+    SeenWindow seen;
+    QVERIFY(answerNextModal([&] { trigger->trigger(); }, recordWindow(&seen)).ok());
+
+    QCOMPARE(seen.title, title);
     // Larger only where the platform's font needs the room.
-    QCOMPARE(seen.size, QSize(360, 160).expandedTo(seen.contents));
+    QCOMPARE(seen.size, size.expandedTo(seen.contents));
     QCOMPARE(seen.minimum, seen.size);
     QCOMPARE(seen.maximum, seen.size);
     QCOMPARE(seen.flags, ownWindowFlags);
@@ -163,7 +180,17 @@ void TestHelpWindows::howToUse()
     QVERIFY(!seen.hasParent);
     QVERIFY(seen.isActiveModal);
     QVERIFY(!seen.icon.isNull());
-    QCOMPARE(seen.icon, resourceIcon("help.png"));
+    QCOMPARE(seen.icon, resourceIcon(icon.toUtf8().constData()));
+    QVERIFY(!app->image());
+}
+
+void TestHelpWindows::howToUse()
+{
+    QAction *action = helpAction(QStringLiteral("&How to use"));
+    QVERIFY(action);
+    SeenWindow seen;
+    QVERIFY(answerNextModal([&] { action->trigger(); }, recordWindow(&seen)).ok());
+
 
     QCOMPARE(seen.items.size(), 3);
     QVERIFY(seen.items[0].isLabel && seen.items[1].isLabel);
@@ -193,16 +220,6 @@ void TestHelpWindows::about()
     SeenWindow seen;
     QVERIFY(answerNextModal([&] { action->trigger(); }, recordWindow(&seen)).ok());
 
-    QCOMPARE(seen.title, QStringLiteral("About"));
-    QCOMPARE(seen.size, QSize(420, 300).expandedTo(seen.contents));
-    QCOMPARE(seen.minimum, seen.size);
-    QCOMPARE(seen.maximum, seen.size);
-    QCOMPARE(seen.flags, ownWindowFlags);
-    QCOMPARE(seen.modality, Qt::ApplicationModal);
-    QVERIFY(!seen.hasParent);
-    QVERIFY(seen.isActiveModal);
-    QVERIFY(!seen.icon.isNull());
-    QCOMPARE(seen.icon, resourceIcon("about.png"));
 
     // Each row: a label's shape (or empty for stretch), its alignment, whether links open,
     // the words a notice must carry, and a link's target.
