@@ -7,7 +7,8 @@ void setupApplication(QApplication &app)
 {
     app.setStyle(QStringLiteral("fusion"));
 #ifdef Q_OS_LINUX
-    // The layout's absolute positions were made for this size.
+    // Linux desktops default to a larger size; 9 points keeps the texts on the fixed-size
+    // pages and windows close to how they look on Windows.
     QFont font = QApplication::font();
     font.setPointSize(9);
     QApplication::setFont(font);

@@ -104,10 +104,10 @@ void App::characterwrite(qint64 charoffset, const QString &charactername)
 
 void App::characterlockunlockall(const QString &mode)
 {
+    if (!checkforsave())
+        return;
     const bool unlock = mode == QStringLiteral("unlock");
     if (!unlock && mode != QStringLiteral("lock"))
-        return;
-    if (!checkforsave())
         return;
     setAllFighters(*h, unlock);
     showMessage(QMessageBox::Information, tr("Character Menu"),

@@ -141,7 +141,7 @@ void TestCharacterMenu::pageButtonAndWindow()
         QPoint pos;
         QSize size, iconSize;
         QString text, toolTip, accessibleName;
-        bool hasIcon;
+        bool hasIcon; // a picture was found and read, not just named
     };
     QVector<Seen> buttons;
     QVERIFY(inMenu([&](QDialog *w, const QList<QPushButton *> &found) {
@@ -156,7 +156,7 @@ void TestCharacterMenu::pageButtonAndWindow()
         hasIcon = !w->windowIcon().isNull();
         for (QPushButton *b : found)
             buttons.append({b->pos(), b->size(), b->iconSize(), b->text(), b->toolTip(),
-                            b->accessibleName(), !b->icon().isNull()});
+                            b->accessibleName(), !b->icon().availableSizes().isEmpty()});
     }));
     QVERIFY(!app->image());
 

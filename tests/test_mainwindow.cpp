@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -110,23 +111,31 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::fontIsNinePointOnLinux()
 {
+    QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
 #ifdef Q_OS_LINUX
     QCOMPARE(QApplication::font().pointSize(), 9);
 #else
     QSKIP("the font is only changed on Linux");
 #endif
-    QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
 }
 
 void TestMainWindow::windowFrame()
 {
     QCOMPARE(app->windowTitle(), QStringLiteral("Tarnwick 2.0-alpha1"));
-    QVERIFY(!app->windowIcon().isNull());
+    QVERIFY(app->windowIcon().availableSizes().size() > 1); // every size of icon.ico
     QCOMPARE(app->size(), QSize(580, 240));
     QCOMPARE(app->minimumSize(), QSize(580, 240));
     QCOMPARE(app->maximumSize(), QSize(580, 240));
     app->resize(800, 600);
     QCOMPARE(app->size(), QSize(580, 240));
+
+    // Placed where a default-sized window would be centred, not centred itself: the frame
+    // is taken before the size is fixed.
+    QMainWindow unsized;
+    QRect frame = unsized.frameGeometry();
+    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    QVERIFY(frame.size() != app->size());
+    QCOMPARE(app->pos(), frame.topLeft());
 }
 
 void TestMainWindow::pages()
@@ -202,7 +211,7 @@ void TestMainWindow::menusAndToolbar()
     QAction *action = findAction(actions, text);
     QVERIFY2(action, qPrintable(text));
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
-    QVERIFY(!action->icon().isNull());
+    QVERIFY(!action->icon().availableSizes().isEmpty()); // the picture exists and reads
 }
 
 void TestMainWindow::shortcutsReachTheirActions()

@@ -28,6 +28,65 @@ void putU32(QByteArray &bytes, qint64 offset, quint32 value)
     qToLittleEndian(value, bytes.data() + offset);
 }
 
+// Every statistic as the window must show it, typed out from the file's layout rather than
+// taken from the program's tables, so a wrong label or offset there shows up here.
+const struct ExpectedStat {
+    const char *section;
+    const char *label;
+    qint64 offset;
+} expectedStats[] = {
+    {"Combined", "Power-On Count", 5505624},
+    {"Combined", "Smash Bros. Powered Time Count", 5505628},
+    {"Combined", "Play Time (seconds)", 5505632},
+    {"Combined", "Local Wireless Battles Fought", 5505636},
+    {"Combined", "Time Battles Fought", 5505640},
+    {"Combined", "Stock Battles Fought", 5505644},
+    {"Combined", "Stamina Battles Fought", 5505648},
+    {"Combined", "Battles Fought with 5 or more people", 5505652},
+    {"Combined", "Battles Fought with 8 people", 5505656},
+    {"Combined", "Vs. Play Contestants", 5505660},
+    {"Combined", "Battles Cut Short", 5505664},
+    {"Combined", "Total Damage", 5505668},
+    {"Combined", "KOs", 5505672},
+    {"Combined", "Self-Destructs", 5505676},
+    {"Smash", "Smash Play Time (seconds)", 5505692},
+    {"Smash", "Collective Smash Play Time (seconds)", 5505696},
+    {"Smash", "Standard Smash Battles Fought", 5505700},
+    {"Smash", "Squad Strikes Battles Fought", 5505704},
+    {"Smash", "Custom Smash Battles Fought", 5505708},
+    {"Smash", "Super Sudden Death Battles Fought", 5505712},
+    {"Smash", "Smashdown Battles Fought", 5505716},
+    {"Smash", "Tourney Battles Fought", 5505720},
+    {"Spirits", "Spirits Summoned", 5505728},
+    {"Spirits", "Spirits Dismissed", 5505732},
+    {"Spirits", "Spirits Enhanced", 5505736},
+    {"Spirits", "Lv.99 Spirits", 5505740},
+    {"Spirits", "Adventure Wins", 5505748},
+    {"Spirits", "Times Adventure Completed", 5505752},
+    {"Spirits", "Styles Mastered in the Dojo", 5505756},
+    {"Spirits", "Time Spent Training at the Gym (seconds)", 5505760},
+    {"Spirits", "Spirit Exploration Time (seconds)", 5505764},
+    {"Spirits", "Spirit Board Battles Won", 5505744},
+    {"Games & More", "Classic Mode Clears", 5505768},
+    {"Games & More", "Bonus Game High Score", 5505776},
+    {"Games & More", "Credits High Score", 5505780},
+    {"Games & More", "Mii Fighters Customized", 5505788},
+    {"Vault", "Snapshots Taken", 5505804},
+    {"Vault", "Replays Recorded", 5505808},
+    {"Vault", "Videos Created", 5505812},
+    {"Vault", "Smash Tags Claimed", 5505816},
+    {"Online", "Online Play Time", 5505824},
+    {"Online", "Solo Quickplay Battles", 5505828},
+    {"Online", "Solo Quickplay Wins", 5505832},
+    {"Online", "Highest Global Smash Power", 5505836},
+    {"Online", "Highest Total Global Smash Power", 5505840},
+    {"Online", "Co-op Quickplay Battles", 5505844},
+    {"Online", "Co-op Quickplay Wins", 5505848},
+    {"Online", "Elite Quickplay Battles", 5505852},
+    {"Online", "Elite Quickplay Wins", 5505856},
+    {"Online", "Arena Battles", 5505860},
+};
+
 // A patterned save whose statistics hold distinct values the window can save back as they
 // are; the gaps between them keep the pattern, so a stray write shows.
 QByteArray statsSave()
@@ -213,7 +272,6 @@ void TestStats::windowsShowTheirSection()
         {QStringLiteral("Online"), "Online", 10},
     };
     for (const Row &row : rows) {
-        const StatSection &section = sectionNamed(row.section);
         QString title;
         Qt::WindowFlags flags;
         Qt::WindowModality modality = Qt::NonModal;
@@ -261,11 +319,16 @@ void TestStats::windowsShowTheirSection()
         QVERIFY(buttonsAbove);
         QCOMPARE(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Value")}));
         QCOMPARE(widths, (QVector<int>{350, 150}));
-        QCOMPARE(labels.size(), row.rows);
-        for (int r = 0; r < row.rows; ++r) {
-            QCOMPARE(labels[r], QString::fromUtf8(section.rows[r].label));
-            QCOMPARE(values[r], QString::number(u32At(original, section.rows[r].offset)));
+        QStringList expectedLabels, expectedValues;
+        for (const ExpectedStat &stat : expectedStats) {
+            if (qstrcmp(stat.section, row.section) == 0) {
+                expectedLabels << QString::fromUtf8(stat.label);
+                expectedValues << QString::number(u32At(original, stat.offset));
+            }
         }
+        QCOMPARE(labels.size(), row.rows);
+        QCOMPARE(labels, expectedLabels);
+        QCOMPARE(values, expectedValues);
         QVERIFY(closedBySave);
         QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
     }
