@@ -1,7 +1,7 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -71,15 +71,11 @@ std::function<void(QWidget *)> answerIntDialog(App *app, SeenIntDialog *seen, in
 
 } // namespace
 
-class TestAmounts : public QObject
+class TestAmounts : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void editors_data();
     void editors();
     void everyButtonNeedsASave();
@@ -87,27 +83,7 @@ private slots:
 private:
     QPushButton *button(int page, const QString &label);
 
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folder;
 };
-
-void TestAmounts::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestAmounts::init()
-{
-    folder = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestAmounts::cleanup()
-{
-    app.reset();
-    folder.reset();
-}
 
 QPushButton *TestAmounts::button(int page, const QString &label)
 {

@@ -1,7 +1,7 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "editors/FieldTables.h"
 
 #include <QDialog>
@@ -49,15 +49,11 @@ QString rendered(const QString &richText)
 
 } // namespace
 
-class TestCharacterMenu : public QObject
+class TestCharacterMenu : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void pageButtonAndWindow();
     void withoutSaveEveryButtonWarns();
     void eachFighterOwnsItsFlag();
@@ -70,27 +66,7 @@ private:
     bool inMenu(const std::function<void(QDialog *, const QList<QPushButton *> &)> &inside);
     QString load(const QByteArray &bytes);
 
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folder;
 };
-
-void TestCharacterMenu::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestCharacterMenu::init()
-{
-    folder = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestCharacterMenu::cleanup()
-{
-    app.reset();
-    folder.reset();
-}
 
 bool TestCharacterMenu::inMenu(
     const std::function<void(QDialog *, const QList<QPushButton *> &)> &inside)

@@ -1,7 +1,7 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -66,42 +66,18 @@ QMimeData *files(const QStringList &paths)
 
 } // namespace
 
-class TestDragDrop : public QObject
+class TestDragDrop : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void droppedSaveOpens();
     void droppedWrongSizeIsNotValid();
     void otherDropsAreIgnored();
     void dropWhileAWindowIsOpenIsIgnored();
 
 private:
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folder;
 };
-
-void TestDragDrop::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestDragDrop::init()
-{
-    folder = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestDragDrop::cleanup()
-{
-    app.reset();
-    folder.reset();
-}
 
 void TestDragDrop::droppedSaveOpens()
 {

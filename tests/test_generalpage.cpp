@@ -1,7 +1,7 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -62,15 +62,11 @@ std::function<void(QWidget *)> answerItemDialog(App *app, SeenItemDialog *seen,
 
 } // namespace
 
-class TestGeneralPage : public QObject
+class TestGeneralPage : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void buttons();
     void language_data();
     void language();
@@ -82,27 +78,7 @@ private:
     QPushButton *button(const QString &label) const;
     QByteArray openPatterned(quint8 language = 1);
 
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folder;
 };
-
-void TestGeneralPage::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestGeneralPage::init()
-{
-    folder = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestGeneralPage::cleanup()
-{
-    app.reset();
-    folder.reset();
-}
 
 QPushButton *TestGeneralPage::button(const QString &label) const
 {

@@ -1,7 +1,7 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -62,15 +62,11 @@ std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path, S
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void fontIsNinePointOnLinux();
     void windowFrame();
     void pages();
@@ -86,28 +82,7 @@ private slots:
     void unwritableTargetIsReported();
 
 private:
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folderOwner;
-    SaveFolder &folder() { return *folderOwner; }
 };
-
-void TestMainWindow::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestMainWindow::init()
-{
-    folderOwner = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestMainWindow::cleanup()
-{
-    app.reset();
-    folderOwner.reset();
-}
 
 void TestMainWindow::fontIsNinePointOnLinux()
 {
@@ -269,7 +244,7 @@ void TestMainWindow::saveWithoutImageWarns()
 void TestMainWindow::openDialogThenSaveDialog()
 {
     const QByteArray original = patternedSave();
-    const QString in = folder().write(QStringLiteral("system_data.bin"), original);
+    const QString in = folder->write(QStringLiteral("system_data.bin"), original);
 
     SeenFileDialog opened;
     QVERIFY(
@@ -280,7 +255,7 @@ void TestMainWindow::openDialogThenSaveDialog()
     QVERIFY(opened.parentIsWindow);
     QVERIFY(app->image());
 
-    const QString out = folder().path(QStringLiteral("saved.bin"));
+    const QString out = folder->path(QStringLiteral("saved.bin"));
     SeenFileDialog saved;
     QVERIFY(
         answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), out, &saved)).ok());
@@ -296,18 +271,18 @@ void TestMainWindow::cancelledDialogsDoNothing()
     QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
     QVERIFY(!app->image());
 
-    QVERIFY(app->openPath(folder().write(QStringLiteral("a.bin"), patternedSave())));
+    QVERIFY(app->openPath(folder->write(QStringLiteral("a.bin"), patternedSave())));
     QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
-    QVERIFY(!QFile::exists(folder().path(QStringLiteral("system_data.bin"))));
+    QVERIFY(!QFile::exists(folder->path(QStringLiteral("system_data.bin"))));
 }
 
 void TestMainWindow::refusedFileKeepsLoadedImage()
 {
     const QByteArray first = patternedSave();
-    QVERIFY(app->openPath(folder().write(QStringLiteral("good.bin"), first)));
+    QVERIFY(app->openPath(folder->write(QStringLiteral("good.bin"), first)));
 
     for (qint64 size : {SaveImage::FileSize - 1, SaveImage::FileSize + 1}) {
-        const QString bad = folder().write(QStringLiteral("bad.bin"), QByteArray(int(size), 'x'));
+        const QString bad = folder->write(QStringLiteral("bad.bin"), QByteArray(int(size), 'x'));
         SeenMessage seen;
         QVERIFY(expectMessage([&] { app->openPath(bad); }, &seen));
         QCOMPARE(seen.title, QStringLiteral("Not valid"));
@@ -320,13 +295,13 @@ void TestMainWindow::refusedFileKeepsLoadedImage()
     // A second valid file replaces the first, edits and all.
     app->writeToPosition(0xAB, 10, 11, ValueKind::U8);
     const QByteArray second(int(SaveImage::FileSize), '\0');
-    QVERIFY(app->openPath(folder().write(QStringLiteral("zeros.bin"), second)));
+    QVERIFY(app->openPath(folder->write(QStringLiteral("zeros.bin"), second)));
     QCOMPARE(app->image()->bytes(), second);
 }
 
 void TestMainWindow::unreadableFileIsReported()
 {
-    const QString folderPath = folder().path(QStringLiteral("a <folder>.bin"));
+    const QString folderPath = folder->path(QStringLiteral("a <folder>.bin"));
     QVERIFY(QDir().mkpath(folderPath));
     SeenMessage seen;
     QVERIFY(expectMessage([&] { app->openPath(folderPath); }, &seen));
@@ -338,9 +313,9 @@ void TestMainWindow::unreadableFileIsReported()
 
 void TestMainWindow::unwritableTargetIsReported()
 {
-    QVERIFY(app->openPath(folder().write(QStringLiteral("good.bin"), patternedSave())));
+    QVERIFY(app->openPath(folder->write(QStringLiteral("good.bin"), patternedSave())));
     SeenMessage seen;
-    const QString target = folder().path(QStringLiteral("missing/out.bin"));
+    const QString target = folder->path(QStringLiteral("missing/out.bin"));
     QVERIFY(expectMessage([&] { app->savePath(target); }, &seen));
     QCOMPARE(seen.title, QStringLiteral("Error"));
     QVERIFY(seen.text.startsWith(QStringLiteral("Could not save the file!<br>")));

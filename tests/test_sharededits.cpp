@@ -3,10 +3,10 @@
 // the same bytes the command line writes for it.
 
 #include "EditCases.h"
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "editors/FieldLookup.h"
 
 #include <QComboBox>
@@ -438,14 +438,12 @@ private:
 
 } // namespace
 
-class TestSharedEdits : public QObject
+class TestSharedEdits : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void windowWritesTheSharedBytes_data();
     void windowWritesTheSharedBytes();
@@ -453,27 +451,12 @@ private slots:
     void windowRefusesWhatTheCliRefuses();
 
 private:
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folder;
 };
-
-void TestSharedEdits::initTestCase()
-{
-    setupApplication(*qApp);
-}
 
 void TestSharedEdits::init()
 {
-    folder = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    AppTestCase::init();
     QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), editBase())));
-}
-
-void TestSharedEdits::cleanup()
-{
-    app.reset();
-    folder.reset();
 }
 
 void TestSharedEdits::windowWritesTheSharedBytes_data()

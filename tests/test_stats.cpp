@@ -1,7 +1,7 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "editors/FieldTables.h"
 
 #include <QDialog>
@@ -133,15 +133,11 @@ enum class Outcome { Written, TooHigh, Invalid };
 
 Q_DECLARE_METATYPE(Outcome)
 
-class TestStats : public QObject
+class TestStats : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void pageButtons();
     void windowsShowTheirSection();
     void sectionsCoverTheBlock();
@@ -158,27 +154,7 @@ private:
     bool inWindow(const QString &buttonText, const std::function<void(StatWindow &)> &inside);
     void load(const QByteArray &bytes);
 
-    std::unique_ptr<App> app;
-    std::unique_ptr<SaveFolder> folder;
 };
-
-void TestStats::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestStats::init()
-{
-    folder = std::make_unique<SaveFolder>();
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestStats::cleanup()
-{
-    app.reset();
-    folder.reset();
-}
 
 QPushButton *TestStats::pageButton(const QString &text)
 {
