@@ -311,8 +311,10 @@ std::optional<bool> fighterWord(const QString &value)
 }
 
 // Makes one NAME=VALUE edit, accepting only what the window's dialog or table accepts.
-// Returns why it was refused, or an empty string once it is made.
-QString applyEdit(SaveImage &image, const QString &edit)
+// Returns why it was refused, or an empty string once it is made. A statistic's section is
+// added to `statSections` for the check that follows all edits.
+QString applyEdit(SaveImage &image, const QString &edit,
+                  QVector<const StatSection *> &editedSections)
 {
     const int equals = edit.indexOf(QLatin1Char('='));
     if (equals < 0)
@@ -337,8 +339,7 @@ QString applyEdit(SaveImage &image, const QString &edit)
         const quint32 maximum = quint32(field->amount->maximum);
         if (number.status != StatValue::Ok || number.value > maximum)
             return QStringLiteral("%1: \"%2\" is not a whole number from 0 to %3")
-                .arg(field->name, value)
-                .arg(maximum);
+                .arg(field->name, value, QString::number(maximum));
         writeAmount(image, *field->amount, number.value);
         return {};
     }
@@ -352,8 +353,7 @@ QString applyEdit(SaveImage &image, const QString &edit)
         if (flag > 1)
             return QStringLiteral("%1: its flag holds %2, neither locked nor unlocked; only "
                                   "--unlock-fighters or --lock-fighters change it")
-                .arg(field->name)
-                .arg(flag);
+                .arg(field->name, QString::number(flag));
         if (flag != (*unlock ? 1u : 0u))
             toggleFighter(image, field->fighter->flag);
         return {};
@@ -363,11 +363,12 @@ QString applyEdit(SaveImage &image, const QString &edit)
         switch (number.status) {
         case StatValue::Ok:
             writeStat(image, *field->stat, number.value);
+            if (!editedSections.contains(field->section))
+                editedSections << field->section;
             return {};
         case StatValue::TooHigh:
             return QStringLiteral("%1: %2 is too high; a statistic holds at most %3")
-                .arg(field->name, value.trimmed())
-                .arg(statMaximum);
+                .arg(field->name, value.trimmed(), QString::number(statMaximum));
         case StatValue::Invalid:
             break;
         }
@@ -375,6 +376,22 @@ QString applyEdit(SaveImage &image, const QString &edit)
     }
     }
     return {};
+}
+
+// The window saves a stat section whole and refuses it while any value in it is too high,
+// so an edit in such a section is refused here too, unless the same run lowers that value.
+QStringList sectionRefusals(const SaveImage &image, const StatSection &section)
+{
+    QStringList refusals;
+    for (int row = 0; row < section.count; ++row) {
+        const quint32 value = readStat(image, section.rows[row]);
+        if (value > statMaximum)
+            refusals << QStringLiteral("%1/%2 holds %3, above %4; the section \"%1\" is saved "
+                                       "only when every value in it is at most %4, so set it too")
+                            .arg(text(section.name), text(section.rows[row].label),
+                                 QString::number(value), QString::number(statMaximum));
+    }
+    return refusals;
 }
 
 int runSet(const QStringList &arguments, QTextStream &err)
@@ -422,15 +439,18 @@ int runSet(const QStringList &arguments, QTextStream &err)
     // Every edit is tried, in order, so one run reports every refusal; the file is written
     // only when none was refused.
     QStringList refusals;
+    QVector<const StatSection *> editedSections;
     for (const QString &edit : edits) {
         if (const Action *action = findAction(edit)) {
             action->apply(*image);
             continue;
         }
-        const QString refusal = applyEdit(*image, edit);
+        const QString refusal = applyEdit(*image, edit, editedSections);
         if (!refusal.isEmpty())
             refusals << refusal;
     }
+    for (const StatSection *section : editedSections)
+        refusals << sectionRefusals(*image, *section);
     if (!refusals.isEmpty()) {
         for (const QString &refusal : refusals)
             err << "tarnwick-cli: " << refusal << '\n';

@@ -33,9 +33,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s: picture %d is not a square icon\n", argv[1], i);
             return 1;
         }
-        const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps")
-                                   .arg(QString::fromLocal8Bit(argv[2]))
-                                   .arg(image.width());
+        const QString folder =
+            QStringLiteral("%1/hicolor/%2x%2/apps")
+                .arg(QString::fromLocal8Bit(argv[2]), QString::number(image.width()));
         const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
         if (!QDir().mkpath(folder) || !image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -61,6 +61,7 @@ private slots:
     void editsWriteTheSharedBytes();
     void refusedEditsWriteNothing_data();
     void refusedEditsWriteNothing();
+    void statSectionHeldAboveTheLimit();
     void fileProblems();
     void wrongUsage();
     void namesAreFoundByTextOrKey();
@@ -135,6 +136,36 @@ void TestCli::refusedEditsWriteNothing()
     const Run inPlace = cli({QStringLiteral("set"), input, QStringLiteral("--in-place"), edit});
     QCOMPARE(inPlace.status, 1);
     QCOMPARE(firstDifference(readAll(input), base), -1);
+}
+
+void TestCli::statSectionHeldAboveTheLimit()
+{
+    // Power-On Count, the first row of "Combined", above the limit: the window cannot save
+    // that section until it is lowered, and neither may a script.
+    SaveFolder folder;
+    const QByteArray base = patched(editBase(), {{5505624, le32(1000000000)}});
+    const QString input = folder.write(QStringLiteral("in.bin"), base);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+
+    const Run refused = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output,
+                             QStringLiteral("Combined/KOs=5")});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("Combined/Power-On Count holds 1000000000")),
+             qPrintable(refused.err));
+    QVERIFY(!QFile::exists(output));
+
+    // Another section is not affected, and lowering the value in the same run is accepted.
+    QCOMPARE(cli({QStringLiteral("set"), input, QStringLiteral("--out"), output,
+                  QStringLiteral("Vault/Videos Created=5")})
+                 .status,
+             0);
+    QCOMPARE(cli({QStringLiteral("set"), input, QStringLiteral("--out"), output,
+                  QStringLiteral("Combined/KOs=5"), QStringLiteral("Combined/Power-On Count=9")})
+                 .status,
+             0);
+    QCOMPARE(
+        firstDifference(readAll(output), patched(base, {{5505624, le32(9)}, {5505672, le32(5)}})),
+        -1);
 }
 
 void TestCli::fileProblems()
