@@ -38,6 +38,7 @@ echo "built $(basename "$deb")"
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 expected=(
     /usr/bin/tarnwick
+    /usr/bin/tarnwick-cli
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
 )

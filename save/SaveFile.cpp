@@ -16,9 +16,13 @@ FileResult failed(const QString &reason)
 
 LoadResult loadSave(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return {failed(QCoreApplication::translate("SaveFile", "It is a folder.")), {}};
+    // A pipe or a device would block on open, or read without end.
+    if (info.exists() && !info.isFile())
+        return {failed(QCoreApplication::translate("SaveFile", "It is not a regular file.")), {}};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {failed(file.errorString()), {}};
     if (file.size() != SaveImage::FileSize)

@@ -82,7 +82,6 @@ private slots:
 
 private:
     QPushButton *button(int page, const QString &label);
-
 };
 
 QPushButton *TestAmounts::button(int page, const QString &label)

@@ -65,7 +65,6 @@ private:
     // Opens the Character Menu from its page button, runs `inside` on it and closes it.
     bool inMenu(const std::function<void(QDialog *, const QList<QPushButton *> &)> &inside);
     QString load(const QByteArray &bytes);
-
 };
 
 bool TestCharacterMenu::inMenu(

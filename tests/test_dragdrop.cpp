@@ -75,8 +75,6 @@ private slots:
     void droppedWrongSizeIsNotValid();
     void otherDropsAreIgnored();
     void dropWhileAWindowIsOpenIsIgnored();
-
-private:
 };
 
 void TestDragDrop::droppedSaveOpens()

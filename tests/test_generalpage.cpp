@@ -77,7 +77,6 @@ private:
     QWidget *page() const { return app->findChild<QTabWidget *>()->widget(0); }
     QPushButton *button(const QString &label) const;
     QByteArray openPatterned(quint8 language = 1);
-
 };
 
 QPushButton *TestGeneralPage::button(const QString &label) const

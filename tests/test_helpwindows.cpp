@@ -1,8 +1,8 @@
+#include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/AboutLinks.h"
 #include "app/App.h"
-#include "app/Startup.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -97,15 +97,11 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-class TestHelpWindows : public QObject
+class TestHelpWindows : public AppTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void frames_data();
     void frames();
     void howToUse();
@@ -116,24 +112,7 @@ private slots:
 
 private:
     QAction *helpAction(const QString &text) const;
-    std::unique_ptr<App> app;
 };
-
-void TestHelpWindows::initTestCase()
-{
-    setupApplication(*qApp);
-}
-
-void TestHelpWindows::init()
-{
-    app = std::make_unique<App>();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-}
-
-void TestHelpWindows::cleanup()
-{
-    app.reset();
-}
 
 QAction *TestHelpWindows::helpAction(const QString &text) const
 {
@@ -154,8 +133,10 @@ void TestHelpWindows::frames_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("how to use") << "&How to use" << "How To Use" << QSize(360, 160) << "help.png";
-    QTest::newRow("about") << "&About" << "About" << QSize(420, 300) << "about.png";
+    QTest::newRow("how to use") << "&How to use"
+                                << "How To Use" << QSize(360, 160) << "help.png";
+    QTest::newRow("about") << "&About"
+                           << "About" << QSize(420, 300) << "about.png";
 }
 
 void TestHelpWindows::frames()
@@ -191,7 +172,6 @@ void TestHelpWindows::howToUse()
     SeenWindow seen;
     QVERIFY(answerNextModal([&] { action->trigger(); }, recordWindow(&seen)).ok());
 
-
     QCOMPARE(seen.items.size(), 3);
     QVERIFY(seen.items[0].isLabel && seen.items[1].isLabel);
     QCOMPARE(seen.items[0].text, QStringLiteral("<center><b>HOW TO USE</b><br><br></center>"));
@@ -219,7 +199,6 @@ void TestHelpWindows::about()
     QVERIFY(action);
     SeenWindow seen;
     QVERIFY(answerNextModal([&] { action->trigger(); }, recordWindow(&seen)).ok());
-
 
     // Each row: a label's shape (or empty for stretch), its alignment, whether links open,
     // the words a notice must carry, and a link's target.

@@ -80,8 +80,6 @@ private slots:
     void refusedFileKeepsLoadedImage();
     void unreadableFileIsReported();
     void unwritableTargetIsReported();
-
-private:
 };
 
 void TestMainWindow::fontIsNinePointOnLinux()

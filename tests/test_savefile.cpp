@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
@@ -57,6 +60,9 @@ void TestSaveFile::loadFailures_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("missing file") << QStringLiteral("vanished.bin");
     QTest::newRow("folder") << QStringLiteral("folder.bin");
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << QStringLiteral("pipe.bin");
+#endif
 }
 
 void TestSaveFile::loadFailures()
@@ -64,6 +70,10 @@ void TestSaveFile::loadFailures()
     QFETCH(QString, name);
     SaveFolder folder;
     QVERIFY(QDir().mkpath(folder.path(QStringLiteral("folder.bin"))));
+#ifdef Q_OS_UNIX
+    QCOMPARE(mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe.bin"))).constData(), 0600),
+             0);
+#endif
 
     const LoadResult loaded = loadSave(folder.path(name));
     QCOMPARE(loaded.result.status, FileResult::Failed);

@@ -2,8 +2,8 @@
 // carried out with the window's own buttons, dialogs and tables, and the saved file must hold
 // the same bytes the command line writes for it.
 
-#include "EditCases.h"
 #include "AppTestCase.h"
+#include "EditCases.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "app/App.h"
@@ -449,8 +449,6 @@ private slots:
     void windowWritesTheSharedBytes();
     void windowRefusesWhatTheCliRefuses_data();
     void windowRefusesWhatTheCliRefuses();
-
-private:
 };
 
 void TestSharedEdits::init()

@@ -153,7 +153,6 @@ private:
     // Clicks the page button and runs `inside` on the window; closes it if still open.
     bool inWindow(const QString &buttonText, const std::function<void(StatWindow &)> &inside);
     void load(const QByteArray &bytes);
-
 };
 
 QPushButton *TestStats::pageButton(const QString &text)
