@@ -488,10 +488,16 @@ int runDiff(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const std::vector<Row> after = rowsOf(*b);
     bool differ = false;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i].stored != after[i].stored) {
-            out << before[i].name << ": " << before[i].value << " -> " << after[i].value << '\n';
-            differ = true;
-        }
+        if (before[i].stored == after[i].stored)
+            continue;
+        // A summary such as "1 of 48 set" can stay the same while the bytes change.
+        const bool sameText = before[i].value == after[i].value;
+        out << before[i].name << ": "
+            << (sameText ? QString::fromLatin1(before[i].stored.toHex(' ')) : before[i].value)
+            << " -> "
+            << (sameText ? QString::fromLatin1(after[i].stored.toHex(' ')) : after[i].value)
+            << '\n';
+        differ = true;
     }
     return differ ? Different : Same;
 }

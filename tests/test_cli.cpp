@@ -380,6 +380,14 @@ void TestCli::diffListsChangedFields()
                                         "Combined/KOs: 3 -> 5\n"
                                         "Milestones: 0 of 48 set -> 48 of 48 set\n"));
 
+    // Bytes that change without changing the count are shown as they are.
+    const QString c = folder.write(QStringLiteral("c.bin"),
+                                   patched(readAll(a), {{5594041, QByteArray(1, '\x01')}}));
+    const Run bytes = cli({QStringLiteral("diff"), a, c});
+    QCOMPARE(bytes.status, 1);
+    QVERIFY2(bytes.out.startsWith(QStringLiteral("Milestones: 00 00 00")), qPrintable(bytes.out));
+    QVERIFY2(bytes.out.contains(QStringLiteral(" -> 00 01 00")), qPrintable(bytes.out));
+
     const QString shortFile =
         folder.write(QStringLiteral("short.bin"), patternedSave(SaveImage::FileSize + 1));
     const Run broken = cli({QStringLiteral("diff"), a, shortFile});
