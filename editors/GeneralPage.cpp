@@ -40,9 +40,8 @@ void unlockRuns(App &app, const ByteRun (&runs)[N], const QString &title, const 
     if (!app.checkforsave())
         return;
     for (const ByteRun &run : runs) {
-        const QByteArray digits(int(2 * (run.end - run.start)), 'F');
         // Never refused for these tables; if it were, claiming success would be a lie.
-        if (!app.writeToPositionStr(digits, run.start, run.end))
+        if (!app.writeToPositionStr(fillDigits(run), run.start, run.end))
             return;
     }
     app.showMessage(QMessageBox::Information, title, text);

@@ -35,12 +35,15 @@ void writeLanguage(SaveImage &image, int index)
     image.write(quint32(index), languageOffset, languageOffset + 1, ValueKind::U8);
 }
 
+QByteArray fillDigits(const ByteRun &run)
+{
+    return QByteArray(int(2 * (run.end - run.start)), 'F');
+}
+
 void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const ByteRun &run = runs[i];
-        image.writeHex(QByteArray(int(2 * (run.end - run.start)), 'F'), run.start, run.end);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        image.writeHex(fillDigits(runs[i]), runs[i].start, runs[i].end);
 }
 
 FlagToggle toggleFighter(SaveImage &image, qint64 flagOffset)

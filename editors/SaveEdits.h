@@ -20,6 +20,9 @@ void writeAmount(SaveImage &image, const AmountField &field, quint32 amount);
 int readLanguage(const SaveImage &image);
 void writeLanguage(SaveImage &image, int index);
 
+// The hexadecimal digits that set every byte of `run` to 0xFF.
+QByteArray fillDigits(const ByteRun &run);
+
 // Sets every byte of the runs to 0xFF.
 void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count);
 template <std::size_t N> void fillRuns(SaveImage &image, const ByteRun (&runs)[N])
