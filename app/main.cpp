@@ -1,5 +1,5 @@
-#include "App.h"
-#include "Startup.h"
+#include "gui/App.h"
+#include "gui/Startup.h"
 
 #include <QApplication>
 

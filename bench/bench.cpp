@@ -1,9 +1,9 @@
 // Measures loading, storing and editing a save against plain Qt file I/O measured in the same
 // run, and prints the ratios. Not a test: figures depend on the machine.
 
-#include "editors/FieldTables.h"
-#include "editors/SaveEdits.h"
-#include "save/SaveFile.h"
+#include "core/FieldTables.h"
+#include "core/SaveEdits.h"
+#include "core/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

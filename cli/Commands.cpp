@@ -1,8 +1,8 @@
 #include "Commands.h"
 
-#include "editors/FieldLookup.h"
-#include "editors/SaveEdits.h"
-#include "save/SaveFile.h"
+#include "core/FieldLookup.h"
+#include "core/SaveEdits.h"
+#include "core/SaveFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

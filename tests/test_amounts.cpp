@@ -1,7 +1,7 @@
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
-#include "app/App.h"
+#include "gui/App.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>

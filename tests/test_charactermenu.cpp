@@ -1,8 +1,8 @@
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
-#include "app/App.h"
-#include "editors/FieldTables.h"
+#include "core/FieldTables.h"
+#include "gui/App.h"
 
 #include <QDialog>
 #include <QPushButton>

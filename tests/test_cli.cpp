@@ -1,7 +1,7 @@
 #include "Commands.h"
 #include "EditCases.h"
 #include "SaveFixture.h"
-#include "editors/FieldLookup.h"
+#include "core/FieldLookup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

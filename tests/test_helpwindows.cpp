@@ -1,8 +1,8 @@
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
-#include "app/AboutLinks.h"
-#include "app/App.h"
+#include "gui/AboutLinks.h"
+#include "gui/App.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,5 +1,5 @@
-#include "app/App.h"
-#include "app/Startup.h"
+#include "gui/App.h"
+#include "gui/Startup.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "SaveFixture.h"
-#include "save/SaveFile.h"
+#include "core/SaveFile.h"
 
 #include <QtTest>
 

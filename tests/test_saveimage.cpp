@@ -1,5 +1,5 @@
 #include "SaveFixture.h"
-#include "save/SaveImage.h"
+#include "core/SaveImage.h"
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 #include "EditCases.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
-#include "app/App.h"
-#include "editors/FieldLookup.h"
+#include "core/FieldLookup.h"
+#include "gui/App.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

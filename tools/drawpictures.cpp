@@ -3,7 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen tarnwick-drawpictures resources
 // Each run writes the same bytes, so an unchanged drawing leaves git clean.
 
-#include "editors/FieldTables.h"
+#include "core/FieldTables.h"
 
 #include <QBuffer>
 #include <QDir>

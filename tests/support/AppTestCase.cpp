@@ -1,6 +1,6 @@
 #include "AppTestCase.h"
 
-#include "app/Startup.h"
+#include "gui/Startup.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SaveFixture.h"
-#include "app/App.h"
+#include "gui/App.h"
 
 #include <QObject>
 

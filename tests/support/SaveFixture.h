@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/SaveImage.h"
+#include "core/SaveImage.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "FieldLookup.h"
 
-#include "editors/SaveEdits.h"
+#include "core/SaveEdits.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The two windows of the Help menu: the steps for using the program, and About.
 
-#include "App.h"
+#include "gui/App.h"
 
-#include "app/AboutLinks.h"
+#include "gui/AboutLinks.h"
 
 #include <QDialog>
 #include <QLabel>

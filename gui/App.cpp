@@ -1,4 +1,6 @@
-#include "App.h"
+#include "gui/App.h"
+
+#include "core/Version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +35,7 @@ App::App()
 
 void App::initUI()
 {
-    setWindowTitle(QStringLiteral("Tarnwick 2.0-alpha1"));
+    setWindowTitle(QStringLiteral("Tarnwick " TARNWICK_VERSION));
 
     auto icon = [this](const char *file) {
         return QIcon(dir + QLatin1String(file));

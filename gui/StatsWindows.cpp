@@ -1,9 +1,9 @@
 // The "Stats" page and the statistics windows: one table per stat section, saved in one go.
 
-#include "app/App.h"
+#include "gui/App.h"
 
-#include "editors/FieldTables.h"
-#include "editors/SaveEdits.h"
+#include "core/FieldTables.h"
+#include "core/SaveEdits.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

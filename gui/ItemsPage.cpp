@@ -1,6 +1,6 @@
 // The "Items" page: a picture and a button for each of the fifteen item counters.
 
-#include "app/App.h"
+#include "gui/App.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "gui/Startup.h"
 
 #include <QApplication>
 #include <QFont>

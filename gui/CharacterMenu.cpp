@@ -1,10 +1,10 @@
 // The "Characters" page and the Character Menu: one picture button per fighter, and two that
 // lock or unlock the whole roster.
 
-#include "app/App.h"
+#include "gui/App.h"
 
-#include "editors/FieldTables.h"
-#include "editors/SaveEdits.h"
+#include "core/FieldTables.h"
+#include "core/SaveEdits.h"
 
 #include <QDialog>
 #include <QIcon>

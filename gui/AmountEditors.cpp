@@ -1,9 +1,9 @@
 // The nineteen amount editors: one flow, driven by a row of the amount table.
 
-#include "app/App.h"
+#include "gui/App.h"
 
-#include "editors/FieldTables.h"
-#include "editors/SaveEdits.h"
+#include "core/FieldTables.h"
+#include "core/SaveEdits.h"
 
 #include <QInputDialog>
 

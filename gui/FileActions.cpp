@@ -1,8 +1,8 @@
 // The File menu's open and save: ask for a path, then load or store through the save layer.
 
-#include "App.h"
+#include "gui/App.h"
 
-#include "save/SaveFile.h"
+#include "core/SaveFile.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save/SaveImage.h"
+#include "core/SaveImage.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -80,7 +80,7 @@ public:
     void inputDisableItems();
     void inputShieldSpacer();
     void inputSluggishShield();
-    // The one flow behind the nineteen above (AmountField is in editors/FieldTables.h).
+    // The one flow behind the nineteen above (AmountField is in core/FieldTables.h).
     void inputAmount(const struct AmountField &field);
     void inputLanguage();
     void unlockmilestones();

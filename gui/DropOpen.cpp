@@ -1,6 +1,6 @@
 // Opening a save by dropping it on the main window.
 
-#include "App.h"
+#include "gui/App.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

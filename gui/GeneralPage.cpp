@@ -1,9 +1,9 @@
 // The "General" page: language, currencies, counters and the bulk unlocks.
 
-#include "app/App.h"
+#include "gui/App.h"
 
-#include "editors/FieldTables.h"
-#include "editors/SaveEdits.h"
+#include "core/FieldTables.h"
+#include "core/SaveEdits.h"
 
 #include <QInputDialog>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // The fields a front end can name, by the texts of the field tables, for the front ends
 // that take names as text (the command line).
 
-#include "editors/FieldTables.h"
+#include "core/FieldTables.h"
 
 #include <QString>
 

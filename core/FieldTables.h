@@ -4,7 +4,7 @@
 // An offset is written here once; the window, the command line and the tests all read it
 // from these tables.
 
-#include "save/SaveImage.h"
+#include "core/SaveImage.h"
 
 #include <array>
 #include <iterator>

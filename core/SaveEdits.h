@@ -3,8 +3,8 @@
 // The edits every front end makes, on the image alone, so the window and any other front end
 // write the same bytes for the same edit.
 
-#include "editors/FieldTables.h"
-#include "save/SaveImage.h"
+#include "core/FieldTables.h"
+#include "core/SaveImage.h"
 
 #include <QString>
 
