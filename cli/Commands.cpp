@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "core/FieldLookup.h"
+#include "core/FieldView.h"
 #include "core/SaveEdits.h"
 #include "core/SaveFile.h"
 
@@ -47,186 +48,29 @@ std::optional<SaveImage> load(const QString &path, QTextStream &err)
     return std::nullopt;
 }
 
-// ---- Reading fields --------------------------------------------------------------------------
-
-quint32 readByte(const SaveImage &image, qint64 offset)
-{
-    return image.read(offset, offset + 1, ValueKind::U8);
-}
-
-QByteArray bytesOf(const SaveImage &image, qint64 offset, qint64 width)
-{
-    return image.bytes().mid(int(offset), int(width));
-}
-
-QString languageText(quint32 stored)
-{
-    if (stored < std::size(languages))
-        return QStringLiteral("%1 (%2)").arg(stored).arg(text(languages[stored]));
-    return QStringLiteral("%1 (no language)").arg(stored);
-}
-
-QString fighterState(quint32 flag)
-{
-    switch (flag) {
-    case 0:
-        return QStringLiteral("locked");
-    case 1:
-        return QStringLiteral("unlocked");
-    default:
-        return QStringLiteral("holds %1").arg(flag);
-    }
-}
-
-struct RunGroup {
-    const char *name;
-    const char *jsonKey;
-    const ByteRun *runs;
-    std::size_t count;
-};
-
-// The flags the bulk unlocks set; a flag counts as set when it holds 0xFF, as they leave it.
-const RunGroup runGroups[] = {
-    {"Milestones", "milestones", milestoneRuns, std::size(milestoneRuns)},
-    {"Mii Clothes", "miiClothes", miiClothesRuns, std::size(miiClothesRuns)},
-};
-
-QByteArray runBytes(const SaveImage &image, const RunGroup &group)
-{
-    QByteArray bytes;
-    for (std::size_t i = 0; i < group.count; ++i)
-        bytes += bytesOf(image, group.runs[i].start, group.runs[i].end - group.runs[i].start);
-    return bytes;
-}
-
-int setCount(const QByteArray &bytes)
-{
-    return int(bytes.count(char(0xFF)));
-}
-
-bool isItem(const AmountField *field)
-{
-    return field >= &amountField(Amount::SnackS);
-}
-
-// One field as show and diff print it.
-struct Row {
-    QString group; // the heading it is printed under
-    QString label; // its line under the heading
-    QString name;  // the name set and diff use
-    QString value;
-    QByteArray stored; // diff compares these
-};
-
-std::vector<Row> rowsOf(const SaveImage &image)
-{
-    std::vector<Row> rows;
-    for (const NamedField &field : namedFields()) {
-        switch (field.kind) {
-        case NamedField::Language: {
-            const quint32 stored = readByte(image, languageOffset);
-            rows.push_back({QStringLiteral("General"), field.name, field.name, languageText(stored),
-                            bytesOf(image, languageOffset, 1)});
-            break;
-        }
-        case NamedField::Amount:
-            rows.push_back(
-                {isItem(field.amount) ? QStringLiteral("Items") : QStringLiteral("General"),
-                 field.name, field.name, QString::number(readAmount(image, *field.amount)),
-                 bytesOf(image, field.amount->offset, widthOf(field.amount->kind))});
-            break;
-        case NamedField::Fighter: {
-            const qint64 flag = field.fighter->flag;
-            rows.push_back({QStringLiteral("Fighters"), field.name, field.name,
-                            fighterState(readByte(image, flag)), bytesOf(image, flag, 1)});
-            break;
-        }
-        case NamedField::Stat:
-            rows.push_back({QStringLiteral("Stats - ") + text(field.section->name),
-                            text(field.stat->label), field.name,
-                            QString::number(readStat(image, *field.stat)),
-                            bytesOf(image, field.stat->offset, 4)});
-            break;
-        }
-    }
-    for (const RunGroup &group : runGroups) {
-        const QByteArray bytes = runBytes(image, group);
-        rows.push_back({QStringLiteral("General"), text(group.name), text(group.name),
-                        QStringLiteral("%1 of %2 set").arg(setCount(bytes)).arg(bytes.size()),
-                        bytes});
-    }
-    return rows;
-}
-
 // ---- show ------------------------------------------------------------------------------------
 
-void printTable(const std::vector<Row> &rows, QTextStream &out)
+void printTable(const std::vector<FieldRow> &rows, QTextStream &out)
 {
     QStringList groups;
-    for (const Row &row : rows) {
-        if (!groups.contains(row.group))
-            groups << row.group;
+    for (const FieldRow &row : rows) {
+        if (!groups.contains(row.heading))
+            groups << row.heading;
     }
     for (const QString &group : groups) {
         int width = 0;
-        for (const Row &row : rows) {
-            if (row.group == group)
+        for (const FieldRow &row : rows) {
+            if (row.heading == group)
                 width = std::max(width, int(row.label.size()));
         }
         if (group != groups.first())
             out << '\n';
         out << group << '\n';
-        for (const Row &row : rows) {
-            if (row.group == group)
+        for (const FieldRow &row : rows) {
+            if (row.heading == group)
                 out << "  " << row.label.leftJustified(width + 2) << row.value << '\n';
         }
     }
-}
-
-QJsonObject jsonOf(const SaveImage &image)
-{
-    QJsonObject amounts, fighters, stats, document;
-    for (const NamedField &field : namedFields()) {
-        switch (field.kind) {
-        case NamedField::Language: {
-            const quint32 stored = readByte(image, languageOffset);
-            document.insert(
-                QStringLiteral("language"),
-                QJsonObject{{QStringLiteral("value"), int(stored)},
-                            {QStringLiteral("name"), stored < std::size(languages)
-                                                         ? QJsonValue(text(languages[stored]))
-                                                         : QJsonValue()}});
-            break;
-        }
-        case NamedField::Amount:
-            amounts.insert(field.name, double(readAmount(image, *field.amount)));
-            break;
-        case NamedField::Fighter: {
-            const quint32 flag = readByte(image, field.fighter->flag);
-            fighters.insert(field.name,
-                            QJsonObject{{QStringLiteral("flag"), int(flag)},
-                                        {QStringLiteral("state"),
-                                         flag > 1 ? QStringLiteral("other") : fighterState(flag)}});
-            break;
-        }
-        case NamedField::Stat: {
-            const QString section = text(field.section->name);
-            QJsonObject rows = stats.value(section).toObject();
-            rows.insert(text(field.stat->label), double(readStat(image, *field.stat)));
-            stats.insert(section, rows);
-            break;
-        }
-        }
-    }
-    document.insert(QStringLiteral("amounts"), amounts);
-    document.insert(QStringLiteral("fighters"), fighters);
-    document.insert(QStringLiteral("stats"), stats);
-    for (const RunGroup &group : runGroups) {
-        const QByteArray bytes = runBytes(image, group);
-        document.insert(text(group.jsonKey), QJsonObject{{QStringLiteral("set"), setCount(bytes)},
-                                                         {QStringLiteral("of"), bytes.size()}});
-    }
-    return document;
 }
 
 int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -250,9 +94,9 @@ int runShow(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!image)
         return Failure;
     if (json)
-        out << QString::fromUtf8(QJsonDocument(jsonOf(*image)).toJson(QJsonDocument::Indented));
+        out << QString::fromUtf8(QJsonDocument(fieldJson(*image)).toJson(QJsonDocument::Indented));
     else
-        printTable(rowsOf(*image), out);
+        printTable(fieldRows(*image), out);
     return Success;
 }
 
@@ -348,14 +192,11 @@ QString applyEdit(SaveImage &image, const QString &edit,
         if (!unlock)
             return QStringLiteral("%1: \"%2\" is neither unlocked nor locked")
                 .arg(field->name, value);
-        const quint32 flag = readByte(image, field->fighter->flag);
         // Like the window's button, only a flag that holds 0 or 1 is switched.
-        if (flag > 1)
+        if (!setFighter(image, field->fighter->flag, *unlock))
             return QStringLiteral("%1: its flag holds %2, neither locked nor unlocked; only "
                                   "--unlock-fighters or --lock-fighters change it")
-                .arg(field->name, QString::number(flag));
-        if (flag != (*unlock ? 1u : 0u))
-            toggleFighter(image, field->fighter->flag);
+                .arg(field->name, QString::number(readFighter(image, field->fighter->flag)));
         return {};
     }
     case NamedField::Stat: {
@@ -383,13 +224,12 @@ QString applyEdit(SaveImage &image, const QString &edit,
 QStringList sectionRefusals(const SaveImage &image, const StatSection &section)
 {
     QStringList refusals;
-    for (int row = 0; row < section.count; ++row) {
-        const quint32 value = readStat(image, section.rows[row]);
-        if (value > statMaximum)
-            refusals << QStringLiteral("%1/%2 holds %3, above %4; the section \"%1\" is saved "
-                                       "only when every value in it is at most %4, so set it too")
-                            .arg(text(section.name), text(section.rows[row].label),
-                                 QString::number(value), QString::number(statMaximum));
+    for (const SectionCheck::Refusal &refused : checkStatSection(image, section).refusals) {
+        const Stat &stat = section.rows[refused.row];
+        refusals << QStringLiteral("%1/%2 holds %3, above %4; the section \"%1\" is saved "
+                                   "only when every value in it is at most %4, so set it too")
+                        .arg(text(section.name), text(stat.label),
+                             QString::number(readStat(image, stat)), QString::number(statMaximum));
     }
     return refusals;
 }
@@ -484,8 +324,8 @@ int runDiff(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!a || !b)
         return DiffError;
 
-    const std::vector<Row> before = rowsOf(*a);
-    const std::vector<Row> after = rowsOf(*b);
+    const std::vector<FieldRow> before = fieldRows(*a);
+    const std::vector<FieldRow> after = fieldRows(*b);
     bool differ = false;
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (before[i].stored == after[i].stored)

@@ -33,6 +33,21 @@ std::vector<NamedField> buildFields()
 
 } // namespace
 
+ByteRun fieldBytes(const NamedField &field)
+{
+    switch (field.kind) {
+    case NamedField::Language:
+        return {languageOffset, languageOffset + 1};
+    case NamedField::Amount:
+        return {field.amount->offset, field.amount->offset + widthOf(field.amount->kind)};
+    case NamedField::Fighter:
+        return {field.fighter->flag, field.fighter->flag + 1};
+    case NamedField::Stat:
+        return {field.stat->offset, field.stat->offset + 4};
+    }
+    return {0, 0};
+}
+
 const std::vector<NamedField> &namedFields()
 {
     static const std::vector<NamedField> fields = buildFields();

@@ -19,6 +19,9 @@ struct NamedField {
     const ::Stat *stat = nullptr;
 };
 
+// Where the field's value is stored: its main bytes (an amount's copies are not part of it).
+ByteRun fieldBytes(const NamedField &field);
+
 // Every field, in the window's order: the language, the amounts, the roster, the statistics
 // section by section.
 const std::vector<NamedField> &namedFields();

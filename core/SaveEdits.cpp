@@ -40,15 +40,30 @@ QByteArray fillDigits(const ByteRun &run)
     return QByteArray(int(2 * (run.end - run.start)), 'F');
 }
 
+bool fillRuns(const ByteRun *runs, std::size_t count, const HexWriter &write)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!write(fillDigits(runs[i]), runs[i].start, runs[i].end))
+            return false;
+    }
+    return true;
+}
+
 void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i)
-        image.writeHex(fillDigits(runs[i]), runs[i].start, runs[i].end);
+    fillRuns(runs, count, [&image](const QByteArray &digits, qint64 start, qint64 end) {
+        return image.writeHex(digits, start, end);
+    });
+}
+
+quint32 readFighter(const SaveImage &image, qint64 flagOffset)
+{
+    return image.read(flagOffset, flagOffset + 1, ValueKind::U8);
 }
 
 FlagToggle toggleFighter(SaveImage &image, qint64 flagOffset)
 {
-    switch (image.read(flagOffset, flagOffset + 1, ValueKind::U8)) {
+    switch (readFighter(image, flagOffset)) {
     case 1:
         image.write(0, flagOffset, flagOffset + 1, ValueKind::U8);
         return FlagToggle::Locked;
@@ -58,6 +73,16 @@ FlagToggle toggleFighter(SaveImage &image, qint64 flagOffset)
     default:
         return FlagToggle::Untouched;
     }
+}
+
+bool setFighter(SaveImage &image, qint64 flagOffset, bool unlocked)
+{
+    const quint32 flag = readFighter(image, flagOffset);
+    if (flag > 1)
+        return false;
+    if (flag != (unlocked ? 1u : 0u))
+        toggleFighter(image, flagOffset);
+    return true;
 }
 
 void setAllFighters(SaveImage &image, bool unlocked)
@@ -97,4 +122,24 @@ quint32 readStat(const SaveImage &image, const Stat &stat)
 void writeStat(SaveImage &image, const Stat &stat, quint32 value)
 {
     image.write(value, stat.offset, stat.offset + 4, ValueKind::U32LE);
+}
+
+SectionCheck checkStatSection(const StatSection &section, const QStringList &texts)
+{
+    SectionCheck check;
+    for (int row = 0; row < section.count; ++row) {
+        const StatValue parsed = parseStatValue(row < texts.size() ? texts[row] : QString());
+        check.values.push_back(parsed.status == StatValue::Ok ? parsed.value : 0);
+        if (parsed.status != StatValue::Ok)
+            check.refusals.push_back({row, parsed.status});
+    }
+    return check;
+}
+
+SectionCheck checkStatSection(const SaveImage &image, const StatSection &section)
+{
+    QStringList texts;
+    for (int row = 0; row < section.count; ++row)
+        texts << QString::number(readStat(image, section.rows[row]));
+    return checkStatSection(section, texts);
 }

@@ -7,6 +7,10 @@
 #include "core/SaveImage.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
 
 quint32 readAmount(const SaveImage &image, const AmountField &field);
 
@@ -23,17 +27,35 @@ void writeLanguage(SaveImage &image, int index);
 // The hexadecimal digits that set every byte of `run` to 0xFF.
 QByteArray fillDigits(const ByteRun &run);
 
-// Sets every byte of the runs to 0xFF.
+// Writes a run given as hex digits over [start, end); false when the write is refused.
+using HexWriter = std::function<bool(const QByteArray &digits, qint64 start, qint64 end)>;
+
+// Sets every byte of the runs to 0xFF through `write`, run by run, stopping at the first
+// refused run. Returns whether every run was written.
+bool fillRuns(const ByteRun *runs, std::size_t count, const HexWriter &write);
+template <std::size_t N> bool fillRuns(const ByteRun (&runs)[N], const HexWriter &write)
+{
+    return fillRuns(runs, N, write);
+}
+
+// The same, straight on the image.
 void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count);
 template <std::size_t N> void fillRuns(SaveImage &image, const ByteRun (&runs)[N])
 {
     fillRuns(image, runs, N);
 }
 
+// What a fighter's flag holds: 0 locked, 1 unlocked, anything else neither.
+quint32 readFighter(const SaveImage &image, qint64 flagOffset);
+
 enum class FlagToggle { Locked, Unlocked, Untouched };
 
 // 1 becomes 0 and 0 becomes 1; any other value is left alone.
 FlagToggle toggleFighter(SaveImage &image, qint64 flagOffset);
+
+// Brings a flag that holds 0 or 1 to the given state, as toggling it would; a flag holding
+// any other value is left alone and false returned.
+bool setFighter(SaveImage &image, qint64 flagOffset, bool unlocked);
 
 // Writes every one of the 71 slots, whatever it held.
 void setAllFighters(SaveImage &image, bool unlocked);
@@ -52,3 +74,24 @@ StatValue parseStatValue(const QString &text);
 
 quint32 readStat(const SaveImage &image, const Stat &stat);
 void writeStat(SaveImage &image, const Stat &stat, quint32 value);
+
+// A stat section is saved whole, from its new values row by row: each must be a plain
+// number (digits with blanks around them) of at most statMaximum. The first refused row
+// stops the save; the rows before it may already be written.
+struct SectionCheck {
+    struct Refusal {
+        int row;
+        StatValue::Status why; // TooHigh or Invalid
+    };
+    std::vector<quint32> values;   // one per row; 0 where refused
+    std::vector<Refusal> refusals; // every refused row, in row order
+
+    bool ok() const { return refusals.empty(); }
+    // The rows that can be written before the save stops.
+    int firstRefused() const { return ok() ? int(values.size()) : refusals.front().row; }
+};
+
+// `texts` holds one new value per row of the section; a missing one is Invalid.
+SectionCheck checkStatSection(const StatSection &section, const QStringList &texts);
+// Whether the section, as the image holds it, could be saved.
+SectionCheck checkStatSection(const SaveImage &image, const StatSection &section);

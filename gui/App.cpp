@@ -36,32 +36,44 @@ App::App()
 void App::initUI()
 {
     setWindowTitle(QStringLiteral("Tarnwick " TARNWICK_VERSION));
+    buildMenus();
+    buildPages();
+    show();
+}
 
-    auto icon = [this](const char *file) {
-        return QIcon(dir + QLatin1String(file));
-    };
+QIcon App::resourceIcon(const char *file) const
+{
+    return QIcon(dir + QLatin1String(file));
+}
 
+void App::buildMenus()
+{
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-    QAction *open = fileMenu->addAction(icon("open_file.png"), tr("&Open"), this, &App::openfile);
+    QAction *open =
+        fileMenu->addAction(resourceIcon("open_file.png"), tr("&Open"), this, &App::openfile);
     open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    QAction *save = fileMenu->addAction(icon("save_file.png"), tr("&Save"), this, &App::savefile);
+    QAction *save =
+        fileMenu->addAction(resourceIcon("save_file.png"), tr("&Save"), this, &App::savefile);
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     // Spelled out: QKeySequence::Quit has no binding on Windows.
     QAction *exit =
-        fileMenu->addAction(icon("exit.png"), tr("&Exit"), qApp, &QCoreApplication::quit);
+        fileMenu->addAction(resourceIcon("exit.png"), tr("&Exit"), qApp, &QCoreApplication::quit);
     exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *howto =
-        helpMenu->addAction(icon("help.png"), tr("&How to use"), this, &App::show_howto);
+        helpMenu->addAction(resourceIcon("help.png"), tr("&How to use"), this, &App::show_howto);
     howto->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    helpMenu->addAction(icon("about.png"), tr("&About"), this, &App::show_about);
+    helpMenu->addAction(resourceIcon("about.png"), tr("&About"), this, &App::show_about);
 
     QToolBar *toolbar = addToolBar(tr("File"));
     toolbar->setMovable(false);
-    toolbar->addAction(icon("open_file.png"), tr("Open File"), this, &App::openfile);
-    toolbar->addAction(icon("save_file.png"), tr("Save File"), this, &App::savefile);
+    toolbar->addAction(resourceIcon("open_file.png"), tr("Open File"), this, &App::openfile);
+    toolbar->addAction(resourceIcon("save_file.png"), tr("Save File"), this, &App::savefile);
+}
 
+void App::buildPages()
+{
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     tabContainer = new QTabWidget(central);
@@ -85,8 +97,6 @@ void App::initUI()
     // Adventure Mode is not editable yet.
     tabContainer->setTabEnabled(3, false);
     tabContainer->setCurrentIndex(0);
-
-    show();
 }
 
 void App::buildAdventurePage(QWidget *page)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDialog;
+class QIcon;
 class QDragEnterEvent;
 class QDropEvent;
 class QTabWidget;
@@ -103,6 +104,9 @@ public:
 
 private:
     void initUI();
+    void buildMenus();
+    void buildPages();
+    QIcon resourceIcon(const char *file) const;
     void buildGeneralPage(QWidget *page);
     void buildItemsPage(QWidget *page);
     void buildCharactersPage(QWidget *page);

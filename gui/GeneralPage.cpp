@@ -33,18 +33,18 @@ constexpr GeneralButton generalButtons[] = {
     {"Spirit Board", "Unlocks all Spirit Board slots", 435, 90, nullptr},
 };
 
-// Sets every byte of `runs` to 0xFF, then confirms with a message.
+// Sets every byte of `runs` to 0xFF through the window's hex writer, then confirms.
 template <std::size_t N>
 void unlockRuns(App &app, const ByteRun (&runs)[N], const QString &title, const QString &text)
 {
     if (!app.checkforsave())
         return;
-    for (const ByteRun &run : runs) {
-        // Never refused for these tables; if it were, claiming success would be a lie.
-        if (!app.writeToPositionStr(fillDigits(run), run.start, run.end))
-            return;
-    }
-    app.showMessage(QMessageBox::Information, title, text);
+    // Never refused for these tables; if it were, claiming success would be a lie.
+    const bool written = fillRuns(runs, [&app](const QByteArray &digits, qint64 start, qint64 end) {
+        return app.writeToPositionStr(digits, start, end);
+    });
+    if (written)
+        app.showMessage(QMessageBox::Information, title, text);
 }
 
 } // namespace

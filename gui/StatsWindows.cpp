@@ -31,6 +31,59 @@ constexpr StatButton statButtons[] = {
     {"Vault", "btn_vault", 235, 90, 4},      {"Online", "btn_online", 435, 90, 5},
 };
 
+const StatSection *findSection(const QString &name)
+{
+    const StatSection *section =
+        std::find_if(std::begin(statSections), std::end(statSections),
+                     [&](const StatSection &s) { return QString::fromUtf8(s.name) == name; });
+    return section == std::end(statSections) ? nullptr : section;
+}
+
+// The window's widgets: the buttons above a two-column table of the section's rows.
+struct StatWindowParts {
+    QTableWidget *table;
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
+};
+
+StatWindowParts buildStatWindow(QDialog &window, const SaveImage &image, const StatSection &section)
+{
+    auto *table = new QTableWidget(section.count, 2, &window);
+    for (int row = 0; row < section.count; ++row) {
+        const Stat &stat = section.rows[row];
+        table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
+        table->setItem(row, 1, new QTableWidgetItem(QString::number(readStat(image, stat))));
+    }
+    table->setHorizontalHeaderLabels({App::tr("Name"), App::tr("Value")});
+    table->verticalHeader()->hide();
+    table->setColumnWidth(0, 350);
+    table->setColumnWidth(1, 150);
+
+    auto *saveButton = new QPushButton(App::tr("Save Changes"), &window);
+    auto *cancelButton = new QPushButton(App::tr("Cancel"), &window);
+    for (QPushButton *button : {saveButton, cancelButton})
+        button->setAccessibleName(button->text());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addLayout(buttons);
+    layout->addWidget(table);
+    return {table, saveButton, cancelButton};
+}
+
+// The value column as typed; a missing cell counts as empty.
+QStringList valueTexts(const QTableWidget &table)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QTableWidgetItem *cell = table.item(row, 1);
+        texts << (cell ? cell->text() : QString());
+    }
+    return texts;
+}
+
 } // namespace
 
 void App::buildStatsPage(QWidget *page)
@@ -50,59 +103,29 @@ void App::show_statwindow(const QString &category)
 {
     if (!checkforsave())
         return;
-    const StatSection *section =
-        std::find_if(std::begin(statSections), std::end(statSections),
-                     [&](const StatSection &s) { return QString::fromUtf8(s.name) == category; });
-    if (section == std::end(statSections))
+    const StatSection *section = findSection(category);
+    if (!section)
         return;
 
     QDialog window;
-    auto *table = new QTableWidget(section->count, 2, &window);
-    for (int row = 0; row < section->count; ++row) {
-        const Stat &stat = section->rows[row];
-        table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::number(readStat(*h, stat))));
-    }
-    table->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
-    table->verticalHeader()->hide();
-    table->setColumnWidth(0, 350);
-    table->setColumnWidth(1, 150);
-
-    auto *saveButton = new QPushButton(tr("Save Changes"), &window);
-    auto *cancelButton = new QPushButton(tr("Cancel"), &window);
-    for (QPushButton *button : {saveButton, cancelButton})
-        button->setAccessibleName(button->text());
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancelButton);
-    auto *layout = new QVBoxLayout(&window);
-    layout->addLayout(buttons);
-    layout->addWidget(table);
+    const StatWindowParts parts = buildStatWindow(window, *h, *section);
 
     // Row by row; a refused row stops the save, and the rows before it stay written.
     auto writeStats = [&] {
-        for (int row = 0; row < section->count; ++row) {
-            const QTableWidgetItem *cell = table->item(row, 1);
-            const StatValue parsed = parseStatValue(cell ? cell->text() : QString());
-            switch (parsed.status) {
-            case StatValue::Ok:
-                writeStat(*h, section->rows[row], parsed.value);
-                continue;
-            case StatValue::TooHigh:
-                showMessage(QMessageBox::Warning, tr("Error"),
-                            tr("One or more values are too high!"), false);
-                return;
-            case StatValue::Invalid:
-                showMessage(QMessageBox::Warning, tr("Error"),
-                            tr("One or more values are invalid!"), false);
-                return;
-            }
-        }
-        window.done(0);
+        const SectionCheck check = checkStatSection(*section, valueTexts(*parts.table));
+        for (int row = 0; row < check.firstRefused(); ++row)
+            writeStat(*h, section->rows[row], check.values[std::size_t(row)]);
+        if (check.ok())
+            window.done(0);
+        else if (check.refusals.front().why == StatValue::TooHigh)
+            showMessage(QMessageBox::Warning, tr("Error"), tr("One or more values are too high!"),
+                        false);
+        else
+            showMessage(QMessageBox::Warning, tr("Error"), tr("One or more values are invalid!"),
+                        false);
     };
-    connect(saveButton, &QPushButton::clicked, &window, writeStats);
-    connect(cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
+    connect(parts.saveButton, &QPushButton::clicked, &window, writeStats);
+    connect(parts.cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
 
     runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), QSize(550, 400));
 }

@@ -31,6 +31,19 @@ Run cli(const QStringList &arguments)
     return run;
 }
 
+// Built once: the support's builders walk every byte, which is slow in a Debug build.
+const QByteArray &sharedBase()
+{
+    static const QByteArray bytes = editBase();
+    return bytes;
+}
+
+// As firstDifference, but equal saves are compared whole first, for the same reason.
+qint64 differsAt(const QByteArray &a, const QByteArray &b)
+{
+    return a == b ? -1 : firstDifference(a, b);
+}
+
 QByteArray le32(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -42,12 +55,12 @@ QByteArray le32(quint32 value)
 // milestone set and ten of the twenty-two Mii clothes flags.
 QByteArray showFixture()
 {
-    return patched(editBase(), {{3956888, QByteArray(1, char(11))},
-                                {5572316, le32(1234)},
-                                {5505672, le32(77)},
-                                {5594040, QByteArray(48, char(0xFF))},
-                                {32, QByteArray(10, char(0xFF))},
-                                {84, QByteArray(12, '\0')}});
+    return patched(sharedBase(), {{3956888, QByteArray(1, char(11))},
+                                  {5572316, le32(1234)},
+                                  {5505672, le32(77)},
+                                  {5594040, QByteArray(48, char(0xFF))},
+                                  {32, QByteArray(10, char(0xFF))},
+                                  {84, QByteArray(12, '\0')}});
 }
 
 } // namespace
@@ -62,11 +75,20 @@ private slots:
     void refusedEditsWriteNothing_data();
     void refusedEditsWriteNothing();
     void statSectionHeldAboveTheLimit();
+    void refusalsNameTheBound_data();
+    void refusalsNameTheBound();
+    void fighterWords_data();
+    void fighterWords();
+    void outTakesBothForms_data();
+    void outTakesBothForms();
+    void helpFromEveryPlace_data();
+    void helpFromEveryPlace();
     void fileProblems();
     void wrongUsage();
     void namesAreFoundByTextOrKey();
     void showJson();
     void showText();
+    void showTextHeadings();
     void diffListsChangedFields();
     void helpListsEveryNameAndAction();
     void programKeepsToItsStreams();
@@ -86,7 +108,7 @@ void TestCli::editsWriteTheSharedBytes()
     QFETCH(QVector<BytePatch>, patches);
 
     SaveFolder folder;
-    const QByteArray base = editBase();
+    const QByteArray base = sharedBase();
     const QByteArray expected = patched(base, patches);
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
@@ -96,14 +118,14 @@ void TestCli::editsWriteTheSharedBytes()
     QCOMPARE(toCopy.err, QString());
     QCOMPARE(toCopy.status, 0);
     QCOMPARE(toCopy.out, QString());
-    QCOMPARE(firstDifference(readAll(output), expected), -1);
-    QCOMPARE(firstDifference(readAll(input), base), -1);
+    QCOMPARE(differsAt(readAll(output), expected), -1);
+    QCOMPARE(differsAt(readAll(input), base), -1);
 
     // The options may come first; --in-place writes the same bytes back over FILE.
     const Run inPlace =
         cli(QStringList{QStringLiteral("set"), QStringLiteral("--in-place"), input} + edits);
     QCOMPARE(inPlace.status, 0);
-    QCOMPARE(firstDifference(readAll(input), expected), -1);
+    QCOMPARE(differsAt(readAll(input), expected), -1);
 }
 
 void TestCli::refusedEditsWriteNothing_data()
@@ -120,7 +142,7 @@ void TestCli::refusedEditsWriteNothing()
     QFETCH(QString, field);
 
     SaveFolder folder;
-    const QByteArray base = editBase();
+    const QByteArray base = sharedBase();
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -135,7 +157,7 @@ void TestCli::refusedEditsWriteNothing()
 
     const Run inPlace = cli({QStringLiteral("set"), input, QStringLiteral("--in-place"), edit});
     QCOMPARE(inPlace.status, 1);
-    QCOMPARE(firstDifference(readAll(input), base), -1);
+    QCOMPARE(differsAt(readAll(input), base), -1);
 }
 
 void TestCli::statSectionHeldAboveTheLimit()
@@ -143,7 +165,7 @@ void TestCli::statSectionHeldAboveTheLimit()
     // Power-On Count, the first row of "Combined", above the limit: the window cannot save
     // that section until it is lowered, and neither may a script.
     SaveFolder folder;
-    const QByteArray base = patched(editBase(), {{5505624, le32(1000000000)}});
+    const QByteArray base = patched(sharedBase(), {{5505624, le32(1000000000)}});
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -163,9 +185,127 @@ void TestCli::statSectionHeldAboveTheLimit()
                   QStringLiteral("Combined/KOs=5"), QStringLiteral("Combined/Power-On Count=9")})
                  .status,
              0);
-    QCOMPARE(
-        firstDifference(readAll(output), patched(base, {{5505624, le32(9)}, {5505672, le32(5)}})),
-        -1);
+    QCOMPARE(differsAt(readAll(output), patched(base, {{5505624, le32(9)}, {5505672, le32(5)}})),
+             -1);
+}
+
+void TestCli::refusalsNameTheBound_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char *edit, const char *message) {
+        QTest::newRow(edit) << QString::fromUtf8(edit) << QString::fromUtf8(message);
+    };
+    // The bound is the largest value accepted, never the dialog's step.
+    row("Gold=10000000", "Gold: \"10000000\" is not a whole number from 0 to 9999999");
+    row("SP=-1", "SP: \"-1\" is not a whole number from 0 to 9999999");
+    row("Hammers=100", "Hammers: \"100\" is not a whole number from 0 to 99");
+    row("Snack (S)=1000", "Snack (S): \"1000\" is not a whole number from 0 to 999");
+    row("Combined/KOs=1000000000",
+        "Combined/KOs: 1000000000 is too high; a statistic holds at most 999999999");
+    row("Combined/KOs=1.5", "Combined/KOs: \"1.5\" is not a whole number");
+    row("Mario=maybe", "Mario: \"maybe\" is neither unlocked nor locked");
+    row("Bayonetta=locked", "Bayonetta: its flag holds 2, neither locked nor unlocked; only "
+                            "--unlock-fighters or --lock-fighters change it");
+    row("Nobody=1", "no field is called \"Nobody\"");
+    row("Gold", "\"Gold\" is not an edit: write NAME=VALUE");
+}
+
+void TestCli::refusalsNameTheBound()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), sharedBase());
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("tarnwick-cli: ") + message +
+                          QStringLiteral("\nNothing was written.\n"));
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestCli::fighterWords_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<char>("flag");
+    // Link starts unlocked, Mario locked.
+    QTest::newRow("lock") << QStringLiteral("Link=lock") << char(0);
+    QTest::newRow("locked") << QStringLiteral("Link=locked") << char(0);
+    QTest::newRow("LOCK with blanks") << QStringLiteral("Link= LOCK ") << char(0);
+    QTest::newRow("unlock") << QStringLiteral("Mario=unlock") << char(1);
+    QTest::newRow("Unlocked") << QStringLiteral("Mario=Unlocked") << char(1);
+}
+
+void TestCli::fighterWords()
+{
+    QFETCH(QString, edit);
+    QFETCH(char, flag);
+    SaveFolder folder;
+    const QByteArray base = sharedBase();
+    const QString input = folder.write(QStringLiteral("in.bin"), base);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const qint64 offset = edit.startsWith(QLatin1String("Link")) ? 5504848 : 5504832;
+    QCOMPARE(differsAt(readAll(output), patched(base, {{offset, QByteArray(1, flag)}})), -1);
+}
+
+void TestCli::outTakesBothForms_data()
+{
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("--out OUT") << false;
+    QTest::newRow("--out=OUT") << true;
+}
+
+void TestCli::outTakesBothForms()
+{
+    QFETCH(bool, joined);
+    SaveFolder folder;
+    const QByteArray base = sharedBase();
+    const QString input = folder.write(QStringLiteral("in.bin"), base);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    const QStringList out = joined ? QStringList{QStringLiteral("--out=") + output}
+                                   : QStringList{QStringLiteral("--out"), output};
+    const Run run = cli(QStringList{QStringLiteral("set"), input} + out +
+                        QStringList{QStringLiteral("Hammers=7")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(differsAt(readAll(output), patched(base, {{5594716, QByteArray(1, char(7))}})), -1);
+    QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("in.bin"), QStringLiteral("out.bin")}));
+}
+
+void TestCli::helpFromEveryPlace_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString file = QStringLiteral("no-such-file.bin");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")};
+    QTest::newRow("help") << QStringList{QStringLiteral("help")};
+    QTest::newRow("show --help") << QStringList{QStringLiteral("show"), QStringLiteral("--help")};
+    QTest::newRow("show FILE --help")
+        << QStringList{QStringLiteral("show"), file, QStringLiteral("--help")};
+    QTest::newRow("set FILE --help")
+        << QStringList{QStringLiteral("set"), file, QStringLiteral("--help")};
+    QTest::newRow("set FILE --out OUT Gold=1 --help")
+        << QStringList{QStringLiteral("set"),    file,
+                       QStringLiteral("--out"),  QStringLiteral("o.bin"),
+                       QStringLiteral("Gold=1"), QStringLiteral("--help")};
+    QTest::newRow("diff A B --help")
+        << QStringList{QStringLiteral("diff"), file, file, QStringLiteral("--help")};
+}
+
+void TestCli::helpFromEveryPlace()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = cli(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith(QStringLiteral("Usage:\n")));
+    QVERIFY(run.out.contains(QStringLiteral("Exit status:")));
+    QVERIFY(!QFile::exists(QStringLiteral("o.bin")));
 }
 
 void TestCli::fileProblems()
@@ -208,7 +348,7 @@ void TestCli::fileProblems()
         if (!c.mustNotExist.isEmpty())
             QVERIFY(!QFile::exists(c.mustNotExist));
     }
-    QCOMPARE(firstDifference(readAll(valid), patternedSave()), -1);
+    QCOMPARE(differsAt(readAll(valid), patternedSave()), -1);
 }
 
 void TestCli::wrongUsage()
@@ -353,12 +493,73 @@ void TestCli::showText()
     }
 }
 
+void TestCli::showTextHeadings()
+{
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("s.bin"), showFixture());
+    const Run run = cli({QStringLiteral("show"), path});
+    QCOMPARE(run.status, 0);
+
+    // Headings in order, each followed by its lines; a blank line between blocks.
+    QStringList headings;
+    QMap<QString, QMap<QString, QString>> blocks;
+    const QRegularExpression line(QStringLiteral("^  (.*\\S)  +(\\S.*)$"));
+    for (const QString &text : run.out.split(QLatin1Char('\n'))) {
+        if (text.isEmpty())
+            continue;
+        if (!text.startsWith(QLatin1Char(' '))) {
+            headings << text;
+            continue;
+        }
+        const QRegularExpressionMatch match = line.match(text);
+        QVERIFY2(match.hasMatch() && !headings.isEmpty(), qPrintable(text));
+        blocks[headings.last()].insert(match.captured(1), match.captured(2));
+    }
+    QCOMPARE(
+        headings,
+        QStringList({QStringLiteral("General"), QStringLiteral("Items"), QStringLiteral("Fighters"),
+                     QStringLiteral("Stats - Combined"), QStringLiteral("Stats - Smash"),
+                     QStringLiteral("Stats - Spirits"), QStringLiteral("Stats - Games & More"),
+                     QStringLiteral("Stats - Vault"), QStringLiteral("Stats - Online")}));
+    const QVector<int> sizes = {7, 15, 71, 14, 8, 10, 4, 4, 10};
+    for (int i = 0; i < headings.size(); ++i)
+        QVERIFY2(blocks[headings[i]].size() == sizes[i], qPrintable(headings[i]));
+    QCOMPARE(
+        blocks[QStringLiteral("General")].keys(),
+        QStringList({QStringLiteral("Gold"), QStringLiteral("Hammers"), QStringLiteral("Language"),
+                     QStringLiteral("Mii Clothes"), QStringLiteral("Milestones"),
+                     QStringLiteral("SP"), QStringLiteral("Tickets")}));
+
+    const struct {
+        const char *heading;
+        const char *label;
+        const char *value;
+    } expected[] = {
+        {"General", "Language", "11 (no language)"},
+        {"General", "Gold", "1234"},
+        {"General", "Milestones", "48 of 48 set"},
+        {"General", "Mii Clothes", "10 of 22 set"},
+        {"Items", "Snack (S)", "44197"},
+        {"Items", "Sluggish Shield", "151"},
+        {"Fighters", "Mario", "locked"},
+        {"Fighters", "Link", "unlocked"},
+        {"Fighters", "Bayonetta", "holds 2"},
+        {"Stats - Combined", "KOs", "77"},
+        {"Stats - Spirits", "Spirit Board Battles Won", "744"},
+        {"Stats - Online", "Arena Battles", "860"},
+    };
+    for (const auto &e : expected)
+        QVERIFY2(blocks[QString::fromUtf8(e.heading)].value(QString::fromUtf8(e.label)) ==
+                     QString::fromUtf8(e.value),
+                 e.label);
+}
+
 void TestCli::diffListsChangedFields()
 {
     SaveFolder folder;
     const QString a = folder.write(
         QStringLiteral("a.bin"),
-        patched(editBase(),
+        patched(sharedBase(),
                 {{5572316, le32(10)}, {5505672, le32(3)}, {5594040, QByteArray(48, '\0')}}));
     const QString b = folder.path(QStringLiteral("b.bin"));
     QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
@@ -412,7 +613,7 @@ void TestCli::helpListsEveryNameAndAction()
 void TestCli::programKeepsToItsStreams()
 {
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
+    const QString input = folder.write(QStringLiteral("in.bin"), sharedBase());
     const QString output = folder.path(QStringLiteral("out.bin"));
     struct Process {
         int status = -1;
