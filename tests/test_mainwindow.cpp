@@ -215,11 +215,17 @@ void TestMainWindow::exitQuits()
     // Run the application's own loop: unlike a nested loop, it is reset after quitting.
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool timedOut = false;
-    QTimer::singleShot(0, [&] { QTest::keyClick(app.get(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(0, app.get(),
+                       [&] { QTest::keyClick(app.get(), Qt::Key_Q, Qt::ControlModifier); });
+    // Owned here, so it dies with this test: a free-standing single shot would fire in a later
+    // test, writing into this frame's dead stack and ending whatever loop runs then.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });
+    guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
     QCOMPARE(quitting.count(), 1);
