@@ -36,24 +36,19 @@ ModalResult answerNextModal(const std::function<void()> &trigger,
     QElapsedTimer clock;
     clock.start();
 
-    // Looks for the window and answers it, for as long as this call runs, so a window that
-    // comes late is answered (and seen) too. A timer does not fire again while its own slot
-    // runs, so this one is idle while `answer` sits in a nested window.
+    // Looks for the window, for as long as this call runs, so one that comes late is answered
+    // (and seen) too; it answers one window only, so it stops before the answer runs.
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (result.appeared) {
-            poll.stop();
-            return;
-        }
         if (QWidget *modal = newModal(before)) {
+            poll.stop();
             result.appeared = true;
             answered = modal;
             clock.restart();
             answering = true;
             answer(modal);
             answering = false;
-            poll.stop();
         }
     });
 
