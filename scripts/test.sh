@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Builds the editor and runs every test headless.
+# Builds the editor and runs every test headless: once as built, then once more in a build
+# with the address and undefined-behaviour sanitizers, where any finding fails its test and
+# so the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure --timeout 300
+(cd build && ctest --output-on-failure --timeout 300)
+
+# Debug, so no check is optimised away. The compiler brings the sanitizer runtimes; nothing
+# more needs installing. package_deb is left out: it checks the package, which the run above
+# has done, and a package of this build would need the sanitizer runtimes on the machine
+# that installs it.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
+cmake --build build-sanitize --parallel "$(nproc)"
+(cd build-sanitize && ctest --output-on-failure --timeout 300 --exclude-regex '^package_deb$')

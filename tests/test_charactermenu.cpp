@@ -1,4 +1,5 @@
 #include "AppTestCase.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "core/FieldTables.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr int fighterCount = 71;
-constexpr int firstFlag = 5504832;
+constexpr int fighterCount = layout::fighterSlots;
 
 // Where each button should stand and which flag it should own, worked out from the grid and
 // slot rules rather than read back from the program's tables.
@@ -36,8 +36,8 @@ QPoint expectedPosition(int button)
 int expectedFlag(int fighter)
 {
     if (fighter == 64) // Inkling: the last slot, which no other button uses
-        return firstFlag + 8 * 70;
-    return firstFlag + 8 * (fighter < 64 ? fighter : fighter - 1);
+        return int(layout::fighterFlag(70));
+    return int(layout::fighterFlag(fighter < 64 ? fighter : fighter - 1));
 }
 
 QString rendered(const QString &richText)
@@ -106,61 +106,46 @@ void TestCharacterMenu::pageButtonAndWindow()
     QCOMPARE(open->toolTip(), QStringLiteral("(Un)Lock specific characters"));
     QCOMPARE(open->pos(), QPoint(235, 60));
 
-    // Opens without a save; the buttons do the check.
-    QString title, styleSheet;
-    Qt::WindowFlags flags;
-    Qt::WindowModality modality = Qt::NonModal;
-    QSize size, minimum, maximum;
-    bool hasParent = true, hasIcon = false;
-    struct Seen {
-        QPoint pos;
-        QSize size, iconSize;
-        QString text, toolTip, accessibleName;
-        bool hasIcon; // a picture was found and read, not just named
-    };
-    QVector<Seen> buttons;
+    // Opens without a save; the buttons do the check. The window's frame is checked with the
+    // other windows' in test_helpwindows.
+    QString styleSheet;
+    QVector<QPoint> positions;
+    QVector<QSize> sizes, iconSizes;
+    QStringList names, texts, toolTips, withoutIcon;
     QVERIFY(inMenu([&](QDialog *w, const QList<QPushButton *> &found) {
-        title = w->windowTitle();
         styleSheet = w->styleSheet();
-        flags = w->windowFlags();
-        modality = w->windowModality();
-        size = w->size();
-        minimum = w->minimumSize();
-        maximum = w->maximumSize();
-        hasParent = w->parentWidget() != nullptr;
-        hasIcon = !w->windowIcon().isNull();
-        for (QPushButton *b : found)
-            buttons.append({b->pos(), b->size(), b->iconSize(), b->text(), b->toolTip(),
-                            b->accessibleName(), !b->icon().availableSizes().isEmpty()});
+        for (QPushButton *b : found) {
+            positions << b->pos();
+            sizes << b->size();
+            iconSizes << b->iconSize();
+            names << b->accessibleName();
+            texts << b->text();
+            toolTips << b->toolTip();
+            // A picture was found and read, not just named.
+            if (b->icon().availableSizes().isEmpty())
+                withoutIcon << b->accessibleName();
+        }
     }));
     QVERIFY(!app->image());
-
-    QCOMPARE(title, QStringLiteral("Character Menu"));
-    QCOMPARE(flags, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
-    QCOMPARE(modality, Qt::ApplicationModal);
-    QVERIFY(!hasParent);
-    QVERIFY(hasIcon);
-    QCOMPARE(size, QSize(958, 510));
-    QCOMPARE(minimum, size);
-    QCOMPARE(maximum, size);
     QCOMPARE(styleSheet, QStringLiteral("background-color: black;"));
 
-    QCOMPARE(buttons.size(), fighterCount + 2);
-    for (int i = 0; i < buttons.size(); ++i) {
-        const Seen &b = buttons[i];
-        QCOMPARE(b.pos, expectedPosition(i));
-        QCOMPARE(b.size, QSize(94, 62));
-        QCOMPARE(b.iconSize, QSize(94, 62));
-        QVERIFY(b.text.isEmpty());
-        QVERIFY(b.toolTip.isEmpty());
-        QVERIFY2(b.hasIcon, qPrintable(b.accessibleName));
-    }
-    QCOMPARE(buttons[0].accessibleName, QStringLiteral("Mario"));
-    QCOMPARE(buttons[64].accessibleName, QStringLiteral("Inkling"));
-    QCOMPARE(buttons[70].accessibleName, QStringLiteral("Incineroar"));
-    QCOMPARE(buttons[71].accessibleName, QStringLiteral("Unlock all characters"));
-    QCOMPARE(buttons[72].accessibleName, QStringLiteral("Lock all characters"));
+    // Whole lists, so a failure names the first button that is wrong.
+    QCOMPARE(names.size(), fighterCount + 2);
+    QVector<QPoint> expectedPositions;
+    for (int i = 0; i < names.size(); ++i)
+        expectedPositions << expectedPosition(i);
+    QCOMPARE(positions, expectedPositions);
+    QCOMPARE(sizes, QVector<QSize>(names.size(), QSize(94, 62)));
+    QCOMPARE(iconSizes, QVector<QSize>(names.size(), QSize(94, 62)));
+    const QStringList blank = QVector<QString>(names.size()).toList();
+    QCOMPARE(texts, blank);
+    QCOMPARE(toolTips, blank);
+    QCOMPARE(withoutIcon, QStringList());
+    QCOMPARE(names[0], QStringLiteral("Mario"));
+    QCOMPARE(names[64], QStringLiteral("Inkling"));
+    QCOMPARE(names[70], QStringLiteral("Incineroar"));
+    QCOMPARE(names[71], QStringLiteral("Unlock all characters"));
+    QCOMPARE(names[72], QStringLiteral("Lock all characters"));
 }
 
 void TestCharacterMenu::withoutSaveEveryButtonWarns()
@@ -202,12 +187,17 @@ void TestCharacterMenu::eachFighterOwnsItsFlag()
 
     QCOMPARE(seen.size(), fighterCount);
     QByteArray expected = zeros;
+    QStringList texts, expectedTexts;
+    QVector<qint64> expectedAt;
     for (int i = 0; i < fighterCount; ++i) {
-        const QString name = QString::fromUtf8(roster[i].name);
-        QCOMPARE(seen[i].text, QStringLiteral("<b>") + name + QStringLiteral("</b> unlocked!"));
-        QCOMPARE(changedAt[i], qint64(expectedFlag(i)));
+        texts << seen[i].text;
+        expectedTexts << QStringLiteral("<b>") + QString::fromUtf8(roster[i].name) +
+                             QStringLiteral("</b> unlocked!");
+        expectedAt << expectedFlag(i);
         expected[expectedFlag(i)] = 1;
     }
+    QCOMPARE(texts, expectedTexts);
+    QCOMPARE(changedAt, expectedAt);
     QCOMPARE(firstDifference(app->image()->bytes(), expected), -1);
 }
 
@@ -288,11 +278,11 @@ void TestCharacterMenu::bulkButtonsWriteEverySlot()
 
     QByteArray expected = original;
     for (int slot = 0; slot < fighterCount; ++slot)
-        expected[firstFlag + 8 * slot] = 1;
+        expected[int(layout::fighterFlag(slot))] = 1;
     QCOMPARE(firstDifference(afterUnlock, expected), -1);
 
     for (int slot = 0; slot < fighterCount; ++slot)
-        expected[firstFlag + 8 * slot] = 0;
+        expected[int(layout::fighterFlag(slot))] = 0;
     const QString out = folder->path(QStringLiteral("out.bin"));
     QVERIFY(app->savePath(out));
     QCOMPARE(firstDifference(readAll(out), expected), -1);

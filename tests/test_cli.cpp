@@ -44,20 +44,13 @@ qint64 differsAt(const QByteArray &a, const QByteArray &b)
     return a == b ? -1 : firstDifference(a, b);
 }
 
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
 // Known values in the places show reads: language 11 (no entry), gold 1234, KOs 77, every
 // milestone set and ten of the twenty-two Mii clothes flags.
 QByteArray showFixture()
 {
     return patched(sharedBase(), {{3956888, QByteArray(1, char(11))},
-                                  {5572316, le32(1234)},
-                                  {5505672, le32(77)},
+                                  {5572316, u32(1234)},
+                                  {5505672, u32(77)},
                                   {5594040, QByteArray(48, char(0xFF))},
                                   {32, QByteArray(10, char(0xFF))},
                                   {84, QByteArray(12, '\0')}});
@@ -165,7 +158,7 @@ void TestCli::statSectionHeldAboveTheLimit()
     // Power-On Count, the first row of "Combined", above the limit: the window cannot save
     // that section until it is lowered, and neither may a script.
     SaveFolder folder;
-    const QByteArray base = patched(sharedBase(), {{5505624, le32(1000000000)}});
+    const QByteArray base = patched(sharedBase(), {{5505624, u32(1000000000)}});
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -185,7 +178,7 @@ void TestCli::statSectionHeldAboveTheLimit()
                   QStringLiteral("Combined/KOs=5"), QStringLiteral("Combined/Power-On Count=9")})
                  .status,
              0);
-    QCOMPARE(differsAt(readAll(output), patched(base, {{5505624, le32(9)}, {5505672, le32(5)}})),
+    QCOMPARE(differsAt(readAll(output), patched(base, {{5505624, u32(9)}, {5505672, u32(5)}})),
              -1);
 }
 
@@ -560,7 +553,7 @@ void TestCli::diffListsChangedFields()
     const QString a = folder.write(
         QStringLiteral("a.bin"),
         patched(sharedBase(),
-                {{5572316, le32(10)}, {5505672, le32(3)}, {5594040, QByteArray(48, '\0')}}));
+                {{5572316, u32(10)}, {5505672, u32(3)}, {5594040, QByteArray(48, '\0')}}));
     const QString b = folder.path(QStringLiteral("b.bin"));
     QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
                   QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),

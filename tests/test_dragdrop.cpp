@@ -73,6 +73,7 @@ class TestDragDrop : public AppTestCase
 private slots:
     void droppedSaveOpens();
     void droppedWrongSizeIsNotValid();
+    void otherDropsAreIgnored_data();
     void otherDropsAreIgnored();
     void dropWhileAWindowIsOpenIsIgnored();
 };
@@ -116,8 +117,23 @@ void TestDragDrop::droppedWrongSizeIsNotValid()
     QCOMPARE(app->image()->bytes(), first);
 }
 
+void TestDragDrop::otherDropsAreIgnored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("possible"); // Qt::DropActions
+    const int copy = Qt::CopyAction;
+    QTest::newRow("two files") << "two files" << copy;
+    QTest::newRow("text naming a file") << "text" << copy;
+    QTest::newRow("remote address") << "remote" << copy;
+    QTest::newRow("folder") << "folder" << copy;
+    QTest::newRow("move only") << "one file" << int(Qt::MoveAction);
+}
+
 void TestDragDrop::otherDropsAreIgnored()
 {
+    QFETCH(QString, kind);
+    QFETCH(int, possible);
+
     const QByteArray loaded = patternedSave();
     QVERIFY(app->openPath(folder->write(QStringLiteral("loaded.bin"), loaded)));
     // Each of these would open a valid save if it were taken.
@@ -128,29 +144,25 @@ void TestDragDrop::otherDropsAreIgnored()
     const QString subfolder = folder->path(QStringLiteral("a folder"));
     QVERIFY(QDir().mkpath(subfolder));
 
-    struct Case {
-        const char *name;
-        QMimeData *data;
-        Qt::DropActions possible;
-    };
-    auto *text = new QMimeData;
-    text->setText(other);
-    auto *remote = new QMimeData;
-    remote->setUrls({QUrl(QStringLiteral("https://tarnwick.example.org/system_data.bin"))});
-    const Case cases[] = {
-        {"two files", files({other, another}), Qt::CopyAction},
-        {"text naming a file", text, Qt::CopyAction},
-        {"remote address", remote, Qt::CopyAction},
-        {"folder", files({subfolder}), Qt::CopyAction},
-        {"move only", files({other}), Qt::MoveAction},
-    };
-    for (const Case &c : cases) {
-        const std::unique_ptr<QMimeData> data(c.data);
-        SeenDrop seen;
-        QVERIFY2(expectNoModal([&] { seen = dragOnto(app.get(), *data, c.possible); }), c.name);
-        QVERIFY2(!seen.enterAccepted, c.name);
-        QCOMPARE(app->image()->bytes(), loaded);
+    std::unique_ptr<QMimeData> data;
+    if (kind == QLatin1String("two files")) {
+        data.reset(files({other, another}));
+    } else if (kind == QLatin1String("text")) {
+        data = std::make_unique<QMimeData>();
+        data->setText(other);
+    } else if (kind == QLatin1String("remote")) {
+        data = std::make_unique<QMimeData>();
+        data->setUrls({QUrl(QStringLiteral("https://tarnwick.example.org/system_data.bin"))});
+    } else if (kind == QLatin1String("folder")) {
+        data.reset(files({subfolder}));
+    } else {
+        data.reset(files({other}));
     }
+
+    SeenDrop seen;
+    QVERIFY(expectNoModal([&] { seen = dragOnto(app.get(), *data, Qt::DropActions(possible)); }));
+    QVERIFY(!seen.enterAccepted);
+    QCOMPARE(app->image()->bytes(), loaded);
 }
 
 void TestDragDrop::dropWhileAWindowIsOpenIsIgnored()

@@ -1,4 +1,5 @@
 #include "AppTestCase.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "gui/App.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr qint64 languageAt = 3956888;
+constexpr int languageAt = int(layout::language);
 
 const QStringList languageEntries{
     QStringLiteral("日本語"),     QStringLiteral("English"), QStringLiteral("Français"),
@@ -67,6 +68,7 @@ class TestGeneralPage : public AppTestCase
     Q_OBJECT
 
 private slots:
+    void buttons_data();
     void buttons();
     void language_data();
     void language();
@@ -74,66 +76,66 @@ private slots:
     void unlocks();
 
 private:
-    QWidget *page() const { return app->findChild<QTabWidget *>()->widget(0); }
-    QPushButton *button(const QString &label) const;
+    QPushButton *button(const QString &label) const
+    {
+        return pageButton(QStringLiteral("General"), label);
+    }
     QByteArray openPatterned(quint8 language = 1);
 };
-
-QPushButton *TestGeneralPage::button(const QString &label) const
-{
-    for (QPushButton *b : page()->findChildren<QPushButton *>()) {
-        if (b->text() == label)
-            return b;
-    }
-    return nullptr;
-}
 
 QByteArray TestGeneralPage::openPatterned(quint8 language)
 {
     QByteArray bytes = patternedSave();
-    bytes[int(languageAt)] = char(language);
+    bytes[languageAt] = char(language);
     if (!app->openPath(folder->write(QStringLiteral("in.bin"), bytes)))
         return {};
     return bytes;
 }
 
+void TestGeneralPage::buttons_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("enabled");
+
+    const auto row = [](const char *label, const char *tooltip, QPoint at, bool enabled) {
+        QTest::newRow(label) << QString::fromUtf8(label) << QString::fromUtf8(tooltip) << at
+                             << enabled;
+    };
+    row("Language", "Change the current language", {35, 30}, true);
+    row("Gold", "Gold amount", {135, 30}, true);
+    row("SP", "SP amount", {235, 30}, true);
+    row("Hammers", "Hammers amount", {335, 30}, true);
+    row("Tickets", "Ticket amount", {435, 30}, true);
+    row("Milestones", "Unlocks all Milestones", {35, 90}, true);
+    row("Mii Clothes", "Unlocks all Mii Clothes", {135, 90}, true);
+    row("Cores", "Unlocks all Cores", {235, 90}, false);
+    row("Spirits", "Unlocks all Spirits", {335, 90}, false);
+    row("Spirit Board", "Unlocks all Spirit Board slots", {435, 90}, false);
+}
+
 void TestGeneralPage::buttons()
 {
-    struct Row {
-        const char *label;
-        const char *tooltip;
-        QPoint at;
-        bool enabled;
-    };
-    const Row rows[] = {
-        {"Language", "Change the current language", {35, 30}, true},
-        {"Gold", "Gold amount", {135, 30}, true},
-        {"SP", "SP amount", {235, 30}, true},
-        {"Hammers", "Hammers amount", {335, 30}, true},
-        {"Tickets", "Ticket amount", {435, 30}, true},
-        {"Milestones", "Unlocks all Milestones", {35, 90}, true},
-        {"Mii Clothes", "Unlocks all Mii Clothes", {135, 90}, true},
-        {"Cores", "Unlocks all Cores", {235, 90}, false},
-        {"Spirits", "Unlocks all Spirits", {335, 90}, false},
-        {"Spirit Board", "Unlocks all Spirit Board slots", {435, 90}, false},
-    };
-    QCOMPARE(page()->findChildren<QPushButton *>().size(), int(std::size(rows)));
+    QFETCH(QString, label);
+    QFETCH(QString, tooltip);
+    QFETCH(QPoint, at);
+    QFETCH(bool, enabled);
 
+    // The rows are all of the page's buttons.
+    QCOMPARE(page(QStringLiteral("General"))->findChildren<QPushButton *>().size(), 10);
     const QByteArray original = openPatterned();
     QVERIFY(!original.isEmpty());
-    for (const Row &row : rows) {
-        const QString label = QString::fromUtf8(row.label);
-        QPushButton *b = button(label);
-        QVERIFY2(b, row.label);
-        QCOMPARE(b->toolTip(), QString::fromUtf8(row.tooltip));
-        QCOMPARE(b->accessibleName(), label);
-        QCOMPARE(b->pos(), row.at);
-        QCOMPARE(b->size(), b->sizeHint());
-        QCOMPARE(b->isEnabled(), row.enabled);
-        if (!row.enabled) {
-            QVERIFY(expectNoModal([&] { QTest::mouseClick(b, Qt::LeftButton); }));
-            QCOMPARE(app->image()->bytes(), original);
-        }
+    QPushButton *b = button(label);
+    QVERIFY(b);
+    QCOMPARE(b->text(), label);
+    QCOMPARE(b->toolTip(), tooltip);
+    QCOMPARE(b->pos(), at);
+    QCOMPARE(b->size(), b->sizeHint());
+    QCOMPARE(b->isEnabled(), enabled);
+    if (!enabled) {
+        QVERIFY(expectNoModal([&] { QTest::mouseClick(b, Qt::LeftButton); }));
+        QCOMPARE(app->image()->bytes(), original);
     }
 }
 
@@ -179,7 +181,7 @@ void TestGeneralPage::language()
     QCOMPARE(seen.current, opensOn);
     QVERIFY(!seen.editable);
 
-    expected[int(languageAt)] = char(written);
+    expected[languageAt] = char(written);
     const QString out = folder->path(QStringLiteral("out.bin"));
     QVERIFY(app->savePath(out));
     QCOMPARE(firstDifference(readAll(out), expected), qint64(-1));
@@ -194,12 +196,19 @@ void TestGeneralPage::unlocks_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Runs>("runs");
 
+    const auto runs = [](std::initializer_list<layout::Run> list) {
+        Runs result;
+        for (const layout::Run &run : list)
+            result.append({run.offset, run.offset + run.length});
+        return result;
+    };
     QTest::newRow("milestones") << "Milestones"
                                 << "Milestones"
-                                << "<b>Unlocked</b> all Milestones!" << Runs{{5594040, 5594088}};
+                                << "<b>Unlocked</b> all Milestones!" << runs({layout::milestones});
     QTest::newRow("mii clothes") << "Mii Clothes"
                                  << "Mii Clothes"
-                                 << "<b>Unlocked</b> all Mii Clothes!" << Runs{{32, 42}, {84, 96}};
+                                 << "<b>Unlocked</b> all Mii Clothes!"
+                                 << runs({layout::miiClothes[0], layout::miiClothes[1]});
 }
 
 void TestGeneralPage::unlocks()

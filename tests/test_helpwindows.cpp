@@ -105,6 +105,7 @@ private slots:
     void frames_data();
     void frames();
     void howToUse();
+    void about_data();
     void about();
     void aboutLinkOpensInBrowser();
     void mainWindowBlockedAndSaveUntouched_data();
@@ -127,29 +128,62 @@ QAction *TestHelpWindows::helpAction(const QString &text) const
     return nullptr;
 }
 
+// Every window of the program's own: the two help windows, the Character Menu and the
+// stat windows.
 void TestHelpWindows::frames_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("page"); // empty: the Help menu
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("how to use") << "&How to use"
-                                << "How To Use" << QSize(360, 160) << "help.png";
-    QTest::newRow("about") << "&About"
-                           << "About" << QSize(420, 300) << "about.png";
+    QTest::addColumn<bool>("needsSave");
+
+    QTest::newRow("how to use") << ""
+                                << "&How to use"
+                                << "How To Use" << QSize(360, 160) << "help.png" << false;
+    QTest::newRow("about") << ""
+                           << "&About"
+                           << "About" << QSize(420, 300) << "about.png" << false;
+    QTest::newRow("character menu") << "Characters"
+                                    << "Character Menu"
+                                    << "Character Menu" << QSize(958, 510) << "icon.ico" << false;
+    for (const char *section :
+         {"Combined", "Smash", "Spirits", "Games & More", "Vault", "Online"}) {
+        const QString name = QString::fromUtf8(section);
+        QTest::newRow(qPrintable(QStringLiteral("stats ") + name))
+            << "Stats" << name << QStringLiteral("Stats - ") + name << QSize(550, 400) << "icon.ico"
+            << true;
+    }
 }
 
 void TestHelpWindows::frames()
 {
-    QFETCH(QString, action);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
     QFETCH(QString, title);
     QFETCH(QSize, size);
     QFETCH(QString, icon);
+    QFETCH(bool, needsSave);
 
-    QAction *trigger = helpAction(action);
-    QVERIFY(trigger);
+    if (needsSave)
+        QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), patternedSave())));
+    std::function<void()> open;
+    if (page.isEmpty()) {
+        QAction *action = helpAction(control);
+        QVERIFY(action);
+        open = [action] {
+            action->trigger();
+        };
+    } else {
+        QPushButton *button = pageButton(page, control);
+        QVERIFY(button);
+        open = [button] {
+            button->click();
+        };
+    }
     SeenWindow seen;
-    QVERIFY(answerNextModal([&] { trigger->trigger(); }, recordWindow(&seen)).ok());
+    QVERIFY(answerNextModal(open, recordWindow(&seen)).ok());
 
     QCOMPARE(seen.title, title);
     // Larger only where the platform's font needs the room.
@@ -162,7 +196,7 @@ void TestHelpWindows::frames()
     QVERIFY(seen.isActiveModal);
     QVERIFY(!seen.icon.isNull());
     QCOMPARE(seen.icon, resourceIcon(icon.toUtf8().constData()));
-    QVERIFY(!app->image());
+    QCOMPARE(app->image().has_value(), needsSave);
 }
 
 void TestHelpWindows::howToUse()
@@ -193,74 +227,76 @@ void TestHelpWindows::howToUse()
     QVERIFY(!app->image());
 }
 
+// One row per item of the window's layout, in order.
+void TestHelpWindows::about_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("pattern"); // a label's shape; null: stretch, no label
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("opensLinks");
+    QTest::addColumn<QStringList>("words"); // the words a notice must carry
+    QTest::addColumn<QString>("target");    // a link's target
+
+    const int center = Qt::AlignCenter;
+    const QString notice = QStringLiteral(""); // a label with no link, checked by its words
+    QTest::newRow("free") << 0 << notice << center << false
+                          << QStringList{QStringLiteral("free"), QStringLiteral("money back")}
+                          << QString();
+    QTest::newRow("stretch 1") << 1 << QString() << 0 << false << QStringList() << QString();
+    QTest::newRow("no warranty") << 2 << notice << center << false
+                                 << QStringList{QStringLiteral("no warranty"),
+                                                QStringLiteral("copy of your original save"),
+                                                QStringLiteral(
+                                                    "not connected with the makers of the game")}
+                                 << QString();
+    QTest::newRow("stretch 2") << 3 << QString() << 0 << false << QStringList() << QString();
+    QTest::newRow("created by") << 4 << "^Created by: <b><a href=\"([^\"]+)\">[^<>]+</a></b>$"
+                                << int(Qt::AlignLeft) << true << QStringList()
+                                << QString::fromUtf8(AboutLinks::homepage);
+    QTest::newRow("special thanks")
+        << 5 << "^<br>Special Thanks: <a href=\"([^\"]+)\">[^<>]+</a>$" << int(Qt::AlignLeft)
+        << true << QStringList() << QString::fromUtf8(AboutLinks::contributors);
+    QTest::newRow("report a problem")
+        << 6 << "^<b><a href=\"([^\"]+)\">Report a problem</a></b>$" << int(Qt::AlignRight) << true
+        << QStringList() << QString::fromUtf8(AboutLinks::issues);
+}
+
 void TestHelpWindows::about()
 {
+    QFETCH(int, item);
+    QFETCH(QString, pattern);
+    QFETCH(int, alignment);
+    QFETCH(bool, opensLinks);
+    QFETCH(QStringList, words);
+    QFETCH(QString, target);
+
     QAction *action = helpAction(QStringLiteral("&About"));
     QVERIFY(action);
     SeenWindow seen;
     QVERIFY(answerNextModal([&] { action->trigger(); }, recordWindow(&seen)).ok());
-
-    // Each row: a label's shape (or empty for stretch), its alignment, whether links open,
-    // the words a notice must carry, and a link's target.
-    struct Row {
-        const char *pattern;
-        Qt::Alignment alignment;
-        bool opensLinks;
-        QStringList words;
-        QString target;
-    };
-    const Row rows[] = {
-        {"", Qt::AlignCenter, false, {QStringLiteral("free"), QStringLiteral("money back")}, {}},
-        {nullptr, {}, false, {}, {}},
-        {"",
-         Qt::AlignCenter,
-         false,
-         {QStringLiteral("no warranty"), QStringLiteral("copy of your original save"),
-          QStringLiteral("not connected with the makers of the game")},
-         {}},
-        {nullptr, {}, false, {}, {}},
-        {"^Created by: <b><a href=\"([^\"]+)\">[^<>]+</a></b>$",
-         Qt::AlignLeft,
-         true,
-         {},
-         QString::fromUtf8(AboutLinks::homepage)},
-        {"^<br>Special Thanks: <a href=\"([^\"]+)\">[^<>]+</a>$",
-         Qt::AlignLeft,
-         true,
-         {},
-         QString::fromUtf8(AboutLinks::contributors)},
-        {"^<b><a href=\"([^\"]+)\">Report a problem</a></b>$",
-         Qt::AlignRight,
-         true,
-         {},
-         QString::fromUtf8(AboutLinks::issues)},
-    };
-    QCOMPARE(seen.items.size(), int(std::size(rows)));
-    for (int i = 0; i < seen.items.size(); ++i) {
-        const Row &row = rows[i];
-        const SeenItem &item = seen.items[i];
-        QVERIFY2(item.isLabel == (row.pattern != nullptr), qPrintable(QString::number(i)));
-        if (!row.pattern) {
-            QVERIFY(item.text.isEmpty());
-            continue;
-        }
-        QCOMPARE(item.alignment & Qt::AlignHorizontal_Mask,
-                 row.alignment & Qt::AlignHorizontal_Mask);
-        QCOMPARE(item.format, Qt::RichText);
-        QCOMPARE(item.opensLinks, row.opensLinks);
-        QVERIFY2(item.fits, qPrintable(item.text));
-        for (const QString &word : row.words)
-            QVERIFY2(item.text.contains(word), qPrintable(item.text));
-        if (row.target.isEmpty()) {
-            QVERIFY2(!item.text.contains(QStringLiteral("<a")), qPrintable(item.text));
-            continue;
-        }
-        const QRegularExpressionMatch match =
-            QRegularExpression(QLatin1String(row.pattern)).match(item.text);
-        QVERIFY2(match.hasMatch(), qPrintable(item.text));
-        QCOMPARE(match.captured(1), row.target.toHtmlEscaped());
-    }
     QVERIFY(!app->image());
+
+    QCOMPARE(seen.items.size(), 7);
+    const SeenItem &shown = seen.items[item];
+    QCOMPARE(shown.isLabel, !pattern.isNull());
+    if (pattern.isNull()) {
+        QVERIFY(shown.text.isEmpty());
+        return;
+    }
+    QCOMPARE(int(shown.alignment & Qt::AlignHorizontal_Mask),
+             int(alignment & Qt::AlignHorizontal_Mask));
+    QCOMPARE(shown.format, Qt::RichText);
+    QCOMPARE(shown.opensLinks, opensLinks);
+    QVERIFY2(shown.fits, qPrintable(shown.text));
+    for (const QString &word : words)
+        QVERIFY2(shown.text.contains(word), qPrintable(shown.text));
+    if (target.isEmpty()) {
+        QVERIFY2(!shown.text.contains(QStringLiteral("<a")), qPrintable(shown.text));
+        return;
+    }
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(shown.text);
+    QVERIFY2(match.hasMatch(), qPrintable(shown.text));
+    QCOMPARE(match.captured(1), target.toHtmlEscaped());
 }
 
 void TestHelpWindows::aboutLinkOpensInBrowser()

@@ -1,3 +1,4 @@
+#include "AppTestCase.h"
 #include "gui/App.h"
 #include "gui/Startup.h"
 
@@ -15,6 +16,7 @@ class TestItemsPage : public QObject
 
 private slots:
     void initTestCase();
+    void picturesThenButtons_data();
     void picturesThenButtons();
     void showSprite_data();
     void showSprite();
@@ -25,66 +27,76 @@ void TestItemsPage::initTestCase()
     setupApplication(*qApp);
 }
 
+void TestItemsPage::picturesThenButtons_data()
+{
+    QTest::addColumn<int>("index"); // in creation order
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPoint>("pictureAt");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QPoint>("buttonAt");
+    QTest::addColumn<QString>("tooltip");
+
+    int index = 0;
+    const auto row = [&](const char *picture, QPoint pictureAt, const char *label, QPoint buttonAt,
+                         const char *tooltip) {
+        QTest::newRow(label) << index++ << QString::fromUtf8(picture) << pictureAt
+                             << QString::fromUtf8(label) << buttonAt << QString::fromUtf8(tooltip);
+    };
+    row("snacks.png", {10, 20}, "Snack (S)", {30, 20}, "Snack (S) amount");
+    row("snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount");
+    row("snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount");
+    row("shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount");
+    row("allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount");
+    row("allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount");
+    row("rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount");
+    row("filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount");
+    row("damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount");
+    row("slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount");
+    row("weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount");
+    row("healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount");
+    row("disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount");
+    row("shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount");
+    row("sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount");
+}
+
 void TestItemsPage::picturesThenButtons()
 {
+    QFETCH(int, index);
+    QFETCH(QString, picture);
+    QFETCH(QPoint, pictureAt);
+    QFETCH(QString, label);
+    QFETCH(QPoint, buttonAt);
+    QFETCH(QString, tooltip);
+
     App app;
     QVERIFY(QTest::qWaitForWindowExposed(&app));
-    auto *tabs = app.findChild<QTabWidget *>();
     // Shown, so the buttons have taken their default size.
-    tabs->setCurrentIndex(1);
-    QWidget *page = tabs->widget(1);
-
-    struct Row {
-        const char *picture;
-        QPoint pictureAt;
-        const char *label;
-        QPoint buttonAt;
-        const char *tooltip;
-    };
-    const Row rows[] = {
-        {"snacks.png", {10, 20}, "Snack (S)", {30, 20}, "Snack (S) amount"},
-        {"snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount"},
-        {"snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount"},
-        {"shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount"},
-        {"allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount"},
-        {"allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount"},
-        {"rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount"},
-        {"filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount"},
-        {"damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount"},
-        {"slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount"},
-        {"weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount"},
-        {"healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount"},
-        {"disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount"},
-        {"shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount"},
-        {"sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount"},
-    };
-    const int count = int(std::size(rows));
+    QWidget *page = showPage(&app, QStringLiteral("Items"));
+    QVERIFY(page);
 
     // Children in creation order: the fifteen pictures, then the fifteen buttons.
+    const int count = 15;
     const QList<QWidget *> children =
         page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), 2 * count);
-    for (int i = 0; i < count; ++i) {
-        const Row &row = rows[i];
-        auto *sprite = qobject_cast<QLabel *>(children[i]);
-        QVERIFY2(sprite, row.picture);
-        QCOMPARE(sprite->pos(), row.pictureAt);
-        QVERIFY(sprite->isVisible());
-        const QImage expected = QImage(app.resourcePrefix() + QLatin1String(row.picture))
-                                    .convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!expected.isNull(), row.picture);
-        const QImage shown =
-            sprite->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(shown, expected.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    auto *sprite = qobject_cast<QLabel *>(children[index]);
+    QVERIFY(sprite);
+    QCOMPARE(sprite->pos(), pictureAt);
+    QVERIFY(sprite->isVisible());
+    const QImage expected =
+        QImage(app.resourcePrefix() + picture).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!expected.isNull());
+    const QImage shown =
+        sprite->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, expected.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
 
-        auto *button = qobject_cast<QPushButton *>(children[count + i]);
-        QVERIFY2(button, row.label);
-        QCOMPARE(button->text(), QString::fromUtf8(row.label));
-        QCOMPARE(button->accessibleName(), button->text());
-        QCOMPARE(button->toolTip(), QString::fromUtf8(row.tooltip));
-        QCOMPARE(button->pos(), row.buttonAt);
-        QCOMPARE(button->size(), button->sizeHint());
-    }
+    auto *button = qobject_cast<QPushButton *>(children[count + index]);
+    QVERIFY(button);
+    QCOMPARE(button->text(), label);
+    QCOMPARE(button->accessibleName(), button->text());
+    QCOMPARE(button->toolTip(), tooltip);
+    QCOMPARE(button->pos(), buttonAt);
+    QCOMPARE(button->size(), button->sizeHint());
 }
 
 void TestItemsPage::showSprite_data()

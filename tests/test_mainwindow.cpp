@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -78,8 +80,8 @@ private slots:
     void openDialogThenSaveDialog();
     void cancelledDialogsDoNothing();
     void refusedFileKeepsLoadedImage();
-    void unreadableFileIsReported();
-    void unwritableTargetIsReported();
+    void fileErrorsShowTheReason_data();
+    void fileErrorsShowTheReason();
 };
 
 void TestMainWindow::fontIsNinePointOnLinux()
@@ -215,11 +217,17 @@ void TestMainWindow::exitQuits()
     // Run the application's own loop: unlike a nested loop, it is reset after quitting.
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool timedOut = false;
-    QTimer::singleShot(0, [&] { QTest::keyClick(app.get(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(0, app.get(),
+                       [&] { QTest::keyClick(app.get(), Qt::Key_Q, Qt::ControlModifier); });
+    // Owned here, so it dies with this test: a free-standing single shot would fire in a later
+    // test, writing into this frame's dead stack and ending whatever loop runs then.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });
+    guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!timedOut);
     QCOMPARE(quitting.count(), 1);
@@ -297,27 +305,72 @@ void TestMainWindow::refusedFileKeepsLoadedImage()
     QCOMPARE(app->image()->bytes(), second);
 }
 
-void TestMainWindow::unreadableFileIsReported()
+// Gives the save layer's own words markup, as a translation may: "<", ">" and "&" in a
+// reason must show as themselves, not as formatting.
+class MarkupTranslator : public QTranslator
 {
-    const QString folderPath = folder->path(QStringLiteral("a <folder>.bin"));
-    QVERIFY(QDir().mkpath(folderPath));
-    SeenMessage seen;
-    QVERIFY(expectMessage([&] { app->openPath(folderPath); }, &seen));
-    QCOMPARE(seen.title, QStringLiteral("Error"));
-    QVERIFY(seen.text.startsWith(QStringLiteral("Could not open the file!<br>")));
-    QVERIFY(seen.hasWindowIcon);
-    QVERIFY(!app->image());
+public:
+    mutable QString last; // the last reason given out
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "SaveFile") != 0 && qstrcmp(context, "QSaveFile") != 0)
+            return {};
+        last = QStringLiteral("<b>") + QString::fromUtf8(sourceText) +
+               QStringLiteral("</b> & <i>more</i>");
+        return last;
+    }
+};
+
+void TestMainWindow::fileErrorsShowTheReason_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isFolder");
+    QTest::addColumn<bool>("translated"); // the reason is the save layer's, not the system's
+
+    QTest::newRow("open a folder") << false << "a <b>folder</b>.bin" << true << true;
+    QTest::newRow("save onto a folder") << true << "a <b>folder</b>.bin" << true << true;
+    QTest::newRow("save into a missing folder") << true << "missing/out.bin" << false << false;
 }
 
-void TestMainWindow::unwritableTargetIsReported()
+void TestMainWindow::fileErrorsShowTheReason()
 {
-    QVERIFY(app->openPath(folder->write(QStringLiteral("good.bin"), patternedSave())));
+    QFETCH(bool, saving);
+    QFETCH(QString, name);
+    QFETCH(bool, isFolder);
+    QFETCH(bool, translated);
+
+    const QString path = folder->path(name);
+    if (isFolder)
+        QVERIFY(QDir().mkpath(path));
+    if (saving)
+        QVERIFY(app->openPath(folder->write(QStringLiteral("good.bin"), patternedSave())));
+    MarkupTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     SeenMessage seen;
-    const QString target = folder->path(QStringLiteral("missing/out.bin"));
-    QVERIFY(expectMessage([&] { app->savePath(target); }, &seen));
+    const bool shown =
+        expectMessage([&] { saving ? app->savePath(path) : app->openPath(path); }, &seen);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(shown);
     QCOMPARE(seen.title, QStringLiteral("Error"));
-    QVERIFY(seen.text.startsWith(QStringLiteral("Could not save the file!<br>")));
-    QVERIFY(app->image());
+    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QVERIFY(seen.hasWindowIcon);
+    QCOMPARE(app->image().has_value(), saving);
+
+    // Shown as the user reads it: the action, a line break, the reason's own words.
+    QTextDocument shownText;
+    shownText.setHtml(seen.text);
+    const QStringList lines = shownText.toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], saving ? QStringLiteral("Could not save the file!")
+                              : QStringLiteral("Could not open the file!"));
+    QVERIFY(!lines[1].trimmed().isEmpty());
+    QCOMPARE(!translator.last.isEmpty(), translated);
+    if (translated)
+        QCOMPARE(lines[1], translator.last);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -25,7 +25,10 @@ void TestSaveImage::writeThenRead_data()
     QTest::addColumn<quint32>("value");
 
     QTest::newRow("u8 max") << ValueKind::U8 << qint64(3956888) << quint32(0xFF);
-    QTest::newRow("u8 zero at file start") << ValueKind::U8 << qint64(0) << quint32(0);
+    // The pattern does not hold these values, so a refused write shows in the bytes.
+    QTest::newRow("u8 at file start") << ValueKind::U8 << qint64(0) << quint32(0x5A);
+    QTest::newRow("u8 zero") << ValueKind::U8 << qint64(5504832) << quint32(0);
+    QTest::newRow("u32le at file start") << ValueKind::U32LE << qint64(0) << quint32(0x01020304);
     QTest::newRow("u16le") << ValueKind::U16LE << qint64(4731342) << quint32(999);
     QTest::newRow("u16le max") << ValueKind::U16LE << qint64(4731346) << quint32(0xFFFF);
     QTest::newRow("u32le") << ValueKind::U32LE << qint64(5572316) << quint32(9999999);
@@ -42,10 +45,12 @@ void TestSaveImage::writeThenRead()
     const QByteArray before = patternedSave();
     SaveImage image{QByteArray(before)};
     const qint64 end = offset + widthOf(kind);
+    QVERIFY(before.mid(int(offset), int(widthOf(kind))) != le(value, int(widthOf(kind))));
     image.write(value, offset, end, kind);
 
-    QCOMPARE(image.read(offset, end, kind), value);
     const QByteArray &after = image.bytes();
+    QCOMPARE(after.mid(int(offset), int(widthOf(kind))), le(value, int(widthOf(kind))));
+    QCOMPARE(image.read(offset, end, kind), value);
     QCOMPARE(after.left(int(offset)), before.left(int(offset)));
     QCOMPARE(after.mid(int(end)), before.mid(int(end)));
 }
@@ -64,32 +69,34 @@ void TestSaveImage::littleEndianLayout()
 
 void TestSaveImage::hexRuns_data()
 {
+    QTest::addColumn<qint64>("start");
     QTest::addColumn<QByteArray>("digits");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QByteArray>("expected"); // the four bytes at [32, 36) afterwards
+    QTest::addColumn<QByteArray>("expected"); // the four bytes at [start, start + 4) afterwards
 
     const QByteArray untouched = patternedSave(36).mid(32);
-    QTest::newRow("upper case") << QByteArray("FFA0b1C2") << true
-                                << QByteArray::fromHex("ffa0b1c2");
-    QTest::newRow("lower case") << QByteArray("ffa0b1c2") << true
-                                << QByteArray::fromHex("ffa0b1c2");
-    QTest::newRow("too short") << QByteArray("FFFFFF") << false << untouched;
-    QTest::newRow("too long") << QByteArray("FFFFFFFFFF") << false << untouched;
-    QTest::newRow("not hex") << QByteArray("FFFFFFFG") << false << untouched;
+    const QByteArray written = QByteArray::fromHex("ffa0b1c2");
+    QTest::newRow("upper case") << qint64(32) << QByteArray("FFA0b1C2") << true << written;
+    QTest::newRow("lower case") << qint64(32) << QByteArray("ffa0b1c2") << true << written;
+    QTest::newRow("at file start") << qint64(0) << QByteArray("ffa0b1c2") << true << written;
+    QTest::newRow("too short") << qint64(32) << QByteArray("FFFFFF") << false << untouched;
+    QTest::newRow("too long") << qint64(32) << QByteArray("FFFFFFFFFF") << false << untouched;
+    QTest::newRow("not hex") << qint64(32) << QByteArray("FFFFFFFG") << false << untouched;
 }
 
 void TestSaveImage::hexRuns()
 {
+    QFETCH(qint64, start);
     QFETCH(QByteArray, digits);
     QFETCH(bool, accepted);
     QFETCH(QByteArray, expected);
 
     const QByteArray before = patternedSave();
     SaveImage image{QByteArray(before)};
-    QCOMPARE(image.writeHex(digits, 32, 36), accepted);
-    QCOMPARE(image.bytes().mid(32, 4), expected);
-    QCOMPARE(image.bytes().left(32), before.left(32));
-    QCOMPARE(image.bytes().mid(36), before.mid(36));
+    QCOMPARE(image.writeHex(digits, start, start + 4), accepted);
+    QCOMPARE(image.bytes().mid(int(start), 4), expected);
+    QCOMPARE(image.bytes().left(int(start)), before.left(int(start)));
+    QCOMPARE(image.bytes().mid(int(start) + 4), before.mid(int(start) + 4));
 }
 
 void TestSaveImage::lengthNeverChanges()

@@ -4,6 +4,7 @@
 
 #include "AppTestCase.h"
 #include "EditCases.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "core/FieldLookup.h"
@@ -23,17 +24,6 @@
 Q_DECLARE_METATYPE(QVector<BytePatch>)
 
 namespace {
-
-// Amount dialogs whose button is labelled otherwise; every other button reads as its title.
-const struct {
-    const char *title;
-    const char *button;
-} amountButtonLabels[] = {
-    {"50% Damage", "Damage 50%"},
-    {"Slow FS Charging", "Slow FS Chrg."},
-    {"Weaken Minions", "Wkn. Minions"},
-    {"Sluggish Shield", "Sluggish Shld."},
-};
 
 const char *const characterMenu = "Character Menu";
 
@@ -67,20 +57,17 @@ bool sameName(const QString &a, const QString &b)
 
 QString amountButtonLabel(const QString &name)
 {
-    for (const auto &entry : amountButtonLabels) {
-        if (sameName(name, QString::fromUtf8(entry.title)))
-            return QString::fromUtf8(entry.button);
+    for (const layout::Amount &amount : layout::amounts()) {
+        if (sameName(name, amount.title))
+            return amount.button;
     }
     return name;
 }
 
-QPushButton *buttonNamed(QWidget *parent, const QString &name)
+// Edits name their fields loosely ("online/arena-battles"), so buttons are found the same way.
+QPushButton *looseButton(QWidget *parent, const QString &name)
 {
-    for (QPushButton *button : parent->findChildren<QPushButton *>()) {
-        if (sameName(button->accessibleName(), name))
-            return button;
-    }
-    return nullptr;
+    return buttonNamed(parent, name, NameMatch::Loose);
 }
 
 void clickDialogButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
@@ -159,17 +146,7 @@ public:
     }
 
 private:
-    QWidget *page(const QString &title) const
-    {
-        auto *tabs = app->findChild<QTabWidget *>();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == title) {
-                tabs->setCurrentIndex(i);
-                return tabs->widget(i);
-            }
-        }
-        return nullptr;
-    }
+    QWidget *page(const QString &title) const { return showPage(app, title); }
 
     Edit parse(const QString &text) const
     {
@@ -192,7 +169,7 @@ private:
             const QString label = amountButtonLabel(edit.name);
             for (const char *title : {"General", "Items"}) {
                 if (!edit.button)
-                    edit.button = buttonNamed(page(QString::fromUtf8(title)), label);
+                    edit.button = looseButton(page(QString::fromUtf8(title)), label);
             }
             edit.kind = edit.button ? Edit::Amount : Edit::Fighter;
         }
@@ -203,7 +180,7 @@ private:
     QString inCharacterMenu(const std::function<QString(QWidget *)> &inside)
     {
         const QString title = QString::fromUtf8(characterMenu);
-        QPushButton *open = buttonNamed(page(QStringLiteral("Characters")), title);
+        QPushButton *open = looseButton(page(QStringLiteral("Characters")), title);
         if (!open)
             return QStringLiteral("no Character Menu button");
         QString problem = QStringLiteral("the Character Menu did not open");
@@ -235,11 +212,11 @@ private:
             const QString label = QString::fromUtf8(entry.button);
             if (entry.where == characterMenu) {
                 return inCharacterMenu([&](QWidget *menu) {
-                    QPushButton *button = buttonNamed(menu, label);
+                    QPushButton *button = looseButton(menu, label);
                     return button ? confirmed(button) : QStringLiteral("no button ") + label;
                 });
             }
-            QPushButton *button = buttonNamed(page(QString::fromUtf8(entry.where)), label);
+            QPushButton *button = looseButton(page(QString::fromUtf8(entry.where)), label);
             return button ? confirmed(button) : QStringLiteral("no button ") + label;
         }
         return QStringLiteral("no button for ") + name;
@@ -249,7 +226,7 @@ private:
     QString language(const QString &value, bool refused)
     {
         QPushButton *button =
-            buttonNamed(page(QStringLiteral("General")), QStringLiteral("Language"));
+            looseButton(page(QStringLiteral("General")), QStringLiteral("Language"));
         if (!button)
             return QStringLiteral("no Language button");
         QString problem = QStringLiteral("no language chooser opened");
@@ -363,7 +340,7 @@ private:
         if (!unlock && word != QLatin1String("locked") && word != QLatin1String("lock"))
             return QStringLiteral("neither locked nor unlocked: ") + edit.value;
         return inCharacterMenu([&](QWidget *menu) -> QString {
-            QPushButton *button = buttonNamed(menu, edit.name);
+            QPushButton *button = looseButton(menu, edit.name);
             if (!button)
                 return QStringLiteral("no fighter button ") + edit.name;
             if (refused) {
@@ -391,7 +368,7 @@ private:
         const int slash = edit.name.indexOf(QLatin1Char('/'));
         const QString sectionName = edit.name.left(slash);
         const QString label = edit.name.mid(slash + 1);
-        QPushButton *open = buttonNamed(page(QStringLiteral("Stats")), sectionName);
+        QPushButton *open = looseButton(page(QStringLiteral("Stats")), sectionName);
         if (!open)
             return QStringLiteral("no section button ") + sectionName;
         QString problem = QStringLiteral("no stat window opened");
@@ -399,8 +376,8 @@ private:
             [&] { open->click(); },
             [&](QWidget *w) {
                 auto *table = w->findChild<QTableWidget *>();
-                QPushButton *save = buttonNamed(w, QStringLiteral("Save Changes"));
-                QPushButton *cancel = buttonNamed(w, QStringLiteral("Cancel"));
+                QPushButton *save = looseButton(w, QStringLiteral("Save Changes"));
+                QPushButton *cancel = looseButton(w, QStringLiteral("Cancel"));
                 if (!table || !save || !cancel ||
                     w->windowTitle() != QStringLiteral("Stats - ") + open->accessibleName()) {
                     w->close();
@@ -416,7 +393,9 @@ private:
                 }
                 table->item(row, 1)->setText(edit.value);
                 SeenMessage seen;
-                const bool answered = expectMessage([&] { save->click(); }, &seen, 1000);
+                // Refused, the message comes at once; made, none comes, and only a late one
+                // is waited for.
+                const bool answered = expectMessage([&] { save->click(); }, &seen, lateWindowMs);
                 if (refused) {
                     problem = answered && seen.title == QStringLiteral("Error") && w->isVisible()
                                   ? QString()

@@ -1,4 +1,5 @@
 #include "AppTestCase.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "core/FieldTables.h"
@@ -10,82 +11,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
 #include <set>
 
 namespace {
-
-quint32 u32At(const QByteArray &bytes, qint64 offset)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + offset);
-}
-
-void putU32(QByteArray &bytes, qint64 offset, quint32 value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
-// Every statistic as the window must show it, typed out from the file's layout rather than
-// taken from the program's tables, so a wrong label or offset there shows up here.
-const struct ExpectedStat {
-    const char *section;
-    const char *label;
-    qint64 offset;
-} expectedStats[] = {
-    {"Combined", "Power-On Count", 5505624},
-    {"Combined", "Smash Bros. Powered Time Count", 5505628},
-    {"Combined", "Play Time (seconds)", 5505632},
-    {"Combined", "Local Wireless Battles Fought", 5505636},
-    {"Combined", "Time Battles Fought", 5505640},
-    {"Combined", "Stock Battles Fought", 5505644},
-    {"Combined", "Stamina Battles Fought", 5505648},
-    {"Combined", "Battles Fought with 5 or more people", 5505652},
-    {"Combined", "Battles Fought with 8 people", 5505656},
-    {"Combined", "Vs. Play Contestants", 5505660},
-    {"Combined", "Battles Cut Short", 5505664},
-    {"Combined", "Total Damage", 5505668},
-    {"Combined", "KOs", 5505672},
-    {"Combined", "Self-Destructs", 5505676},
-    {"Smash", "Smash Play Time (seconds)", 5505692},
-    {"Smash", "Collective Smash Play Time (seconds)", 5505696},
-    {"Smash", "Standard Smash Battles Fought", 5505700},
-    {"Smash", "Squad Strikes Battles Fought", 5505704},
-    {"Smash", "Custom Smash Battles Fought", 5505708},
-    {"Smash", "Super Sudden Death Battles Fought", 5505712},
-    {"Smash", "Smashdown Battles Fought", 5505716},
-    {"Smash", "Tourney Battles Fought", 5505720},
-    {"Spirits", "Spirits Summoned", 5505728},
-    {"Spirits", "Spirits Dismissed", 5505732},
-    {"Spirits", "Spirits Enhanced", 5505736},
-    {"Spirits", "Lv.99 Spirits", 5505740},
-    {"Spirits", "Adventure Wins", 5505748},
-    {"Spirits", "Times Adventure Completed", 5505752},
-    {"Spirits", "Styles Mastered in the Dojo", 5505756},
-    {"Spirits", "Time Spent Training at the Gym (seconds)", 5505760},
-    {"Spirits", "Spirit Exploration Time (seconds)", 5505764},
-    {"Spirits", "Spirit Board Battles Won", 5505744},
-    {"Games & More", "Classic Mode Clears", 5505768},
-    {"Games & More", "Bonus Game High Score", 5505776},
-    {"Games & More", "Credits High Score", 5505780},
-    {"Games & More", "Mii Fighters Customized", 5505788},
-    {"Vault", "Snapshots Taken", 5505804},
-    {"Vault", "Replays Recorded", 5505808},
-    {"Vault", "Videos Created", 5505812},
-    {"Vault", "Smash Tags Claimed", 5505816},
-    {"Online", "Online Play Time", 5505824},
-    {"Online", "Solo Quickplay Battles", 5505828},
-    {"Online", "Solo Quickplay Wins", 5505832},
-    {"Online", "Highest Global Smash Power", 5505836},
-    {"Online", "Highest Total Global Smash Power", 5505840},
-    {"Online", "Co-op Quickplay Battles", 5505844},
-    {"Online", "Co-op Quickplay Wins", 5505848},
-    {"Online", "Elite Quickplay Battles", 5505852},
-    {"Online", "Elite Quickplay Wins", 5505856},
-    {"Online", "Arena Battles", 5505860},
-};
 
 // A patterned save whose statistics hold distinct values the window can save back as they
 // are; the gaps between them keep the pattern, so a stray write shows.
@@ -94,7 +25,7 @@ QByteArray statsSave()
     QByteArray bytes = patternedSave();
     for (const StatSection &section : statSections) {
         for (int row = 0; row < section.count; ++row)
-            putU32(bytes, section.rows[row].offset, quint32(section.rows[row].offset * 100 + 7));
+            putLE(bytes, section.rows[row].offset, 4, quint32(section.rows[row].offset * 100 + 7));
     }
     return bytes;
 }
@@ -138,36 +69,28 @@ class TestStats : public AppTestCase
     Q_OBJECT
 
 private slots:
+    void pageButtons_data();
     void pageButtons();
+    void windowsShowTheirSection_data();
     void windowsShowTheirSection();
     void sectionsCoverTheBlock();
     void cellTexts_data();
     void cellTexts();
     void refusalKeepsEarlierRows();
     void storedValueAboveMaximum();
+    void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
     void typedValueIsSaved();
 
 private:
-    QPushButton *pageButton(const QString &text);
     // Clicks the page button and runs `inside` on the window; closes it if still open.
-    bool inWindow(const QString &buttonText, const std::function<void(StatWindow &)> &inside);
+    bool inWindow(const QString &section, const std::function<void(StatWindow &)> &inside);
     void load(const QByteArray &bytes);
 };
 
-QPushButton *TestStats::pageButton(const QString &text)
+bool TestStats::inWindow(const QString &section, const std::function<void(StatWindow &)> &inside)
 {
-    QWidget *page = app->findChild<QTabWidget *>()->widget(4);
-    for (QPushButton *button : page->findChildren<QPushButton *>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
-bool TestStats::inWindow(const QString &buttonText, const std::function<void(StatWindow &)> &inside)
-{
-    QPushButton *button = pageButton(buttonText);
+    QPushButton *button = pageButton(QStringLiteral("Stats"), section);
     if (!button)
         return false;
     bool found = false;
@@ -197,116 +120,103 @@ void TestStats::load(const QByteArray &bytes)
     QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
 }
 
-void TestStats::pageButtons()
+void TestStats::pageButtons_data()
 {
-    struct Row {
-        QString text, section;
-        QPoint pos;
-    };
-    const Row rows[] = {
-        {QStringLiteral("Combined"), QStringLiteral("Combined"), {35, 30}},
-        {QStringLiteral("Smash"), QStringLiteral("Smash"), {235, 30}},
-        {QStringLiteral("Spirits"), QStringLiteral("Spirits"), {435, 30}},
-        {QStringLiteral("Games && More"), QStringLiteral("Games & More"), {35, 90}},
-        {QStringLiteral("Vault"), QStringLiteral("Vault"), {235, 90}},
-        {QStringLiteral("Online"), QStringLiteral("Online"), {435, 90}},
-    };
-    for (const Row &row : rows) {
-        QPushButton *button = pageButton(row.text);
-        QVERIFY2(button, qPrintable(row.text));
-        QCOMPARE(button->pos(), row.pos);
-        QCOMPARE(button->toolTip(),
-                 QLatin1Char('"') + row.section + QStringLiteral("\" Stat Section"));
-        QCOMPARE(button->accessibleName(), row.section);
-
-        // Without a save: the warning, and no window after it.
-        SeenMessage seen;
-        QVERIFY(expectMessage([&] { button->click(); }, &seen));
-        QCOMPARE(seen.title, QStringLiteral("No Save File"));
-        QCOMPARE(seen.icon, int(QMessageBox::Warning));
-        QVERIFY(!QApplication::activeModalWidget());
-    }
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QPoint>("pos");
+    QTest::newRow("Combined") << "Combined"
+                              << "Combined" << QPoint(35, 30);
+    QTest::newRow("Smash") << "Smash"
+                           << "Smash" << QPoint(235, 30);
+    QTest::newRow("Spirits") << "Spirits"
+                             << "Spirits" << QPoint(435, 30);
+    QTest::newRow("Games & More") << "Games && More"
+                                  << "Games & More" << QPoint(35, 90);
+    QTest::newRow("Vault") << "Vault"
+                           << "Vault" << QPoint(235, 90);
+    QTest::newRow("Online") << "Online"
+                            << "Online" << QPoint(435, 90);
 }
 
+void TestStats::pageButtons()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, section);
+    QFETCH(QPoint, pos);
+
+    QPushButton *button = pageButton(QStringLiteral("Stats"), section);
+    QVERIFY(button);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->pos(), pos);
+    QCOMPARE(button->toolTip(), QLatin1Char('"') + section + QStringLiteral("\" Stat Section"));
+
+    // Without a save: the warning, and no window after it.
+    SeenMessage seen;
+    QVERIFY(expectMessage([&] { button->click(); }, &seen));
+    QCOMPARE(seen.title, QStringLiteral("No Save File"));
+    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestStats::windowsShowTheirSection_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Combined") << "Combined" << 14;
+    QTest::newRow("Smash") << "Smash" << 8;
+    QTest::newRow("Spirits") << "Spirits" << 10;
+    QTest::newRow("Games & More") << "Games & More" << 4;
+    QTest::newRow("Vault") << "Vault" << 4;
+    QTest::newRow("Online") << "Online" << 10;
+}
+
+// The window's frame is checked with the other windows' in test_helpwindows.
 void TestStats::windowsShowTheirSection()
 {
+    QFETCH(QString, section);
+    QFETCH(int, rows);
+
     const QByteArray original = statsSave();
     load(original);
 
-    struct Row {
-        QString button;
-        const char *section;
-        int rows;
-    };
-    const Row rows[] = {
-        {QStringLiteral("Combined"), "Combined", 14},
-        {QStringLiteral("Smash"), "Smash", 8},
-        {QStringLiteral("Spirits"), "Spirits", 10},
-        {QStringLiteral("Games && More"), "Games & More", 4},
-        {QStringLiteral("Vault"), "Vault", 4},
-        {QStringLiteral("Online"), "Online", 10},
-    };
-    for (const Row &row : rows) {
-        QString title;
-        Qt::WindowFlags flags;
-        Qt::WindowModality modality = Qt::NonModal;
-        bool hasParent = true, hasIcon = false, headerHidden = false, buttonsAbove = false;
-        bool closedBySave = false;
-        QSize size, minimum, maximum;
-        QStringList headers, labels, values;
-        QVector<int> widths;
-        QVERIFY(inWindow(row.button, [&](StatWindow &w) {
-            title = w.dialog->windowTitle();
-            flags = w.dialog->windowFlags();
-            modality = w.dialog->windowModality();
-            hasParent = w.dialog->parentWidget() != nullptr;
-            hasIcon = !w.dialog->windowIcon().isNull();
-            size = w.dialog->size();
-            minimum = w.dialog->minimumSize();
-            maximum = w.dialog->maximumSize();
-            headerHidden = w.table->verticalHeader()->isHidden();
-            buttonsAbove = w.save->y() == w.cancel->y() && w.save->x() < w.cancel->x() &&
-                           w.save->geometry().bottom() < w.table->y();
-            for (int c = 0; c < w.table->columnCount(); ++c) {
-                headers << w.table->horizontalHeaderItem(c)->text();
-                widths << w.table->columnWidth(c);
-            }
-            for (int r = 0; r < w.table->rowCount(); ++r) {
-                labels << w.table->item(r, 0)->text();
-                values << w.table->item(r, 1)->text();
-            }
-            // Name cells are never read back; unchanged values are written as they were.
-            w.table->item(0, 0)->setText(QStringLiteral("renamed"));
-            w.saveSilently();
-            closedBySave = !w.dialog->isVisible();
-        }));
-
-        QCOMPARE(title, QStringLiteral("Stats - ") + QString::fromUtf8(row.section));
-        QCOMPARE(flags, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
-        QCOMPARE(modality, Qt::ApplicationModal);
-        QVERIFY(!hasParent);
-        QVERIFY(hasIcon);
-        QCOMPARE(size, QSize(550, 400));
-        QCOMPARE(minimum, size);
-        QCOMPARE(maximum, size);
-        QVERIFY(headerHidden);
-        QVERIFY(buttonsAbove);
-        QCOMPARE(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Value")}));
-        QCOMPARE(widths, (QVector<int>{350, 150}));
-        QStringList expectedLabels, expectedValues;
-        for (const ExpectedStat &stat : expectedStats) {
-            if (qstrcmp(stat.section, row.section) == 0) {
-                expectedLabels << QString::fromUtf8(stat.label);
-                expectedValues << QString::number(u32At(original, stat.offset));
-            }
+    bool headerHidden = false, buttonsAbove = false, closedBySave = false;
+    QStringList headers, labels, values;
+    QVector<int> widths;
+    QVERIFY(inWindow(section, [&](StatWindow &w) {
+        headerHidden = w.table->verticalHeader()->isHidden();
+        buttonsAbove = w.save->y() == w.cancel->y() && w.save->x() < w.cancel->x() &&
+                       w.save->geometry().bottom() < w.table->y();
+        for (int c = 0; c < w.table->columnCount(); ++c) {
+            headers << w.table->horizontalHeaderItem(c)->text();
+            widths << w.table->columnWidth(c);
         }
-        QCOMPARE(labels.size(), row.rows);
-        QCOMPARE(labels, expectedLabels);
-        QCOMPARE(values, expectedValues);
-        QVERIFY(closedBySave);
-        QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
+        for (int r = 0; r < w.table->rowCount(); ++r) {
+            labels << w.table->item(r, 0)->text();
+            values << w.table->item(r, 1)->text();
+        }
+        // Name cells are never read back; unchanged values are written as they were.
+        w.table->item(0, 0)->setText(QStringLiteral("renamed"));
+        w.saveSilently();
+        closedBySave = !w.dialog->isVisible();
+    }));
+
+    QVERIFY(headerHidden);
+    QVERIFY(buttonsAbove);
+    QCOMPARE(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Value")}));
+    QCOMPARE(widths, (QVector<int>{350, 150}));
+    QStringList expectedLabels, expectedValues;
+    for (const layout::Stat &stat : layout::stats()) {
+        if (stat.section == section) {
+            expectedLabels << stat.label;
+            expectedValues << QString::number(readLE(original, stat.offset, 4));
+        }
     }
+    QCOMPARE(labels.size(), rows);
+    QCOMPARE(labels, expectedLabels);
+    QCOMPARE(values, expectedValues);
+    QVERIFY(closedBySave);
+    QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
 }
 
 void TestStats::sectionsCoverTheBlock()
@@ -372,7 +282,7 @@ void TestStats::cellTexts()
 
     QByteArray expected = original;
     if (outcome == Outcome::Written) {
-        putU32(expected, offset, written);
+        putLE(expected, offset, 4, written);
     } else {
         QCOMPARE(seen.title, QStringLiteral("Error"));
         QCOMPARE(seen.text, outcome == Outcome::TooHigh
@@ -406,8 +316,8 @@ void TestStats::refusalKeepsEarlierRows()
     QVERIFY(stayedOpen);
 
     QByteArray expected = original;
-    putU32(expected, online.rows[0].offset, 1000);
-    putU32(expected, online.rows[1].offset, 1001);
+    putLE(expected, online.rows[0].offset, 4, 1000);
+    putLE(expected, online.rows[1].offset, 4, 1001);
     const QString out = folder->path(QStringLiteral("out.bin"));
     QVERIFY(app->savePath(out));
     QCOMPARE(firstDifference(readAll(out), expected), -1);
@@ -417,7 +327,7 @@ void TestStats::storedValueAboveMaximum()
 {
     QByteArray original = statsSave();
     const StatSection &smash = sectionNamed("Smash");
-    putU32(original, smash.rows[3].offset, 0xFFFFFFFFu);
+    putLE(original, smash.rows[3].offset, 4, 0xFFFFFFFFu);
     load(original);
 
     QString shown;
@@ -435,32 +345,36 @@ void TestStats::storedValueAboveMaximum()
     QVERIFY(savedAfterLowering);
 
     QByteArray expected = original;
-    putU32(expected, smash.rows[3].offset, 5);
+    putLE(expected, smash.rows[3].offset, 4, 5);
     const QString out = folder->path(QStringLiteral("out.bin"));
     QVERIFY(app->savePath(out));
     QCOMPARE(firstDifference(readAll(out), expected), -1);
 }
 
+void TestStats::cancelAndCloseWriteNothing_data()
+{
+    QTest::addColumn<bool>("byCancel"); // else the window's own close
+    QTest::newRow("cancel") << true;
+    QTest::newRow("close") << false;
+}
+
 void TestStats::cancelAndCloseWriteNothing()
 {
+    QFETCH(bool, byCancel);
     const QByteArray original = statsSave();
     load(original);
 
-    using Close = std::function<void(StatWindow &)>;
-    const Close closes[] = {
-        [](StatWindow &w) { w.cancel->click(); },
-        [](StatWindow &w) { w.dialog->close(); },
-    };
-    for (const Close &close : closes) {
-        bool closed = false;
-        QVERIFY(inWindow(QStringLiteral("Combined"), [&](StatWindow &w) {
-            w.setValue(0, QStringLiteral("7"));
-            close(w);
-            closed = !w.dialog->isVisible();
-        }));
-        QVERIFY(closed);
-        QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
-    }
+    bool closed = false;
+    QVERIFY(inWindow(QStringLiteral("Combined"), [&](StatWindow &w) {
+        w.setValue(0, QStringLiteral("7"));
+        if (byCancel)
+            w.cancel->click();
+        else
+            w.dialog->close();
+        closed = !w.dialog->isVisible();
+    }));
+    QVERIFY(closed);
+    QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
 }
 
 // Typed as a user would, with the cell still being edited when "Save Changes" is clicked.
@@ -484,7 +398,7 @@ void TestStats::typedValueIsSaved()
         closed = !w.dialog->isVisible();
     }));
     QVERIFY(closed);
-    QCOMPARE(u32At(app->image()->bytes(), sectionNamed("Vault").rows[0].offset), 123u);
+    QCOMPARE(readLE(app->image()->bytes(), sectionNamed("Vault").rows[0].offset, 4), 123u);
 }
 
 QTEST_MAIN(TestStats)

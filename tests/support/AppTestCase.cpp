@@ -1,9 +1,23 @@
 #include "AppTestCase.h"
 
+#include "core/FieldLookup.h"
 #include "gui/Startup.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QtTest>
+
+QPushButton *buttonNamed(const QWidget *parent, const QString &name, NameMatch match)
+{
+    if (!parent)
+        return nullptr;
+    for (QPushButton *button : parent->findChildren<QPushButton *>()) {
+        const QString shown = button->accessibleName();
+        if (shown == name || (match == NameMatch::Loose && nameKey(shown) == nameKey(name)))
+            return button;
+    }
+    return nullptr;
+}
 
 void AppTestCase::initTestCase()
 {
@@ -21,4 +35,22 @@ void AppTestCase::cleanup()
 {
     app.reset();
     folder.reset();
+}
+
+QWidget *showPage(App *app, const QString &title)
+{
+    auto *tabs = app->findChild<QTabWidget *>();
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == title) {
+            tabs->setCurrentIndex(i);
+            return tabs->widget(i);
+        }
+    }
+    return nullptr;
+}
+
+QPushButton *AppTestCase::pageButton(const QString &pageTitle, const QString &name,
+                                     NameMatch match) const
+{
+    return buttonNamed(page(pageTitle), name, match);
 }

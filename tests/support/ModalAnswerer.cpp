@@ -36,23 +36,19 @@ ModalResult answerNextModal(const std::function<void()> &trigger,
     QElapsedTimer clock;
     clock.start();
 
-    // Looks for the window and answers it. A timer does not fire again while its own slot
-    // runs, so this one is idle while `answer` sits in a nested window.
+    // Looks for the window, for as long as this call runs, so one that comes late is answered
+    // (and seen) too; it answers one window only, so it stops before the answer runs.
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (answered || clock.elapsed() > timeoutMs) {
-            poll.stop();
-            return;
-        }
         if (QWidget *modal = newModal(before)) {
+            poll.stop();
             result.appeared = true;
             answered = modal;
             clock.restart();
             answering = true;
             answer(modal);
             answering = false;
-            poll.stop();
         }
     });
 
@@ -73,10 +69,16 @@ ModalResult answerNextModal(const std::function<void()> &trigger,
     watchdog.start();
     trigger();
 
-    // The trigger may return before its window shows, or while it is still open.
-    while ((poll.isActive() || answering || (answered && answered->isVisible())) &&
+    // The trigger may return before its window shows (a window opened from a zero timer or a
+    // queued call), or while it is still open. The wait for a late one starts now, so a slow
+    // trigger does not eat it up.
+    if (!result.appeared)
+        clock.restart();
+    while (((!result.appeared && clock.elapsed() <= timeoutMs) || answering ||
+            (answered && answered->isVisible())) &&
            clock.elapsed() <= 2 * timeoutMs)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+    poll.stop();
     if (QWidget *top = newModal(before)) {
         result.closedByAnswer = false;
         forceClose(top);

@@ -35,5 +35,11 @@ struct SeenMessage {
 // Returns false (and leaves `seen` empty) when no message box came.
 bool expectMessage(const std::function<void()> &trigger, SeenMessage *seen, int timeoutMs = 5000);
 
-// Runs `trigger` and succeeds when no modal window opened while it ran.
-bool expectNoModal(const std::function<void()> &trigger, int waitMs = 200);
+// How long a call waits, once its trigger has returned, for a window that opens late. The
+// program opens a late window only from a zero timer or a queued call (a dropped file), which
+// the first pass of the event loop delivers, so this need not be long.
+constexpr int lateWindowMs = 50;
+
+// Runs `trigger` and succeeds when no modal window opened while it ran, nor in the
+// `waitMs` after it.
+bool expectNoModal(const std::function<void()> &trigger, int waitMs = lateWindowMs);

@@ -7,8 +7,30 @@
 #include <QTemporaryDir>
 
 // Bytes of a valid save: every byte different from its neighbours, so a write that spills
-// outside its range shows up.
+// outside its range shows up. The full-size one is made once and shared.
 QByteArray patternedSave(qint64 size = SaveImage::FileSize);
+
+// The little-endian bytes of `value`, `width` bytes wide, and the same written into or read
+// from `bytes` at `offset`.
+QByteArray le(quint32 value, int width);
+inline QByteArray u8(quint32 value)
+{
+    return le(value, 1);
+}
+inline QByteArray u16(quint32 value)
+{
+    return le(value, 2);
+}
+inline QByteArray u32(quint32 value)
+{
+    return le(value, 4);
+}
+inline QByteArray ff(int count)
+{
+    return QByteArray(count, char(0xFF));
+}
+void putLE(QByteArray &bytes, qint64 offset, int width, quint32 value);
+quint32 readLE(const QByteArray &bytes, qint64 offset, int width);
 
 // A temporary folder to write saves into.
 class SaveFolder
