@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -49,6 +51,46 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "bench: %s\n", what);
     std::exit(1);
+}
+
+// Runs a program to its end; the whole process is what a user waits for.
+void runProcess(const QString &program, const QStringList &arguments, const char *what)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        fail(what);
+}
+
+// tarnwick-cli set --in-place against dd copying the same bytes and syncing them, as a save
+// must be synced before it replaces the file.
+void benchCommandLine(const QString &in, const QString &copy)
+{
+    const QString dd = QStandardPaths::findExecutable(QStringLiteral("dd"));
+    if (dd.isEmpty()) {
+        std::printf("set --in-place    skipped: no dd\n");
+        return;
+    }
+    const int rounds = 11;
+    const auto [ddCopy, setInPlace] = compare(
+        [&] {
+            runProcess(dd,
+                       {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
+                        QStringLiteral("bs=1M"), QStringLiteral("conv=fsync"),
+                        QStringLiteral("status=none")},
+                       "dd failed");
+        },
+        [&] {
+            runProcess(QStringLiteral(TARNWICK_CLI_PATH),
+                       {QStringLiteral("set"), in, QStringLiteral("--in-place"),
+                        QStringLiteral("Gold=1234")},
+                       "tarnwick-cli set failed");
+        },
+        rounds);
+    std::printf("set --in-place  %8.3f ms   dd conv=fsync   %8.3f ms   ratio %.2fx  (%d rounds, "
+                "whole processes)\n",
+                setInPlace * 1e3, ddCopy * 1e3, setInPlace / ddCopy, rounds);
 }
 
 } // namespace
@@ -140,5 +182,6 @@ int main(int argc, char *argv[])
     std::printf("one u32le write   %8.1f ns   (a copy of the image takes %.0f ns: %.0fx more)\n",
                 median(perWrite) * 1e9, copy * 1e9, copy / median(perWrite));
     std::printf("71 flag writes    %8.3f us\n", median(perBulk) * 1e6);
+    benchCommandLine(in, dir.filePath(QStringLiteral("copy.bin")));
     return 0;
 }

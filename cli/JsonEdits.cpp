@@ -1,102 +1,15 @@
 #include "JsonEdits.h"
 
 #include "Edits.h"
+#include "JsonValues.h"
 
 #include "core/FieldView.h"
 #include "core/SaveEdits.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
-
-class Document
-{
-public:
-    Document(EditRun &run, const QString &source)
-        : run(run)
-        , source(source)
-    {}
-
-    // How a refusal names the key: the document, then the key's path.
-    QString named(const QString &key) const { return source + QStringLiteral(": ") + key; }
-    void refuse(const QString &key, const QString &why)
-    {
-        run.refuse(named(key) + QStringLiteral(": ") + why);
-    }
-
-    // The value as a JSON object, or nullopt after refusing it. Only `keys` may appear in it.
-    std::optional<QJsonObject> object(const QString &key, const QJsonValue &value,
-                                      const QStringList &keys = {})
-    {
-        if (!value.isObject()) {
-            refuse(key, QStringLiteral("needs an object, not %1").arg(typeOf(value)));
-            return std::nullopt;
-        }
-        const QJsonObject object = value.toObject();
-        bool known = true;
-        for (auto it = object.begin(); it != object.end() && !keys.isEmpty(); ++it) {
-            if (!keys.contains(it.key())) {
-                refuse(
-                    key + QLatin1Char('/') + it.key(),
-                    QStringLiteral("unknown key; known: %1").arg(keys.join(QStringLiteral(", "))));
-                known = false;
-            }
-        }
-        return known ? std::optional<QJsonObject>(object) : std::nullopt;
-    }
-
-    // A number, or nullopt after refusing another type.
-    std::optional<double> number(const QString &key, const QJsonValue &value)
-    {
-        if (value.isDouble())
-            return value.toDouble();
-        refuse(key, QStringLiteral("needs a number, not %1").arg(typeOf(value)));
-        return std::nullopt;
-    }
-
-    static QString typeOf(const QJsonValue &value)
-    {
-        switch (value.type()) {
-        case QJsonValue::Null:
-            return QStringLiteral("null");
-        case QJsonValue::Bool:
-            return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case QJsonValue::Double:
-            return QStringLiteral("a number");
-        case QJsonValue::String:
-            return QStringLiteral("a string");
-        case QJsonValue::Array:
-            return QStringLiteral("an array");
-        default:
-            return QStringLiteral("an object");
-        }
-    }
-
-    EditRun &run;
-    const QString source;
-};
-
-bool isWhole(double value)
-{
-    return std::isfinite(value) && std::floor(value) == value;
-}
-
-bool holds(double value, quint32 held)
-{
-    return isWhole(value) && value == double(held);
-}
-
-// As NAME=VALUE would spell it, so the same parser takes it.
-QString numberText(double value)
-{
-    if (isWhole(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 17);
-}
 
 QString text(const char *utf8)
 {
