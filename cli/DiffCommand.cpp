@@ -14,7 +14,7 @@ enum DiffExit { Same = 0, Different = 1, DiffError = 2 };
 static_assert(int(DiffError) == int(WrongUsage));
 
 const OptionRow diffOptions[] = {
-    {"json", nullptr, "print the differing fields as a JSON document (see \"JSON\" below)"},
+    {"json", nullptr, "print a JSON document instead of text (see \"JSON\" below)"},
 };
 
 QJsonValue valueAt(const QJsonObject &object, const QStringList &path)

@@ -8,6 +8,11 @@
 #include "core/SaveEdits.h"
 #include "core/Version.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 void printWrapped(const QStringList &words, QTextStream &out)
@@ -24,7 +29,7 @@ void printWrapped(const QStringList &words, QTextStream &out)
         out << "      " << line << '\n';
 }
 
-// An entry: the term, then its text, whose later lines are indented to match.
+// An entry: the term, then its text filled to 80 columns, later lines indented to match.
 void printEntry(QTextStream &out, const QString &term, const QString &text)
 {
     const int width = 24;
@@ -32,17 +37,49 @@ void printEntry(QTextStream &out, const QString &term, const QString &text)
     out << "  " << term.leftJustified(width - 2);
     if (term.size() > width - 3)
         out << '\n' << indent;
-    out << QString(text).replace(QLatin1Char('\n'), QLatin1Char('\n') + indent) << '\n';
+    int column = width;
+    bool first = true;
+    for (const QString &word :
+         QString(text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (!first && column + 1 + word.size() > 80) {
+            out << '\n' << indent;
+            column = width;
+            first = true;
+        }
+        out << (first ? "" : " ") << word;
+        column += (first ? 0 : 1) + int(word.size());
+        first = false;
+    }
+    out << '\n';
 }
 
-void printOption(QTextStream &out, const OptionRow &option, const char *command)
+void printOption(QTextStream &out, const OptionRow &option, const QString &commands)
 {
     QString term = QStringLiteral("--") + QString::fromUtf8(option.name);
     if (option.valueName)
         term += QLatin1Char(' ') + QString::fromUtf8(option.valueName);
-    printEntry(out, term,
-               QStringLiteral("(%1) ").arg(QString::fromUtf8(command)) +
-                   QString::fromUtf8(option.help));
+    printEntry(out, term, QStringLiteral("(%1) ").arg(commands) + QString::fromUtf8(option.help));
+}
+
+// Each command's options, an option that several commands take listed once.
+void printOptions(QTextStream &out)
+{
+    std::vector<std::pair<const OptionRow *, QStringList>> options;
+    for (const CommandRow *command : allCommands) {
+        for (int i = 0; i < command->optionCount; ++i) {
+            const OptionRow &option = command->options[i];
+            auto known = std::find_if(options.begin(), options.end(), [&](const auto &entry) {
+                return qstrcmp(entry.first->name, option.name) == 0;
+            });
+            if (known == options.end())
+                known = options.insert(options.end(), {&option, {}});
+            known->second.append(QString::fromUtf8(command->name));
+        }
+    }
+    for (const auto &[option, commands] : options)
+        printOption(out, *option, commands.join(QStringLiteral(", ")));
+    for (int i = 0; i < actionCount; ++i)
+        printOption(out, {actions[i].option, nullptr, actions[i].help}, QStringLiteral("set"));
 }
 
 void printCommandsAndOptions(QTextStream &out)
@@ -60,11 +97,7 @@ void printCommandsAndOptions(QTextStream &out)
     for (const CommandRow *command : allCommands)
         printEntry(out, QString::fromUtf8(command->name), QString::fromUtf8(command->summary));
     out << "\nOptions:\n";
-    for (const CommandRow *command : allCommands)
-        for (int i = 0; i < command->optionCount; ++i)
-            printOption(out, command->options[i], command->name);
-    for (int i = 0; i < actionCount; ++i)
-        printOption(out, {actions[i].option, nullptr, actions[i].help}, "set");
+    printOptions(out);
     printEntry(out, QStringLiteral("-h, --help"), QStringLiteral("print this help and exit"));
     printEntry(out, QStringLiteral("--version"), QStringLiteral("print the version and exit"));
     printEntry(out, QStringLiteral("--"),

@@ -10,7 +10,7 @@
 namespace {
 
 const OptionRow showOptions[] = {
-    {"json", nullptr, "print a JSON document instead of the table (see \"JSON\" below)"},
+    {"json", nullptr, "print a JSON document instead of text (see \"JSON\" below)"},
 };
 
 void printTable(const std::vector<FieldRow> &rows, QTextStream &out)
