@@ -72,25 +72,29 @@ void benchCommandLine(const QString &in, const QString &copy)
         std::printf("set --in-place    skipped: no dd\n");
         return;
     }
+    const QStringList files = {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
+                               QStringLiteral("conv=fsync"), QStringLiteral("status=none")};
+    const auto setInPlace = [&] {
+        runProcess(
+            QStringLiteral(TARNWICK_CLI_PATH),
+            {QStringLiteral("set"), in, QStringLiteral("--in-place"), QStringLiteral("Gold=1234")},
+            "tarnwick-cli set failed");
+    };
+    // dd as it is usually typed (512-byte blocks), and with blocks as large as a save's
+    // writes, which spares it most of its page faults.
+    const struct {
+        const char *name;
+        QStringList arguments;
+    } baselines[] = {{"dd conv=fsync", files},
+                     {"dd bs=1M conv=fsync", files + QStringList{QStringLiteral("bs=1M")}}};
     const int rounds = 11;
-    const auto [ddCopy, setInPlace] = compare(
-        [&] {
-            runProcess(dd,
-                       {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
-                        QStringLiteral("bs=1M"), QStringLiteral("conv=fsync"),
-                        QStringLiteral("status=none")},
-                       "dd failed");
-        },
-        [&] {
-            runProcess(QStringLiteral(TARNWICK_CLI_PATH),
-                       {QStringLiteral("set"), in, QStringLiteral("--in-place"),
-                        QStringLiteral("Gold=1234")},
-                       "tarnwick-cli set failed");
-        },
-        rounds);
-    std::printf("set --in-place  %8.3f ms   dd conv=fsync   %8.3f ms   ratio %.2fx  (%d rounds, "
-                "whole processes)\n",
-                setInPlace * 1e3, ddCopy * 1e3, setInPlace / ddCopy, rounds);
+    for (const auto &baseline : baselines) {
+        const auto [ddCopy, set] =
+            compare([&] { runProcess(dd, baseline.arguments, "dd failed"); }, setInPlace, rounds);
+        std::printf("set --in-place  %8.3f ms   %-20s %8.3f ms   ratio %.2fx  (whole processes, "
+                    "%d rounds)\n",
+                    set * 1e3, baseline.name, ddCopy * 1e3, set / ddCopy, rounds);
+    }
 }
 
 } // namespace
