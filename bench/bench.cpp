@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -49,6 +51,50 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "bench: %s\n", what);
     std::exit(1);
+}
+
+// Runs a program to its end; the whole process is what a user waits for.
+void runProcess(const QString &program, const QStringList &arguments, const char *what)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        fail(what);
+}
+
+// tarnwick-cli set --in-place against dd copying the same bytes and syncing them, as a save
+// must be synced before it replaces the file.
+void benchCommandLine(const QString &in, const QString &copy)
+{
+    const QString dd = QStandardPaths::findExecutable(QStringLiteral("dd"));
+    if (dd.isEmpty()) {
+        std::printf("set --in-place    skipped: no dd\n");
+        return;
+    }
+    const QStringList files = {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
+                               QStringLiteral("conv=fsync"), QStringLiteral("status=none")};
+    const auto setInPlace = [&] {
+        runProcess(
+            QStringLiteral(TARNWICK_CLI_PATH),
+            {QStringLiteral("set"), in, QStringLiteral("--in-place"), QStringLiteral("Gold=1234")},
+            "tarnwick-cli set failed");
+    };
+    // dd as it is usually typed (512-byte blocks), and with blocks as large as a save's
+    // writes, which spares it most of its page faults.
+    const struct {
+        const char *name;
+        QStringList arguments;
+    } baselines[] = {{"dd conv=fsync", files},
+                     {"dd bs=1M conv=fsync", files + QStringList{QStringLiteral("bs=1M")}}};
+    const int rounds = 11;
+    for (const auto &baseline : baselines) {
+        const auto [ddCopy, set] =
+            compare([&] { runProcess(dd, baseline.arguments, "dd failed"); }, setInPlace, rounds);
+        std::printf("set --in-place  %8.3f ms   %-20s %8.3f ms   ratio %.2fx  (whole processes, "
+                    "%d rounds)\n",
+                    set * 1e3, baseline.name, ddCopy * 1e3, set / ddCopy, rounds);
+    }
 }
 
 } // namespace
@@ -140,5 +186,6 @@ int main(int argc, char *argv[])
     std::printf("one u32le write   %8.1f ns   (a copy of the image takes %.0f ns: %.0fx more)\n",
                 median(perWrite) * 1e9, copy * 1e9, copy / median(perWrite));
     std::printf("71 flag writes    %8.3f us\n", median(perBulk) * 1e6);
+    benchCommandLine(in, dir.filePath(QStringLiteral("copy.bin")));
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Cli.h"
+
 #include <QStringList>
 
-class QTextStream;
-
-// Runs one command line, given without the program's name: results go to `out`, every
-// complaint to `err`. Returns the exit status.
-int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// Runs one command line, given without the program's name, on `console`: results go to its
+// standard output, every complaint to its standard error. Returns the exit status.
+int runCli(const QStringList &arguments, Console &console);

@@ -35,6 +35,21 @@ QString headingOf(const NamedField &field)
     return {};
 }
 
+QStringList jsonPathOf(const NamedField &field)
+{
+    switch (field.kind) {
+    case NamedField::Language:
+        return {QStringLiteral("language")};
+    case NamedField::Amount:
+        return {QStringLiteral("amounts"), field.name};
+    case NamedField::Fighter:
+        return {QStringLiteral("fighters"), field.name};
+    case NamedField::Stat:
+        return {QStringLiteral("stats"), text(field.section->name), text(field.stat->label)};
+    }
+    return {};
+}
+
 QString valueText(const SaveImage &image, const NamedField &field)
 {
     switch (field.kind) {
@@ -90,15 +105,24 @@ std::vector<FieldRow> fieldRows(const SaveImage &image)
     for (const NamedField &field : namedFields()) {
         const QString label = field.kind == NamedField::Stat ? text(field.stat->label) : field.name;
         rows.push_back({headingOf(field), label, field.name, valueText(image, field),
-                        storedBytes(image, fieldBytes(field))});
+                        storedBytes(image, fieldBytes(field)), jsonPathOf(field)});
     }
     for (const RunGroup &group : runGroups) {
         const QByteArray bytes = runBytes(image, group);
-        rows.push_back({QStringLiteral("General"), text(group.name), text(group.name),
+        rows.push_back({QStringLiteral("General"),
+                        text(group.name),
+                        text(group.name),
                         QStringLiteral("%1 of %2 set").arg(setCount(bytes)).arg(bytes.size()),
-                        bytes});
+                        bytes,
+                        {text(group.jsonKey)}});
     }
     return rows;
+}
+
+QJsonObject versionedJson(QJsonObject document)
+{
+    document.insert(QStringLiteral("format"), jsonFormat);
+    return document;
 }
 
 QJsonObject fieldJson(const SaveImage &image)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -31,11 +32,12 @@ QByteArray runBytes(const SaveImage &image, const RunGroup &group);
 int setCount(const QByteArray &bytes);
 
 struct FieldRow {
-    QString heading;   // the heading it is listed under
-    QString label;     // its line under the heading
-    QString name;      // the name set and diff use
-    QString value;     // as text
-    QByteArray stored; // the bytes the value is read from
+    QString heading;      // the heading it is listed under
+    QString label;        // its line under the heading
+    QString name;         // the name set and diff use
+    QString value;        // as text
+    QByteArray stored;    // the bytes the value is read from
+    QStringList jsonPath; // where fieldJson holds its value
 };
 
 // Every field in the window's order, then the run groups.
@@ -44,6 +46,12 @@ std::vector<FieldRow> fieldRows(const SaveImage &image);
 // The same fields: "language", "amounts", "fighters", "stats" (section by section) and a
 // count for each run group.
 QJsonObject fieldJson(const SaveImage &image);
+
+// The version of the JSON documents the command line prints and reads.
+inline constexpr int jsonFormat = 1;
+
+// `document` with its "format" key.
+QJsonObject versionedJson(QJsonObject document);
 
 // "3 (Español)", or "11 (no language)" for a value that names no entry.
 QString languageText(quint32 stored);

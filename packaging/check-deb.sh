@@ -39,6 +39,7 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 expected=(
     /usr/bin/tarnwick
     /usr/bin/tarnwick-cli
+    /usr/share/bash-completion/completions/tarnwick-cli
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
 )

@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "CliRun.h"
 #include "EditCases.h"
 #include "SaveFixture.h"
 #include "core/FieldLookup.h"
@@ -15,21 +15,6 @@
 Q_DECLARE_METATYPE(QVector<BytePatch>)
 
 namespace {
-
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    Run run{0, {}, {}};
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = runCli(arguments, out, err);
-    return run;
-}
 
 // Built once: the support's builders walk every byte, which is slow in a Debug build.
 const QByteArray &sharedBase()
@@ -214,7 +199,7 @@ void TestCli::refusalsNameTheBound()
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err, QStringLiteral("tarnwick-cli: ") + message +
-                          QStringLiteral("\nNothing was written.\n"));
+                          QStringLiteral("\ntarnwick-cli: Nothing was written.\n"));
     QVERIFY(!QFile::exists(output));
 }
 
@@ -296,7 +281,7 @@ void TestCli::helpFromEveryPlace()
     const Run run = cli(arguments);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.startsWith(QStringLiteral("Usage:\n")));
+    QVERIFY(run.out.startsWith(QStringLiteral("Usage: tarnwick-cli ")));
     QVERIFY(run.out.contains(QStringLiteral("Exit status:")));
     QVERIFY(!QFile::exists(QStringLiteral("o.bin")));
 }

@@ -1,0 +1,163 @@
+#include "Cli.h"
+
+#include "core/SaveFile.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+namespace {
+
+const QString prefix = QStringLiteral("tarnwick-cli: ");
+
+// Reads until the end of the stream or `limit` bytes; nullopt on a read error.
+std::optional<QByteArray> readUpTo(QIODevice &device, qint64 limit)
+{
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const int chunk = int(std::min<qint64>(limit - bytes.size(), 1 << 20));
+        const int start = bytes.size();
+        bytes.resize(start + chunk);
+        const qint64 got = device.read(bytes.data() + start, chunk);
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(start + int(got));
+        if (got == 0)
+            break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString shownPath(const QString &path)
+{
+    return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
+}
+
+Context::Context(Console &console)
+    : console(console)
+    , out(console.out)
+    , err(console.err)
+{
+    // Names and languages are UTF-8 in the tables, and JSON is UTF-8 by definition.
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+}
+
+void Context::say(const QString &message)
+{
+    err << prefix << message << '\n';
+    err.flush();
+}
+
+int Context::usage(const QString &message)
+{
+    say(message);
+    say(QStringLiteral("try \"tarnwick-cli --help\""));
+    return WrongUsage;
+}
+
+std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &command,
+                                  const QStringList &arguments, const OptionRow *extra,
+                                  int extraCount)
+{
+    const auto add = [&parser](const OptionRow &row) {
+        QCommandLineOption option(QString::fromUtf8(row.name), QString::fromUtf8(row.help));
+        if (row.valueName)
+            option.setValueName(QString::fromUtf8(row.valueName));
+        parser.addOption(option);
+    };
+    for (int i = 0; i < command.optionCount; ++i)
+        add(command.options[i]);
+    for (int i = 0; i < extraCount; ++i)
+        add(extra[i]);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("print the help")));
+    // QCommandLineParser skips the program's name.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments);
+    // --help wins over anything else on the line, as it always has.
+    if (parser.isSet(QStringLiteral("help"))) {
+        printHelp(out);
+        return Success;
+    }
+    if (!parsed)
+        return usage(QString::fromUtf8(command.name) + QStringLiteral(": ") + parser.errorText());
+    for (int i = 0; i < command.optionCount; ++i) {
+        const QString name = QString::fromUtf8(command.options[i].name);
+        if (command.options[i].valueName && parser.values(name).size() > 1)
+            return usage(QStringLiteral("--%1 is given twice").arg(name));
+    }
+    return std::nullopt;
+}
+
+std::optional<SaveImage> Context::load(const QString &path)
+{
+    if (path != QLatin1String("-")) {
+        LoadResult loaded = loadSave(path);
+        switch (loaded.result.status) {
+        case FileResult::Ok:
+            return std::move(loaded.image);
+        case FileResult::WrongSize:
+            break;
+        case FileResult::Failed:
+            say(QStringLiteral("%1: Could not open the file: %2").arg(path, loaded.result.reason));
+            return std::nullopt;
+        }
+    } else if (console.inIsTerminal) {
+        say(QStringLiteral("standard input is a terminal; give a FILE or redirect a save into it"));
+        return std::nullopt;
+    } else {
+        // One byte more than a save, so a longer stream is refused like a longer file.
+        std::optional<QByteArray> bytes = readUpTo(*console.in, SaveImage::FileSize + 1);
+        if (!bytes) {
+            say(QStringLiteral("standard input: Could not open the file: %1")
+                    .arg(console.in->errorString()));
+            return std::nullopt;
+        }
+        if (bytes->size() == SaveImage::FileSize)
+            return SaveImage(std::move(*bytes));
+    }
+    say(QStringLiteral("%1: Not a valid savefile! A save has exactly %2 bytes.")
+            .arg(shownPath(path))
+            .arg(SaveImage::FileSize));
+    return std::nullopt;
+}
+
+bool Context::store(const SaveImage &image, const QString &path)
+{
+    if (path == QLatin1String("-")) {
+        out.flush();
+        const QByteArray &bytes = image.bytes();
+        if (console.out->write(bytes) == bytes.size())
+            return true;
+        say(QStringLiteral("standard output: Could not save the file: %1")
+                .arg(console.out->errorString()));
+        return false;
+    }
+    const FileResult stored = storeSave(image, path);
+    if (!stored.ok())
+        say(QStringLiteral("%1: Could not save the file: %2").arg(path, stored.reason));
+    return stored.ok();
+}
+
+std::optional<QByteArray> Context::readSmall(const QString &path, qint64 limit)
+{
+    QFile file(path);
+    QIODevice *device = console.in;
+    if (path != QLatin1String("-")) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            say(QStringLiteral("%1: Could not open the file: %2").arg(path, file.errorString()));
+            return std::nullopt;
+        }
+        device = &file;
+    }
+    std::optional<QByteArray> bytes = readUpTo(*device, limit + 1);
+    if (!bytes)
+        say(QStringLiteral("%1: Could not read the file: %2")
+                .arg(shownPath(path), device->errorString()));
+    else if (bytes->size() > limit)
+        say(QStringLiteral("%1: longer than %2 bytes").arg(shownPath(path)).arg(limit));
+    else
+        return bytes;
+    return std::nullopt;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The edits set makes: NAME=VALUE, the bulk actions, and the checks that follow them. Every
+// value goes through the core's edits, with the window's bounds.
+
+#include "core/FieldLookup.h"
+#include "core/SaveImage.h"
+
+#include <QStringList>
+#include <QVector>
+
+struct Action {
+    const char *option; // without the dashes
+    const char *help;
+    void (*apply)(SaveImage &);
+};
+
+extern const Action actions[];
+extern const int actionCount;
+
+// The action named by "--OPTION", or nullptr.
+const Action *findAction(const QString &argument);
+
+// "日本語 (0), English (1), ..."
+QString languageChoices();
+
+// The edits of one run, made on the image in order. A refused edit changes nothing; the
+// refusals are gathered so that one run reports all of them.
+class EditRun
+{
+public:
+    explicit EditRun(SaveImage &image);
+
+    // "NAME=VALUE".
+    void apply(const QString &edit);
+    // One value for one field, taken as NAME=VALUE takes it; `key` names it in a refusal.
+    void applyValue(const NamedField &field, const QString &value, const QString &key);
+    void refuse(const QString &why);
+
+    // The stat section rule over every section a statistic was written in: the window saves
+    // a section whole and refuses it while any value in it is too high. Call once, last.
+    void finish();
+
+    const QStringList &refusals() const { return m_refusals; }
+    SaveImage &image;
+
+private:
+    QStringList m_refusals;
+    QVector<const StatSection *> m_sections;
+};

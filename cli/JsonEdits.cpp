@@ -1,0 +1,257 @@
+#include "JsonEdits.h"
+
+#include "Edits.h"
+#include "JsonValues.h"
+
+#include "core/FieldView.h"
+#include "core/SaveEdits.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The language whose entry is `name`, exactly or by its key; -1 if none.
+int languageNamed(const QString &name)
+{
+    for (std::size_t i = 0; i < std::size(languages); ++i) {
+        if (name == text(languages[i]) ||
+            (!nameKey(name).isEmpty() && nameKey(name) == nameKey(text(languages[i]))))
+            return int(i);
+    }
+    return -1;
+}
+
+void language(Document &doc, const QJsonValue &value)
+{
+    const QString key = QStringLiteral("language");
+    const std::optional<QJsonObject> object =
+        doc.object(key, value, {QStringLiteral("value"), QStringLiteral("name")});
+    if (!object)
+        return;
+    const quint32 held = doc.run.image.read(languageOffset, languageOffset + 1, ValueKind::U8);
+    const int count = int(std::size(languages));
+    std::optional<double> wanted; // the stored value asked for
+    if (object->contains(QStringLiteral("value"))) {
+        wanted = doc.number(key + QStringLiteral("/value"), object->value(QStringLiteral("value")));
+        if (!wanted)
+            return;
+    }
+    if (object->contains(QStringLiteral("name"))) {
+        const QJsonValue name = object->value(QStringLiteral("name"));
+        // null is what show prints for a value that names no language.
+        const int index = name.isNull()     ? -1
+                          : name.isString() ? languageNamed(name.toString())
+                                            : -2;
+        if (index == -2)
+            return doc.refuse(
+                key + QStringLiteral("/name"),
+                QStringLiteral("needs a string or null, not %1").arg(Document::typeOf(name)));
+        if (index == -1 && !name.isNull())
+            return doc.refuse(key + QStringLiteral("/name"),
+                              QStringLiteral("\"%1\" is no language; give one of %2")
+                                  .arg(name.toString(), languageChoices()));
+        if (wanted && !(index >= 0 ? *wanted == index : !(*wanted >= 0 && *wanted < count)))
+            return doc.refuse(key,
+                              QStringLiteral("the value %1 and the name \"%2\" disagree")
+                                  .arg(numberText(*wanted),
+                                       name.isNull() ? QStringLiteral("null") : name.toString()));
+        if (!wanted && index >= 0)
+            wanted = index;
+        if (!wanted && held < quint32(count))
+            return doc.refuse(key + QStringLiteral("/name"),
+                              QStringLiteral("null (no language) cannot be set; the save holds %1")
+                                  .arg(languageText(held)));
+    }
+    if (!wanted || holds(*wanted, held))
+        return;
+    if (isWhole(*wanted) && *wanted >= 0 && *wanted < count)
+        return writeLanguage(doc.run.image, int(*wanted));
+    doc.refuse(key + QStringLiteral("/value"),
+               QStringLiteral("%1 is no language; give 0 to %2, or the %3 the save holds")
+                   .arg(numberText(*wanted))
+                   .arg(count - 1)
+                   .arg(held));
+}
+
+// A field of `kind` named `name` in the document's group `group`.
+const NamedField *fieldIn(Document &doc, const QString &group, const QString &name,
+                          NamedField::Kind kind)
+{
+    const NamedField *field = findField(name);
+    if (field && field->kind == kind)
+        return field;
+    doc.refuse(group + QLatin1Char('/') + name, QStringLiteral("unknown key"));
+    return nullptr;
+}
+
+// An amount or a statistic: a number, made as NAME=VALUE makes it unless the target
+// already holds it and no edit could write it.
+void numbers(Document &doc, const QString &group, const QJsonObject &object, NamedField::Kind kind)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = group + QLatin1Char('/') + it.key();
+        const NamedField *field = fieldIn(doc, group, it.key(), kind);
+        const std::optional<double> value = field ? doc.number(key, it.value()) : std::nullopt;
+        if (!value)
+            continue;
+        if (kind == NamedField::Amount) {
+            const quint32 held = readAmount(doc.run.image, *field->amount);
+            if (holds(*value, held) && held > quint32(field->amount->maximum))
+                continue;
+        } else if (holds(*value, readStat(doc.run.image, *field->stat))) {
+            continue;
+        }
+        doc.run.applyValue(*field, numberText(*value), doc.named(key));
+    }
+}
+
+void stats(Document &doc, const QJsonValue &value)
+{
+    const QString group = QStringLiteral("stats");
+    const std::optional<QJsonObject> sections = doc.object(group, value);
+    if (!sections)
+        return;
+    for (auto it = sections->begin(); it != sections->end(); ++it) {
+        const QString key = group + QLatin1Char('/') + it.key();
+        const bool known = std::any_of(std::begin(statSections), std::end(statSections),
+                                       [&](const StatSection &section) {
+                                           return nameKey(text(section.name)) == nameKey(it.key());
+                                       });
+        if (!known) {
+            doc.refuse(key, QStringLiteral("unknown key"));
+            continue;
+        }
+        const std::optional<QJsonObject> rows = doc.object(key, it.value());
+        if (!rows)
+            continue;
+        // Each label is looked up as "Section/Label", the name set takes.
+        QJsonObject named;
+        for (auto row = rows->begin(); row != rows->end(); ++row)
+            named.insert(it.key() + QLatin1Char('/') + row.key(), row.value());
+        numbers(doc, group, named, NamedField::Stat);
+    }
+}
+
+void fighters(Document &doc, const QJsonValue &value)
+{
+    const QString group = QStringLiteral("fighters");
+    const std::optional<QJsonObject> object = doc.object(group, value);
+    for (auto it = object ? object->begin() : QJsonObject::const_iterator();
+         object && it != object->end(); ++it) {
+        const QString key = group + QLatin1Char('/') + it.key();
+        const NamedField *field = fieldIn(doc, group, it.key(), NamedField::Fighter);
+        const std::optional<QJsonObject> entry =
+            field ? doc.object(key, it.value(), {QStringLiteral("flag"), QStringLiteral("state")})
+                  : std::nullopt;
+        if (!entry)
+            continue;
+        const quint32 held = readFighter(doc.run.image, field->fighter->flag);
+        std::optional<double> flag;
+        if (entry->contains(QStringLiteral("flag")) &&
+            !(flag =
+                  doc.number(key + QStringLiteral("/flag"), entry->value(QStringLiteral("flag")))))
+            continue;
+        if (entry->contains(QStringLiteral("state"))) {
+            const QJsonValue state = entry->value(QStringLiteral("state"));
+            const QStringList states = {QStringLiteral("locked"), QStringLiteral("unlocked"),
+                                        QStringLiteral("other")};
+            const int index = state.isString() ? int(states.indexOf(state.toString())) : -1;
+            if (index < 0) {
+                doc.refuse(key + QStringLiteral("/state"),
+                           QStringLiteral("needs one of \"locked\", \"unlocked\", \"other\""));
+                continue;
+            }
+            const int flagState = !flag ? -1 : *flag == 0 ? 0 : *flag == 1 ? 1 : 2;
+            if (flag && flagState != index) {
+                doc.refuse(key, QStringLiteral("the flag %1 and the state \"%2\" disagree")
+                                    .arg(numberText(*flag), states[index]));
+                continue;
+            }
+            if (!flag)
+                flag = index < 2 ? index : held > 1 ? double(held) : -1;
+        }
+        if (!flag || holds(*flag, held))
+            continue;
+        if (*flag == 0 || *flag == 1)
+            doc.run.applyValue(*field,
+                               *flag == 1 ? QStringLiteral("unlocked") : QStringLiteral("locked"),
+                               doc.named(key));
+        else
+            doc.refuse(key, QStringLiteral(
+                                "only locked (0) and unlocked (1) can be set; the save holds %1")
+                                .arg(held));
+    }
+}
+
+void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
+{
+    const QString key = text(group.jsonKey);
+    const std::optional<QJsonObject> object =
+        doc.object(key, value, {QStringLiteral("set"), QStringLiteral("of")});
+    if (!object)
+        return;
+    const QByteArray bytes = runBytes(doc.run.image, group);
+    if (object->contains(QStringLiteral("of"))) {
+        const std::optional<double> of =
+            doc.number(key + QStringLiteral("/of"), object->value(QStringLiteral("of")));
+        if (!of)
+            return;
+        if (!holds(*of, quint32(bytes.size())))
+            return doc.refuse(key + QStringLiteral("/of"),
+                              QStringLiteral("there are %1 flags, not %2")
+                                  .arg(bytes.size())
+                                  .arg(numberText(*of)));
+    }
+    if (!object->contains(QStringLiteral("set")))
+        return;
+    const std::optional<double> set =
+        doc.number(key + QStringLiteral("/set"), object->value(QStringLiteral("set")));
+    if (!set || holds(*set, quint32(setCount(bytes))))
+        return;
+    if (holds(*set, quint32(bytes.size())))
+        return fillRuns(doc.run.image, group.runs, group.count);
+    doc.refuse(key + QStringLiteral("/set"),
+               QStringLiteral("%1 cannot be set; only all %2 flags can, or the %3 the save holds")
+                   .arg(numberText(*set))
+                   .arg(bytes.size())
+                   .arg(setCount(bytes)));
+}
+
+} // namespace
+
+void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source)
+{
+    Document doc(run, source);
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        const QString key = it.key();
+        if (key == QLatin1String("format")) {
+            if (!it.value().isDouble() || it.value().toDouble() != 1)
+                doc.refuse(key, QStringLiteral("must be 1, the only format there is"));
+        } else if (key == QLatin1String("language")) {
+            language(doc, it.value());
+        } else if (key == QLatin1String("amounts")) {
+            if (const std::optional<QJsonObject> object = doc.object(key, it.value()))
+                numbers(doc, key, *object, NamedField::Amount);
+        } else if (key == QLatin1String("fighters")) {
+            fighters(doc, it.value());
+        } else if (key == QLatin1String("stats")) {
+            stats(doc, it.value());
+        } else {
+            const RunGroup *group = nullptr;
+            for (const RunGroup &candidate : runGroups) {
+                if (key == text(candidate.jsonKey))
+                    group = &candidate;
+            }
+            if (group)
+                runGroup(doc, *group, it.value());
+            else
+                doc.refuse(key, QStringLiteral("unknown key"));
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class EditRun;
+
+// The edits of a document in the shape show --json prints, any subset of it. Each value is
+// made as NAME=VALUE makes it; a value no edit can make (a partial run of flags, a fighter
+// flag other than 0 or 1, a language outside the list, an amount or statistic beyond its
+// bound) is accepted only where the target already holds it, and a statistic that keeps the
+// value the target holds is left out of the section rule, so a save's own document applies
+// to it. Unknown keys and wrong types are refused; `source` and the key name each refusal.
+void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source);

@@ -1,0 +1,82 @@
+#include "JsonValues.h"
+
+#include "Edits.h"
+
+#include <cmath>
+
+Document::Document(EditRun &run, const QString &source)
+    : run(run)
+    , source(source)
+{}
+
+QString Document::named(const QString &key) const
+{
+    return source + QStringLiteral(": ") + key;
+}
+
+void Document::refuse(const QString &key, const QString &why)
+{
+    run.refuse(named(key) + QStringLiteral(": ") + why);
+}
+
+std::optional<QJsonObject> Document::object(const QString &key, const QJsonValue &value,
+                                            const QStringList &keys)
+{
+    if (!value.isObject()) {
+        refuse(key, QStringLiteral("needs an object, not %1").arg(typeOf(value)));
+        return std::nullopt;
+    }
+    const QJsonObject object = value.toObject();
+    bool known = true;
+    for (auto it = object.begin(); it != object.end() && !keys.isEmpty(); ++it) {
+        if (!keys.contains(it.key())) {
+            refuse(key + QLatin1Char('/') + it.key(),
+                   QStringLiteral("unknown key; known: %1").arg(keys.join(QStringLiteral(", "))));
+            known = false;
+        }
+    }
+    return known ? std::optional<QJsonObject>(object) : std::nullopt;
+}
+
+std::optional<double> Document::number(const QString &key, const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    refuse(key, QStringLiteral("needs a number, not %1").arg(typeOf(value)));
+    return std::nullopt;
+}
+
+QString Document::typeOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    default:
+        return QStringLiteral("an object");
+    }
+}
+
+bool isWhole(double value)
+{
+    return std::isfinite(value) && std::floor(value) == value;
+}
+
+bool holds(double value, quint32 held)
+{
+    return isWhole(value) && value == double(held);
+}
+
+QString numberText(double value)
+{
+    if (isWhole(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 17);
+}

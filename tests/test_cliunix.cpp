@@ -1,0 +1,618 @@
+// tarnwick-cli as a Unix tool: its conventions, its JSON in and out, and its completion.
+
+#include "CliRun.h"
+#include "EditCases.h"
+#include "SaveFixture.h"
+#include "core/Version.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QVector<BytePatch>)
+
+namespace {
+
+const QByteArray &base()
+{
+    static const QByteArray bytes = editBase();
+    return bytes;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QJsonObject parsed(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// Every line on standard error carries the program's name.
+bool allPrefixed(const QString &err)
+{
+    const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return std::all_of(lines.begin(), lines.end(), [](const QString &line) {
+        return line.startsWith(QLatin1String("tarnwick-cli: "));
+    });
+}
+
+// The part of show's document that set can produce on any save: values within their
+// bounds, fighters locked or unlocked, languages in the list, runs all set.
+QJsonObject producible(const QJsonObject &document)
+{
+    QJsonObject kept;
+    QJsonObject amounts;
+    const QJsonObject shown = document[QStringLiteral("amounts")].toObject();
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        const QString &name = it.key();
+        const double maximum = name == QLatin1String("Gold") || name == QLatin1String("SP")
+                                   ? 9999999
+                               : name.startsWith(QLatin1String("Snack")) ? 999
+                                                                         : 99;
+        if (it.value().toDouble() <= maximum)
+            amounts.insert(name, it.value());
+    }
+    kept.insert(QStringLiteral("amounts"), amounts);
+    QJsonObject fighters;
+    const QJsonObject roster = document[QStringLiteral("fighters")].toObject();
+    for (auto it = roster.begin(); it != roster.end(); ++it) {
+        if (it.value()[QStringLiteral("flag")].toInt() <= 1)
+            fighters.insert(it.key(), it.value());
+    }
+    kept.insert(QStringLiteral("fighters"), fighters);
+    QJsonObject stats;
+    const QJsonObject sections = document[QStringLiteral("stats")].toObject();
+    for (auto section = sections.begin(); section != sections.end(); ++section) {
+        QJsonObject rows;
+        const QJsonObject shownRows = section.value().toObject();
+        for (auto row = shownRows.begin(); row != shownRows.end(); ++row) {
+            if (row.value().toDouble() <= 999999999)
+                rows.insert(row.key(), row.value());
+        }
+        stats.insert(section.key(), rows);
+    }
+    kept.insert(QStringLiteral("stats"), stats);
+    if (document[QStringLiteral("language")][QStringLiteral("value")].toInt() <= 10)
+        kept.insert(QStringLiteral("language"), document[QStringLiteral("language")]);
+    for (const char *runs : {"milestones", "miiClothes"}) {
+        const QJsonObject run = document[QString::fromUtf8(runs)].toObject();
+        if (run[QStringLiteral("set")] == run[QStringLiteral("of")])
+            kept.insert(QString::fromUtf8(runs), run);
+    }
+    return kept;
+}
+
+// Whether every value of `part` is in `whole` at the same place.
+bool contains(const QJsonObject &whole, const QJsonObject &part)
+{
+    for (auto it = part.begin(); it != part.end(); ++it) {
+        const QJsonValue there = whole.value(it.key());
+        if (it.value().isObject() && there.isObject()
+                ? !contains(there.toObject(), it.value().toObject())
+                : there != it.value())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestCliUnix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conventions_data();
+    void conventions();
+    void saveToStandardOutput();
+    void jsonRoundTrip();
+    void ownDocumentAppliesToItself();
+    void editsRefused_data();
+    void editsRefused();
+    void editsAccepted_data();
+    void editsAccepted();
+    void diffJson();
+    void fuzzedDocumentsNeverWriteOnRefusal();
+    void completion_data();
+    void completion();
+    void programReadsAndWritesStreams();
+};
+
+void TestCliUnix::conventions_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "A" is a save, "OUT" a path that is not there
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // a part of standard output
+    QTest::addColumn<QString>("err"); // a part of standard error
+    const QByteArray none;
+    const auto row = [](const char *title, const QStringList &arguments, const QByteArray &in,
+                        int status, const char *out, const char *err, bool terminal = false) {
+        QTest::newRow(title) << arguments << in << terminal << status << QString::fromUtf8(out)
+                             << QString::fromUtf8(err);
+    };
+    using L = QStringList;
+    const QString A = QStringLiteral("A"), OUT = QStringLiteral("OUT");
+    const QString show = QStringLiteral("show"), set = QStringLiteral("set"),
+                  diff = QStringLiteral("diff"), out = QStringLiteral("--out");
+    const QString gold = QStringLiteral("Gold=5"), dash = QStringLiteral("-");
+    row("--version", L{QStringLiteral("--version")}, none, 0, "tarnwick-cli " TARNWICK_VERSION "\n",
+        "");
+    row("-- before FILE", L{show, QStringLiteral("--"), A}, none, 0, "General\n", "");
+    row("-- before an edit", L{set, A, out, OUT, QStringLiteral("--"), gold}, none, 0, "", "");
+    row("-- keeps an option word as an edit",
+        L{set, A, out, OUT, QStringLiteral("--"), QStringLiteral("--unlock-fighters")}, none, 1, "",
+        "\"--unlock-fighters\" is not an edit");
+    row("unknown single-dash option", L{show, QStringLiteral("-j"), A}, none, 2, "",
+        "show: Unknown option 'j'.");
+    row("unknown single-dash word", L{show, QStringLiteral("-json"), A}, none, 2, "",
+        "Unknown option");
+    row("unknown double-dash option", L{diff, QStringLiteral("--brief"), A, A}, none, 2, "",
+        "diff: Unknown option 'brief'.");
+    row("unknown option of set", L{set, A, out, OUT, QStringLiteral("-f"), gold}, none, 2, "",
+        "set: Unknown option 'f'.");
+    row("unknown option before the command", L{QStringLiteral("-x"), show, A}, none, 2, "",
+        "Unknown option 'x'.");
+    row("unknown command", L{QStringLiteral("frobnicate")}, none, 2, "", "unknown command");
+    row("missing file", L{show, QStringLiteral("no-such.bin")}, none, 1, "",
+        "tarnwick-cli: no-such.bin: Could not open the file: ");
+    row("show -", L{show, dash}, base(), 0, "General\n", "");
+    row("show - of a short stream", L{show, dash}, base().left(100), 1, "",
+        "tarnwick-cli: standard input: Not a valid savefile!");
+    row("show - of a long stream", L{show, dash}, base() + "x", 1, "", "Not a valid savefile!");
+    row("diff - B", L{diff, dash, A}, patched(base(), {{5594716, QByteArray(1, '\x05')}}), 1,
+        "Hammers: 5 -> ", "");
+    row("diff - -", L{diff, dash, dash}, base(), 2, "", "not both");
+    row("set - --out OUT", L{set, dash, out, OUT, gold}, base(), 0, "", "");
+    row("set - --in-place", L{set, dash, QStringLiteral("--in-place"), gold}, base(), 2, "",
+        "--in-place needs a FILE");
+    row("set - --edits -", L{set, dash, out, OUT, QStringLiteral("--edits"), dash}, base(), 2, "",
+        "not both");
+    row("--out - to a terminal", L{set, A, out, dash, gold}, none, 1, "",
+        "standard output is a terminal", true);
+    row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "", "--out is given twice");
+}
+
+void TestCliUnix::conventions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, in);
+    QFETCH(bool, terminal);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    SaveFolder folder;
+    const QString a = folder.write(QStringLiteral("a.bin"), base());
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^A$")), a);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), output);
+
+    const Run run = cli(arguments, in, terminal);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out.left(200)));
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY2(allPrefixed(run.err), qPrintable(run.err));
+    if (status != 0)
+        QVERIFY(!QFile::exists(output));
+    if (status == 2)
+        QVERIFY(run.err.contains(QStringLiteral("tarnwick-cli: try \"tarnwick-cli --help\"")));
+    QCOMPARE(readAll(a), base());
+}
+
+void TestCliUnix::saveToStandardOutput()
+{
+    SaveFolder folder;
+    const QString a = folder.write(QStringLiteral("a.bin"), base());
+    const Run run = cli({QStringLiteral("set"), a, QStringLiteral("--out"), QStringLiteral("-"),
+                         QStringLiteral("Hammers=7")});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.outBytes == patched(base(), {{5594716, QByteArray(1, '\x07')}}));
+    // Nothing named "-" is written.
+    QVERIFY(!QFile::exists(QStringLiteral("-")));
+}
+
+void TestCliUnix::jsonRoundTrip()
+{
+    SaveFolder folder;
+    const QString source = folder.write(QStringLiteral("source.bin"), base());
+    const QString zero =
+        folder.write(QStringLiteral("zero.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
+    const QString merged = folder.path(QStringLiteral("merged.bin"));
+
+    const Run shown = cli({QStringLiteral("show"), source, QStringLiteral("--json")});
+    QCOMPARE(shown.status, 0);
+    QCOMPARE(parsed(shown.out)[QStringLiteral("format")].toInt(), 1);
+    const QJsonObject edits = producible(parsed(shown.out));
+    // The patterned save has settable values of every kind.
+    for (const char *group : {"amounts", "fighters", "stats"})
+        QVERIFY2(!edits[QString::fromUtf8(group)].toObject().isEmpty(), group);
+    const QString editsPath = folder.write(QStringLiteral("edits.json"), json(edits));
+
+    const Run set = cli({QStringLiteral("set"), zero, QStringLiteral("--edits"), editsPath,
+                         QStringLiteral("--out"), merged});
+    QCOMPARE(set.err, QString());
+    QCOMPARE(set.status, 0);
+    const Run result = cli({QStringLiteral("show"), merged, QStringLiteral("--json")});
+    QVERIFY(contains(parsed(result.out), edits));
+}
+
+void TestCliUnix::ownDocumentAppliesToItself()
+{
+    // Values no edit can make (flags of 2, stats past the limit, no language) apply where
+    // they are already held, so a save's own document changes none of its bytes.
+    SaveFolder folder;
+    for (const QByteArray &save :
+         {patternedSave(), patched(base(), {{5505624, le32(1000000000)}})}) {
+        const QString path = folder.write(QStringLiteral("save.bin"), save);
+        const Run shown = cli({QStringLiteral("show"), path, QStringLiteral("--json")});
+        const Run set = cli({QStringLiteral("set"), path, QStringLiteral("--in-place"),
+                             QStringLiteral("--edits"), QStringLiteral("-")},
+                            shown.out.toUtf8());
+        QCOMPARE(set.err, QString());
+        QCOMPARE(set.status, 0);
+        QVERIFY(readAll(path) == save);
+    }
+}
+
+void TestCliUnix::editsRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char *title, const char *document, const char *message) {
+        QTest::newRow(title) << QByteArray(document) << QString::fromUtf8(message);
+    };
+    // Each document also holds a good edit, which is not written either.
+    row("unknown key", R"({"amounts": {"Hammers": 5}, "gold": 5})", "EDITS: gold: unknown key");
+    row("unknown amount", R"({"amounts": {"Hammers": 5, "Mario": 1}})",
+        "EDITS: amounts/Mario: unknown key");
+    row("unknown fighter key", R"({"amounts": {"Hammers": 5}, "fighters": {"Mario": {"lock": 1}}})",
+        "EDITS: fighters/Mario/lock: unknown key");
+    row("unknown section", R"({"amounts": {"Hammers": 5}, "stats": {"Combo": {}}})",
+        "EDITS: stats/Combo: unknown key");
+    row("string for a number", R"({"amounts": {"Hammers": 5, "Gold": "5"}})",
+        "EDITS: amounts/Gold: needs a number, not a string");
+    row("number for an object", R"({"amounts": {"Hammers": 5}, "language": 1})",
+        "EDITS: language: needs an object, not a number");
+    row("amount out of range", R"({"amounts": {"Hammers": 5, "Gold": 10000000}})",
+        "EDITS: amounts/Gold: \"10000000\" is not a whole number from 0 to 9999999");
+    row("fraction", R"({"amounts": {"Hammers": 5.5}})",
+        "EDITS: amounts/Hammers: \"5.5\" is not a whole number from 0 to 99");
+    row("statistic too high", R"({"amounts": {"Hammers": 5}, "stats": {"Combined": {"KOs": 1e9}}})",
+        "EDITS: stats/Combined/KOs: 1000000000 is too high; a statistic holds at most 999999999");
+    row("format 2", R"({"format": 2, "amounts": {"Hammers": 5}})", "EDITS: format: must be 1");
+    row("format as text", R"({"format": "1", "amounts": {"Hammers": 5}})",
+        "EDITS: format: must be 1");
+    row("other state not held",
+        R"({"amounts": {"Hammers": 5}, "fighters": {"Mario": {"state": "other"}}})",
+        "EDITS: fighters/Mario: only locked (0) and unlocked (1) can be set; the save holds 0");
+    row("flag held as 2", R"({"amounts": {"Hammers": 5}, "fighters": {"Bayonetta": {"flag": 1}}})",
+        "EDITS: fighters/Bayonetta: its flag holds 2, neither locked nor unlocked");
+    row("flag and state disagree", R"({"fighters": {"Mario": {"flag": 1, "state": "locked"}}})",
+        "EDITS: fighters/Mario: the flag 1 and the state \"locked\" disagree");
+    row("partial milestones", R"({"amounts": {"Hammers": 5}, "milestones": {"set": 3, "of": 48}})",
+        "EDITS: milestones/set: 3 cannot be set");
+    row("wrong run size", R"({"miiClothes": {"set": 22, "of": 20}})",
+        "EDITS: miiClothes/of: there are 22 flags, not 20");
+    row("language outside the list", R"({"language": {"value": 11}})",
+        "EDITS: language/value: 11 is no language");
+    row("language name and value", R"({"language": {"value": 1, "name": "Deutsch"}})",
+        "EDITS: language: the value 1 and the name \"Deutsch\" disagree");
+    row("not JSON", "{\"amounts\": ", "EDITS: not a JSON document: ");
+    row("not an object", "[1, 2]", "EDITS: an edits document is a JSON object");
+}
+
+void TestCliUnix::editsRefused()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, message);
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString edits = folder.write(QStringLiteral("EDITS"), document);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    message.replace(QStringLiteral("EDITS"), edits);
+
+    const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--edits"), edits,
+                         QStringLiteral("--out"), output, QStringLiteral("Tickets=3")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message), qPrintable(run.err));
+    QVERIFY2(allPrefixed(run.err), qPrintable(run.err));
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestCliUnix::editsAccepted_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QVector<BytePatch>>("patches");
+    const auto u8 = [](int value) {
+        return QByteArray(1, char(value));
+    };
+    QTest::newRow("amount and its copies")
+        << QByteArray(R"({"format": 1, "amounts": {"Gold": 9999999}})") << QStringList()
+        << QVector<BytePatch>{
+               {5572316, le32(9999999)}, {5505680, le32(9999999)}, {5505684, le32(0)}};
+    QTest::newRow("loose names")
+        << QByteArray(
+               R"({"amounts": {"snack-s": 7}, "stats": {"games-more": {"classic-mode-clears": 4}}})")
+        << QStringList()
+        << QVector<BytePatch>{{4731342, QByteArray("\x07\x00", 2)}, {5505768, le32(4)}};
+    QTest::newRow("fighter by state, by flag, held other")
+        << QByteArray(R"({"fighters": {"Mario": {"state": "unlocked"}, "Link": {"flag": 0},
+                          "Bayonetta": {"flag": 2, "state": "other"}}})")
+        << QStringList() << QVector<BytePatch>{{5504832, u8(1)}, {5504848, u8(0)}};
+    QTest::newRow("language by name, and by value")
+        << QByteArray(R"({"language": {"name": "Deutsch"}})") << QStringList()
+        << QVector<BytePatch>{{3956888, u8(4)}};
+    QTest::newRow("language value and name")
+        << QByteArray(R"({"language": {"value": 10, "name": "한국어"}})") << QStringList()
+        << QVector<BytePatch>{{3956888, u8(10)}};
+    QTest::newRow("every milestone")
+        << QByteArray(R"({"milestones": {"set": 48, "of": 48}})") << QStringList()
+        << QVector<BytePatch>{{5594040, QByteArray(48, char(0xFF))}};
+    QTest::newRow("NAME=VALUE after the document")
+        << QByteArray(
+               R"({"amounts": {"Hammers": 5}, "fighters": {"Mario": {"state": "unlocked"}}})")
+        << QStringList{QStringLiteral("Hammers=6"), QStringLiteral("--lock-fighters")}
+        << QVector<BytePatch>{{5594716, u8(6)}} + [] {
+               QVector<BytePatch> flags;
+               for (int slot = 0; slot < 71; ++slot)
+                   flags.push_back({5504832 + 8 * slot, QByteArray(1, '\0')});
+               return flags;
+           }();
+    QTest::newRow("empty document") << QByteArray("{}") << QStringList() << QVector<BytePatch>{};
+}
+
+void TestCliUnix::editsAccepted()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, edits);
+    QFETCH(QVector<BytePatch>, patches);
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    const Run run = cli(QStringList{QStringLiteral("set"), input, QStringLiteral("--edits=-"),
+                                    QStringLiteral("--out"), output} +
+                            edits,
+                        document);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QByteArray written = readAll(output);
+    const QByteArray expected = patched(base(), patches);
+    QCOMPARE(written == expected ? -1 : firstDifference(written, expected), -1);
+}
+
+void TestCliUnix::diffJson()
+{
+    SaveFolder folder;
+    const QString a = folder.write(
+        QStringLiteral("a.bin"),
+        patched(base(),
+                {{5572316, le32(10)}, {5505672, le32(3)}, {5594040, QByteArray(48, '\0')}}));
+    const QString b = folder.path(QStringLiteral("b.bin"));
+    QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
+                  QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),
+                  QStringLiteral("Combined/KOs=5"), QStringLiteral("--unlock-milestones")})
+                 .status,
+             0);
+    const Run differ = cli({QStringLiteral("diff"), QStringLiteral("--json"), a, b});
+    QCOMPARE(differ.status, 1);
+    QCOMPARE(differ.err, QString());
+    QCOMPARE(parsed(differ.out), parsed(QStringLiteral(R"({
+        "format": 1,
+        "amounts": {"Gold": {"a": 10, "b": 9999999}},
+        "fighters": {"Mario": {"a": {"flag": 0, "state": "locked"},
+                               "b": {"flag": 1, "state": "unlocked"}}},
+        "stats": {"Combined": {"KOs": {"a": 3, "b": 5}}},
+        "milestones": {"a": {"set": 0, "of": 48}, "b": {"set": 48, "of": 48}}
+    })")));
+
+    const Run same = cli({QStringLiteral("diff"), a, a, QStringLiteral("--json")});
+    QCOMPARE(same.status, 0);
+    QCOMPARE(parsed(same.out), parsed(QStringLiteral(R"({"format": 1})")));
+
+    // The same count over different bytes shows the bytes.
+    const QString c = folder.write(QStringLiteral("c.bin"),
+                                   patched(readAll(a), {{5594041, QByteArray(1, '\x01')}}));
+    const QJsonObject milestones =
+        parsed(cli({QStringLiteral("diff"), QStringLiteral("--json"), a, c})
+                   .out)[QStringLiteral("milestones")]
+            .toObject();
+    QCOMPARE(milestones[QStringLiteral("a")], milestones[QStringLiteral("b")]);
+    QVERIFY(milestones[QStringLiteral("bBytes")].toString().startsWith(QStringLiteral("00 01 00")));
+}
+
+namespace {
+
+// A random document drawn from show's keys, near-misses of them and values of every type.
+class DocumentMaker
+{
+public:
+    explicit DocumentMaker(quint32 seed)
+        : random(seed)
+    {}
+
+    QJsonValue value(int depth)
+    {
+        switch (random.bounded(depth > 2 ? 6 : 8)) {
+        case 0:
+            return QJsonValue();
+        case 1:
+            return random.bounded(2) == 1;
+        case 2:
+            return double(random.bounded(3)); // 0, 1, 2: flags and small amounts
+        case 3:
+            return pick({-1, 0.5, 48, 99, 100, 999999999, 1e9, 9999999, 1e300});
+        case 4:
+            return double(random.generate());
+        case 5:
+            return word();
+        case 6:
+            return QJsonArray{value(depth + 1), value(depth + 1)};
+        default:
+            QJsonObject object;
+            for (int i = int(random.bounded(5)); i > 0; --i)
+                object.insert(word(), value(depth + 1));
+            return object;
+        }
+    }
+
+    QJsonObject document()
+    {
+        QJsonObject root;
+        for (int i = int(random.bounded(4)); i > 0; --i)
+            root.insert(word(), value(1));
+        return root;
+    }
+
+    QRandomGenerator random;
+
+private:
+    QString word()
+    {
+        static const char *const words[] = {
+            "format",  "language",  "value",      "name",       "amounts",     "Gold",
+            "Hammers", "Snack (S)", "fighters",   "Mario",      "Bayonetta",   "flag",
+            "state",   "locked",    "unlocked",   "other",      "stats",       "Combined",
+            "KOs",     "Online",    "milestones", "miiClothes", "set",         "of",
+            "English", "",          "gold",       "Nobody",     "Combined/KOs"};
+        return QString::fromUtf8(words[random.bounded(int(std::size(words)))]);
+    }
+
+    double pick(std::initializer_list<double> values)
+    {
+        return values.begin()[random.bounded(int(values.size()))];
+    }
+};
+
+} // namespace
+
+void TestCliUnix::fuzzedDocumentsNeverWriteOnRefusal()
+{
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    DocumentMaker maker(20240611);
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray document = json(maker.document());
+        // Now and then a document cut short, which is no JSON at all.
+        if (i % 10 == 9)
+            document.truncate(int(maker.random.bounded(document.size())));
+        const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--edits"),
+                             QStringLiteral("-"), QStringLiteral("--out"), output},
+                            document);
+        QVERIFY2(run.status == 0 || run.status == 1, document.constData());
+        QVERIFY2(allPrefixed(run.err), qPrintable(run.err));
+        if (run.status == 1) {
+            ++refused;
+            QVERIFY2(!QFile::exists(output), document.constData());
+        } else {
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+            QCOMPARE(QFileInfo(output).size(), SaveImage::FileSize);
+            QVERIFY(QFile::remove(output));
+        }
+    }
+    // The documents are not all refused, nor all accepted.
+    QVERIFY2(refused > 30 && refused < 290, qPrintable(QString::number(refused)));
+    QCOMPARE(readAll(input), base());
+}
+
+void TestCliUnix::completion_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("offered"); // among what is offered
+    QTest::addColumn<QStringList>("notOffered");
+    using L = QStringList;
+    QTest::newRow("commands") << QStringLiteral("tarnwick-cli ")
+                              << L{QStringLiteral("show"), QStringLiteral("set"),
+                                   QStringLiteral("diff"), QStringLiteral("--version")}
+                              << L{};
+    QTest::newRow("show's options")
+        << QStringLiteral("tarnwick-cli show --")
+        << L{QStringLiteral("--json"), QStringLiteral("--help")} << L{QStringLiteral("--out")};
+    QTest::newRow("set's options and actions")
+        << QStringLiteral("tarnwick-cli set a.bin --")
+        << L{QStringLiteral("--out"), QStringLiteral("--in-place"), QStringLiteral("--edits"),
+             QStringLiteral("--unlock-mii-clothes")}
+        << L{QStringLiteral("--json")};
+    QTest::newRow("field names") << QStringLiteral("tarnwick-cli set a.bin --in-place pokemon")
+                                 << L{QStringLiteral("pokemon-trainer=")} << L{};
+    QTest::newRow("statistics") << QStringLiteral("tarnwick-cli set a.bin games-more/cl")
+                                << L{QStringLiteral("games-more/classic-mode-clears=")} << L{};
+    QTest::newRow("fighter values") << QStringLiteral("tarnwick-cli set a.bin mario=un")
+                                    << L{QStringLiteral("unlocked")} << L{QStringLiteral("locked")};
+    QTest::newRow("languages") << QStringLiteral("tarnwick-cli set a.bin language=fr")
+                               << L{QStringLiteral("francais")} << L{};
+}
+
+void TestCliUnix::completion()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, notOffered);
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
+        QSKIP("no bash");
+    // As bash would call it: the words split at blanks and "=", the point at the end.
+    const QString script = QStringLiteral(
+        "source \"$1\"; COMP_LINE=$2; COMP_POINT=${#COMP_LINE}; "
+        "read -ra COMP_WORDS <<< \"${COMP_LINE//=/ = }\"; "
+        "[[ $COMP_LINE == *' ' ]] && COMP_WORDS+=(''); "
+        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
+    QProcess bash;
+    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"),
+                                        QStringLiteral(TARNWICK_CLI_COMPLETION), line});
+    QVERIFY(bash.waitForFinished(30000));
+    QCOMPARE(bash.readAllStandardError(), QByteArray());
+    const QStringList replies =
+        QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &word : offered)
+        QVERIFY2(replies.contains(word),
+                 qPrintable(word + QStringLiteral(" in ") + replies.join(QLatin1Char(' '))));
+    for (const QString &word : notOffered)
+        QVERIFY2(!replies.contains(word), qPrintable(word));
+}
+
+void TestCliUnix::programReadsAndWritesStreams()
+{
+    // The real program's standard streams: a save in, a save out, nothing else on them.
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    QProcess process;
+    process.setStandardInputFile(input);
+    process.start(QStringLiteral(TARNWICK_CLI_PATH),
+                  {QStringLiteral("set"), QStringLiteral("-"), QStringLiteral("--out"),
+                   QStringLiteral("-"), QStringLiteral("Hammers=9")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput() == patched(base(), {{5594716, QByteArray(1, '\x09')}}));
+
+    QProcess version;
+    version.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--version")});
+    QVERIFY(version.waitForFinished(30000));
+    QCOMPARE(version.readAllStandardOutput(), QByteArray("tarnwick-cli " TARNWICK_VERSION "\n"));
+
+    QProcess missing;
+    missing.start(QStringLiteral(TARNWICK_CLI_PATH),
+                  {QStringLiteral("show"), folder.path(QStringLiteral("x"))});
+    QVERIFY(missing.waitForFinished(30000));
+    QCOMPARE(missing.exitCode(), 1);
+    QVERIFY(missing.readAllStandardError().startsWith("tarnwick-cli: "));
+}
+
+QTEST_GUILESS_MAIN(TestCliUnix)
+#include "test_cliunix.moc"
