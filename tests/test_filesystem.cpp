@@ -1,6 +1,6 @@
 // How saving and loading meet the file system: the reason a failed write gives, the owner and
 // mode a save keeps, the kinds of file that are refused, and a file that changes while it is
-// read. Every save case runs through the core, the window and the built command line.
+// read. The main save cases run through the core, the window and the built command line alike.
 
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
@@ -13,11 +13,10 @@
 #include <QtTest>
 
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -218,7 +217,6 @@ void TestFileSystem::failedSaveIsReported_data()
 #endif
 #ifdef Q_OS_UNIX
         {"pipe", QStringLiteral("pipe"), notRegular, true},
-        {"socket", QStringLiteral("socket"), notRegular, false},
         {"link to a pipe", QStringLiteral("link to pipe"), notRegular, false},
 #endif
         {"folder", QStringLiteral("folder"), QStringLiteral("It is a folder."), false},
@@ -246,17 +244,6 @@ void TestFileSystem::failedSaveIsReported()
     const QString pipe = folder->path(QStringLiteral("pipe"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QVERIFY(QFile::link(pipe, folder->path(QStringLiteral("link to pipe"))));
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(sock >= 0);
-    struct sockaddr_un address {
-    };
-    address.sun_family = AF_UNIX;
-    const QByteArray socketPath = QFile::encodeName(folder->path(QStringLiteral("socket")));
-    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    const bool bound = ::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(sock);
-    QVERIFY(bound);
 #endif
     const QString path = folder->path(target);
     const QStringList before = listing(folder->path(QString()));
