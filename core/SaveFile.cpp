@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 FileResult failed(const QString &reason)
@@ -12,20 +17,68 @@ FileResult failed(const QString &reason)
     return {FileResult::Failed, reason};
 }
 
+// Why `path` cannot be a save, or a null string when it can (or does not exist yet). A pipe
+// or a device would block on open or read without end, and a save over one would replace it.
+QString notASaveFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QCoreApplication::translate("SaveFile", "It is a folder.");
+    if (info.exists() && !info.isFile())
+        return QCoreApplication::translate("SaveFile", "It is not a regular file.");
+    return {};
+}
+
+// QFileDevice::write may come back short without setting an error (a full disk, a file-size
+// limit); writing the rest then fails with the system's reason.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = file.write(data, left);
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// Gives the new file `fd` the owner, group and mode of the file it will replace, and says
+// whether it has that mode now. Root may give it back to its owner, anyone may keep a group
+// they belong to; what the system refuses leaves it the saver's own, as a new file would be.
+bool takeOver(int fd, const struct stat &old)
+{
+    const bool ownerKept = fchown(fd, old.st_uid, old.st_gid) == 0;
+    const bool groupKept = ownerKept || fchown(fd, uid_t(-1), old.st_gid) == 0;
+    mode_t mode = old.st_mode & 07777;
+    // Set-id bits would hand on another user's rights.
+    if (!ownerKept)
+        mode &= ~mode_t(S_ISUID);
+    if (!groupKept)
+        mode &= ~mode_t(S_ISGID);
+    return fchmod(fd, mode) == 0;
+}
+#endif
+
 } // namespace
 
 LoadResult loadSave(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {failed(QCoreApplication::translate("SaveFile", "It is a folder.")), {}};
-    // A pipe or a device would block on open, or read without end.
-    if (info.exists() && !info.isFile())
-        return {failed(QCoreApplication::translate("SaveFile", "It is not a regular file.")), {}};
+    const QString refusal = notASaveFile(path);
+    if (!refusal.isNull())
+        return {failed(refusal), {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {failed(file.errorString()), {}};
-    if (file.size() != SaveImage::FileSize)
+    return readOpenedSave(file, file.size());
+}
+
+LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen)
+{
+    if (sizeSeen != SaveImage::FileSize)
         return {{FileResult::WrongSize, {}}, {}};
 
     // Ask for one byte more than expected so a file that grew since the check shows up.
@@ -41,15 +94,30 @@ LoadResult loadSave(const QString &path)
 
 FileResult storeSave(const SaveImage &image, const QString &path)
 {
+    const QString refusal = notASaveFile(path);
+    if (!refusal.isNull())
+        return failed(refusal);
+#ifdef Q_OS_UNIX
+    // Follows a link, as QSaveFile does: the file replaced is the one it points to.
+    struct stat old {
+    };
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+#endif
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    const QByteArray &bytes = image.bytes();
-    if (file.write(bytes) != bytes.size()) {
+    if (!writeAll(file, image.bytes())) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failed(reason);
     }
+#ifdef Q_OS_UNIX
+    // Before the commit, so the saved name never shows the wrong owner or mode. A file
+    // system without owners or modes (FAT) refuses them, which is no reason to fail the save.
+    if (replacing)
+        takeOver(file.handle(), old);
+#endif
     if (!file.commit())
         return failed(file.errorString());
     return {};

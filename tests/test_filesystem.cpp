@@ -1,0 +1,422 @@
+// How saving and loading meet the file system: the reason a failed write gives, the owner and
+// mode a save keeps, the kinds of file that are refused, and a file that changes while it is
+// read. The main save cases run through the core, the window and the built command line alike.
+
+#include "AppTestCase.h"
+#include "ModalAnswerer.h"
+#include "core/FieldTables.h"
+#include "core/SaveEdits.h"
+#include "core/SaveFile.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstring>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+enum class Saver { Core, Window, CommandLine };
+
+const Saver savers[] = {Saver::Core, Saver::Window, Saver::CommandLine};
+
+const char *saverName(Saver saver)
+{
+    switch (saver) {
+    case Saver::Core:
+        return "storeSave";
+    case Saver::Window:
+        return "App::savePath";
+    case Saver::CommandLine:
+        break;
+    }
+    return "tarnwick-cli";
+}
+
+// A valid save that already holds the command line's edit, so every saver writes these bytes.
+QByteArray savedBytes()
+{
+    SaveImage image{patternedSave()};
+    writeAmount(image, amountField(Amount::Gold), 51);
+    return image.bytes();
+}
+
+// What a saver told the user: the core's reason, the window's box, the command line's status
+// and standard error.
+struct Told {
+    bool ok = false;
+    QString reason;
+    QString title;
+    QString text;
+    int icon = -1;
+    int status = -1;
+    QString err;
+};
+
+// Names, kinds and sizes of everything in `dir`, to show that a failed save added nothing.
+QStringList listing(const QString &dir)
+{
+    QStringList entries;
+    const QFileInfoList infos = QDir(dir).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &info : infos) {
+        const QString kind = info.isSymLink() ? QStringLiteral("link")
+                             : info.isDir()   ? QStringLiteral("dir")
+                             : info.isFile()  ? QString::number(info.size())
+                                              : QStringLiteral("special");
+        entries << info.fileName() + QLatin1Char(' ') + kind;
+    }
+    return entries;
+}
+
+#ifdef Q_OS_LINUX
+// A file-size limit makes a write come back short and then fail, the way a full disk does,
+// even for root. Children started meanwhile inherit it, and the ignored SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        struct rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    struct rlimit m_saved {
+    };
+    void (*m_handler)(int) = nullptr;
+    bool m_set = false;
+};
+#endif
+
+#ifdef Q_OS_UNIX
+struct FileState {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+FileState stateOf(const QString &path)
+{
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {mode_t(st.st_mode & 07777), st.st_uid, st.st_gid};
+}
+#endif
+
+} // namespace
+
+Q_DECLARE_METATYPE(Saver)
+
+class TestFileSystem : public AppTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    void saveKeepsOwnerAndMode_data();
+    void saveKeepsOwnerAndMode();
+    void newFileTakesUmask_data();
+    void newFileTakesUmask();
+    void saveReplacesHardLinkedName();
+    void fileChangedWhileRead_data();
+    void fileChangedWhileRead();
+
+private:
+    // Saves the bytes of `input` to `target` through `saver`; `expectBox` says whether the
+    // window should answer with a message box.
+    Told saveThrough(Saver saver, const QString &input, const QString &target, bool expectBox);
+};
+
+Told TestFileSystem::saveThrough(Saver saver, const QString &input, const QString &target,
+                                 bool expectBox)
+{
+    Told told;
+    switch (saver) {
+    case Saver::Core: {
+        const LoadResult loaded = loadSave(input);
+        if (!loaded.image)
+            return told;
+        const FileResult stored = storeSave(*loaded.image, target);
+        told.ok = stored.ok();
+        told.reason = stored.reason;
+        return told;
+    }
+    case Saver::Window: {
+        if (!app->openPath(input))
+            return told;
+        const auto save = [&] {
+            told.ok = app->savePath(target);
+        };
+        if (!expectBox) {
+            if (!expectNoModal(save))
+                told.ok = false;
+            return told;
+        }
+        SeenMessage seen;
+        if (expectMessage(save, &seen)) {
+            told.title = seen.title;
+            told.text = seen.text;
+            told.icon = seen.icon;
+        }
+        return told;
+    }
+    case Saver::CommandLine:
+        break;
+    }
+    QProcess process;
+    process.start(
+        QStringLiteral(TARNWICK_CLI_PATH),
+        {QStringLiteral("set"), input, QStringLiteral("--out"), target, QStringLiteral("Gold=51")});
+    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
+        told.status = process.exitCode();
+    told.ok = told.status == 0;
+    told.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return told;
+}
+
+void TestFileSystem::failedSaveIsReported_data()
+{
+    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<QString>("target"); // what the save is aimed at; "old.bin" holds a save
+    QTest::addColumn<QString>("reason");
+
+    const QString notRegular = QStringLiteral("It is not a regular file.");
+    struct Case {
+        const char *what;
+        QString target;
+        QString reason;
+        bool everywhere; // also through the window and the command line
+    };
+    const Case cases[] = {
+#ifdef Q_OS_LINUX
+        {"file too large", QStringLiteral("old.bin"), QString::fromLocal8Bit(std::strerror(EFBIG)),
+         true},
+#endif
+#ifdef Q_OS_UNIX
+        {"pipe", QStringLiteral("pipe"), notRegular, true},
+        {"link to a pipe", QStringLiteral("link to pipe"), notRegular, false},
+#endif
+        {"folder", QStringLiteral("folder"), QStringLiteral("It is a folder."), false},
+    };
+    for (const Case &c : cases) {
+        for (Saver saver : savers) {
+            if (saver == Saver::Core || c.everywhere)
+                QTest::addRow("%s, %s", c.what, saverName(saver)) << saver << c.target << c.reason;
+        }
+    }
+}
+
+void TestFileSystem::failedSaveIsReported()
+{
+    QFETCH(Saver, saver);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+
+    const QString input = folder->write(QStringLiteral("in.bin"), savedBytes());
+    const QByteArray old(int(SaveImage::FileSize), '\0');
+    folder->write(QStringLiteral("old.bin"), old);
+    QVERIFY(QDir().mkpath(folder->path(QStringLiteral("folder/inside"))));
+#ifdef Q_OS_UNIX
+    // Opening a pipe for writing with no reader would block; nothing here must open it.
+    const QString pipe = folder->path(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, folder->path(QStringLiteral("link to pipe"))));
+#endif
+    const QString path = folder->path(target);
+    const QStringList before = listing(folder->path(QString()));
+
+    Told told;
+    {
+#ifdef Q_OS_LINUX
+        std::optional<FileSizeLimit> limit;
+        if (target == QLatin1String("old.bin")) {
+            limit.emplace(1024 * 1024);
+            QVERIFY(limit->isSet());
+        }
+#endif
+        told = saveThrough(saver, input, path, true);
+    }
+
+    QVERIFY(!told.ok);
+    switch (saver) {
+    case Saver::Core:
+        QCOMPARE(told.reason, reason);
+        break;
+    case Saver::Window:
+        QCOMPARE(told.title, QStringLiteral("Error"));
+        QCOMPARE(told.text,
+                 QStringLiteral("Could not save the file!<br>") + reason.toHtmlEscaped());
+        QCOMPARE(told.icon, int(QMessageBox::Warning));
+        break;
+    case Saver::CommandLine:
+        QCOMPARE(told.status, 1);
+        QVERIFY2(told.err.contains(path + QStringLiteral(": Could not save the file: ") + reason +
+                                   QLatin1Char('\n')),
+                 qPrintable(told.err));
+        break;
+    }
+    QCOMPARE(listing(folder->path(QString())), before);
+    QVERIFY(readAll(folder->path(QStringLiteral("old.bin"))) == old);
+}
+
+void TestFileSystem::saveKeepsOwnerAndMode_data()
+{
+    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner"); // the old file belongs to 1234:2345
+    QTest::addColumn<bool>("throughLink");
+
+    struct Case {
+        const char *what;
+        int mode;
+        bool otherOwner;
+        bool throughLink;
+        bool everywhere; // also through the window and the command line
+    };
+    const Case cases[] = {
+        {"0444", 0444, false, false, true},
+        {"0640", 0640, false, false, false},
+        {"0600", 0600, false, false, false},
+        {"0755", 0755, false, false, false},
+        {"0640 through a link", 0640, false, true, false},
+        {"another user's 0640", 0640, true, false, true},
+    };
+    for (const Case &c : cases) {
+        for (Saver saver : savers) {
+            if (saver == Saver::Core || c.everywhere)
+                QTest::addRow("%s, %s", c.what, saverName(saver))
+                    << saver << c.mode << c.otherOwner << c.throughLink;
+        }
+    }
+}
+
+void TestFileSystem::saveKeepsOwnerAndMode()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(Saver, saver);
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, throughLink);
+    if (geteuid() != 0 && (otherOwner || !(mode & 0200)))
+        QSKIP("only root may give a file to another user or replace a read-only one");
+
+    const QByteArray saved = savedBytes();
+    const QString input = folder->write(QStringLiteral("in.bin"), saved);
+    const QString old =
+        folder->write(QStringLiteral("old.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
+    const QByteArray oldName = QFile::encodeName(old);
+    if (otherOwner)
+        QCOMPARE(chown(oldName.constData(), 1234, 2345), 0);
+    QCOMPARE(chmod(oldName.constData(), mode_t(mode)), 0);
+    const FileState expected = stateOf(old);
+    QString target = old;
+    if (throughLink) {
+        target = folder->path(QStringLiteral("link.bin"));
+        QVERIFY(QFile::link(old, target));
+    }
+
+    const Told told = saveThrough(saver, input, target, false);
+    QVERIFY2(told.ok, qPrintable(told.reason + told.err));
+    QCOMPARE(readAll(old), saved);
+    const FileState state = stateOf(old);
+    QCOMPARE(state.mode, expected.mode);
+    QCOMPARE(state.owner, expected.owner);
+    QCOMPARE(state.group, expected.group);
+    if (throughLink)
+        QVERIFY(QFileInfo(target).isSymLink());
+#else
+    QSKIP("owners and modes are POSIX");
+#endif
+}
+
+void TestFileSystem::newFileTakesUmask_data()
+{
+    QTest::addColumn<Saver>("saver");
+    for (Saver saver : savers)
+        QTest::addRow("%s", saverName(saver)) << saver;
+}
+
+void TestFileSystem::newFileTakesUmask()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(Saver, saver);
+    const QByteArray saved = savedBytes();
+    const QString input = folder->write(QStringLiteral("in.bin"), saved);
+    const QString target = folder->path(QStringLiteral("new.bin"));
+
+    const mode_t previous = umask(027);
+    const Told told = saveThrough(saver, input, target, false);
+    umask(previous);
+
+    QVERIFY2(told.ok, qPrintable(told.reason + told.err));
+    QCOMPARE(readAll(target), saved);
+    QCOMPARE(stateOf(target).mode, mode_t(0640));
+#else
+    QSKIP("the umask is POSIX");
+#endif
+}
+
+void TestFileSystem::saveReplacesHardLinkedName()
+{
+    // A save replaces the file, so another name for the old file keeps the old bytes.
+    const QByteArray old(int(SaveImage::FileSize), '\0');
+    const QString target = folder->write(QStringLiteral("system_data.bin"), old);
+    const QString other = folder->path(QStringLiteral("other.bin"));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()),
+             0);
+#else
+    QSKIP("hard links are made with POSIX here");
+#endif
+    QVERIFY(storeSave(SaveImage{patternedSave()}, target).ok());
+    QVERIFY(readAll(target) == patternedSave());
+    QVERIFY(readAll(other) == old);
+}
+
+void TestFileSystem::fileChangedWhileRead_data()
+{
+    QTest::addColumn<qint64>("sizeNow");
+    QTest::newRow("grew") << SaveImage::FileSize + 1;
+    QTest::newRow("shrank") << SaveImage::FileSize - 1;
+}
+
+void TestFileSystem::fileChangedWhileRead()
+{
+    QFETCH(qint64, sizeNow);
+    const QString path = folder->write(QStringLiteral("system_data.bin"), patternedSave());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qint64 sizeSeen = file.size();
+    QVERIFY(QFile::resize(path, sizeNow));
+
+    const LoadResult loaded = readOpenedSave(file, sizeSeen);
+    QCOMPARE(loaded.result.status, FileResult::Failed);
+    QCOMPARE(loaded.result.reason, QStringLiteral("The file changed while it was read."));
+    QVERIFY(!loaded.image);
+}
+
+QTEST_MAIN(TestFileSystem)
+#include "test_filesystem.moc"
