@@ -104,5 +104,11 @@ lintian_pid=
 # Root is warned that lintian prefers a user; that is not about the package.
 grep -v 'running with root privileges' "$work/lintian.log" || true
 ((status == 0)) || fail "lintian found errors or warnings"
+# Informational tags that this package once had, and must not have again.
+fixed='hardening-no-(bindnow|fortify-functions|pie|relro)|binary-has-unneeded-section'
+fixed+='|extended-description-is-probably-too-short'
+if grep -qE "^I: tarnwick: ($fixed)( |$)" "$work/lintian.log"; then
+    fail "lintian found a tag this package had fixed"
+fi
 
 echo "package checks passed"
