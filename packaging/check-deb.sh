@@ -90,7 +90,7 @@ if ((status != 0)) || grep -qE '^[EWIP]: ' "$work/appstream.log"; then
     fail "appstreamcli refused the metadata or has remarks on it"
 fi
 
-printed=$("$root/usr/bin/tarnwick" --version)
+printed=$("$root/usr/bin/tarnwick" --version) || true
 [ "$printed" = "tarnwick $version" ] || fail "tarnwick --version printed \"$printed\""
 
 # Started headless, the program must still be running when it is stopped.
