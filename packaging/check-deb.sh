@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Makes the .deb from a configured and built tree, then checks that it holds the program, the
-# desktop entry, the theme icons and the metadata, that its dependencies were worked out,
-# that both desktop validators accept it, and that the packaged program starts.
-#   check-deb.sh CPACK BUILD-DIR APP-ID
+# Makes the .deb from a configured and built tree, then checks that it holds the programs,
+# the desktop entry, the theme icons, the metadata, the manual pages, the copyright and the
+# changelog, that its dependencies were worked out, that lintian finds no error or warning,
+# that both desktop validators accept it without a remark, and that the packaged program
+# tells its version and starts.
+#   check-deb.sh CPACK BUILD-DIR APP-ID VERSION
 set -euo pipefail
-cpack=$1 build=$2 app_id=$3
+cpack=$1 build=$2 app_id=$3 version=$4
 
 fail() {
     echo "FAIL: $*" >&2
@@ -12,7 +14,7 @@ fail() {
 }
 
 missing=()
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file timeout; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file timeout lintian; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]})); then
@@ -23,7 +25,8 @@ if ((${#missing[@]})); then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+lintian_pid=
+trap '[ -z "$lintian_pid" ] || kill "$lintian_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
@@ -35,6 +38,11 @@ debs=("$work"/tarnwick_*.deb)
 deb=${debs[0]}
 echo "built $(basename "$deb")"
 
+# lintian takes the longest, so it runs while the other checks do.
+lintian --display-info --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" \
+    >"$work/lintian.log" 2>&1 &
+lintian_pid=$!
+
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
 expected=(
     /usr/bin/tarnwick
@@ -42,6 +50,10 @@ expected=(
     /usr/share/bash-completion/completions/tarnwick-cli
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
+    /usr/share/man/man1/tarnwick.1.gz
+    /usr/share/man/man1/tarnwick-cli.1.gz
+    /usr/share/doc/tarnwick/copyright
+    /usr/share/doc/tarnwick/changelog.gz
 )
 sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -70,12 +82,34 @@ done
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
     || fail "desktop-file-validate refused the desktop entry"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
-    || fail "appstreamcli refused the metadata"
+# Even a pedantic remark counts.
+status=0
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+    >"$work/appstream.log" 2>&1 || status=$?
+if ((status != 0)) || grep -qE '^[EWIP]: ' "$work/appstream.log"; then
+    cat "$work/appstream.log" >&2
+    fail "appstreamcli refused the metadata or has remarks on it"
+fi
+
+printed=$("$root/usr/bin/tarnwick" --version) || true
+[ "$printed" = "tarnwick $version" ] || fail "tarnwick --version printed \"$printed\""
 
 # Started headless, the program must still be running when it is stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/tarnwick" </dev/null || status=$?
 ((status == 124)) || fail "the packaged program exited with $status instead of running"
+
+status=0
+wait "$lintian_pid" || status=$?
+lintian_pid=
+# Root is warned that lintian prefers a user; that is not about the package.
+grep -v 'running with root privileges' "$work/lintian.log" || true
+((status == 0)) || fail "lintian found errors or warnings"
+# Informational tags that this package once had, and must not have again.
+fixed='hardening-no-(bindnow|fortify-functions|pie|relro)|binary-has-unneeded-section'
+fixed+='|extended-description-is-probably-too-short'
+if grep -qE "^I: tarnwick: ($fixed)( |$)" "$work/lintian.log"; then
+    fail "lintian found a tag this package had fixed"
+fi
 
 echo "package checks passed"
