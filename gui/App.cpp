@@ -1,6 +1,7 @@
 #include "gui/App.h"
 
 #include "core/Version.h"
+#include "gui/PageFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 App::App()
     : dir(QStringLiteral(":/resources/"))
@@ -81,6 +84,7 @@ void App::initUI()
         auto *page = new QWidget;
         tabContainer->addTab(page, tr(row.title));
         (this->*row.build)(page);
+        fitButtonsToPage(page);
     }
     // Adventure Mode is not editable yet.
     tabContainer->setTabEnabled(3, false);
@@ -131,12 +135,15 @@ void App::showMessage(QMessageBox::Icon icon, const QString &title, const QStrin
 
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
-    window.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
+    window.setWindowFlags(ownWindowFlags);
     window.setWindowTitle(title);
     window.setWindowIcon(QIcon(dir + iconFile));
-    if (const QLayout *layout = window.layout())
+    if (const QLayout *layout = window.layout()) {
         size = size.expandedTo(layout->totalMinimumSize());
+        // Wrapped text needs its height at the width it gets.
+        if (layout->hasHeightForWidth())
+            size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    }
     window.setFixedSize(size);
     window.setWindowModality(Qt::ApplicationModal);
     window.exec();
