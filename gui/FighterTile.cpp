@@ -1,7 +1,9 @@
 #include "gui/FighterTile.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -53,6 +55,7 @@ void drawQuestionMark(QPainter &painter, const QRectF &box, const QFont &base)
 
 FighterTile::FighterTile(const QPixmap &picture, const QString &fighterName, QWidget *parent)
     : QPushButton(parent)
+    , m_picture(picture)
 {
     setIcon(QIcon(picture));
     setAccessibleName(fighterName);
@@ -83,12 +86,39 @@ QString FighterTile::describeFlag(std::optional<quint8> flag)
     }
 }
 
-void FighterTile::paintEvent(QPaintEvent *event)
+void FighterTile::paintEvent(QPaintEvent *)
 {
-    QPushButton::paintEvent(event);
+    // Under the window's style sheet a button takes far longer to draw than to copy, and the
+    // menu draws 73 of them at every opening; so each look is drawn once and kept.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5x%6@%7")
+                            .arg(m_picture.cacheKey())
+                            .arg(int(option.state))
+                            .arg(int(option.features))
+                            .arg(m_flag ? int(*m_flag) : -1)
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        drawMark(painter);
+        painter.end();
+        QPixmapCache::insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, look);
+}
+
+void FighterTile::drawMark(QPainter &painter) const
+{
     if (!m_flag || *m_flag == 1)
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (*m_flag == 0) {
         painter.fillRect(rect(), QColor(0, 0, 0, 150));

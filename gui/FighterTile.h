@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPushButton>
 
 #include <optional>
@@ -25,5 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawMark(QPainter &painter) const;
+
+    QPixmap m_picture;
     std::optional<quint8> m_flag;
 };

@@ -98,6 +98,19 @@ void TestFighterStates::marksFollowTheSave()
         QCOMPARE(plain.names[i], QString::fromUtf8(roster[i].name));
         QCOMPARE(plain.descriptions[i], QString());
     }
+    // And without a mark a tile looks just as a plain button with its picture always did
+    // (away from the first tile, the dialog's default button).
+    for (int i : {3, 40, 70}) {
+        QDialog window;
+        window.setStyleSheet(QStringLiteral("background-color: black;"));
+        new QPushButton(&window); // takes the default, as the first tile does
+        auto *button = new QPushButton(&window);
+        button->setIcon(QIcon(app->resourcePrefix() + QLatin1String(roster[i].picture)));
+        button->setIconSize(QSize(94, 62));
+        button->setFixedSize(94, 62);
+        window.show();
+        QCOMPARE(button->grab().toImage(), plain.looks[i]);
+    }
 
     // Every third fighter locked, unlocked or neither, and one flag at the top of the byte.
     QByteArray bytes = patternedSave();
