@@ -10,7 +10,9 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QVector>
 
@@ -21,6 +23,19 @@ const QSize tileSize(94, 62);
 constexpr int columnWidth = 96;
 constexpr int rowHeight = 64;
 constexpr int tilesPerRow = 10;
+
+// Decoding 73 PNGs at every opening would cost more than building the whole window, so each
+// is decoded once. Keyed by its name alone: QPixmap's own caching asks every file for its
+// time first, and that is slow for 73 of them.
+QPixmap cachedPicture(const QString &path)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap::fromImage(QImage(path));
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
 
 std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 offset)
 {
@@ -47,10 +62,8 @@ void App::show_charmenu()
     QDialog window(nullptr, ownWindowFlags);
     window.setStyleSheet(QStringLiteral("background-color: black;"));
 
-    // Pictures come through the pixmap cache: decoding 73 PNGs at every opening would cost
-    // more than building the whole window.
     const auto picture = [this](const char *file) {
-        return QPixmap(dir + QLatin1String(file));
+        return cachedPicture(dir + QLatin1String(file));
     };
     const auto place = [](QPushButton *button, int x, int y) {
         button->setIconSize(tileSize);
