@@ -15,8 +15,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 App::App()
     : dir(QStringLiteral(":/resources/"))
 {
@@ -138,12 +136,8 @@ void App::runOwnWindow(QDialog &window, const QString &title, const QString &ico
     window.setWindowFlags(ownWindowFlags);
     window.setWindowTitle(title);
     window.setWindowIcon(QIcon(dir + iconFile));
-    if (const QLayout *layout = window.layout()) {
+    if (const QLayout *layout = window.layout())
         size = size.expandedTo(layout->totalMinimumSize());
-        // Wrapped text needs its height at the width it gets.
-        if (layout->hasHeightForWidth())
-            size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
-    }
     window.setFixedSize(size);
     window.setWindowModality(Qt::ApplicationModal);
     window.exec();

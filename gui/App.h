@@ -59,9 +59,8 @@ public:
     // button only, a fixed size, and the whole program blocked until it closes. A window with
     // a layout grows past `size` only where the platform's font needs room, so no text is cut.
     // A window made with `ownWindowFlags` opens faster: its flags need not be set again.
-    static constexpr Qt::WindowFlags ownWindowFlags = Qt::Dialog | Qt::WindowSystemMenuHint |
-                                                      Qt::WindowTitleHint |
-                                                      Qt::WindowCloseButtonHint;
+    static constexpr Qt::WindowFlags ownWindowFlags =
+        Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     void runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size);
 
     // ---- General page and amount editors ----

@@ -44,6 +44,25 @@ std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 
     return quint8(image->read(offset, offset + 1, ValueKind::U8));
 }
 
+void placeTile(QPushButton *button, int x, int y)
+{
+    button->setIconSize(tileSize);
+    button->setFixedSize(tileSize);
+    button->move(x, y);
+}
+
+struct RosterWide {
+    const char *picture;
+    const char *accessibleName;
+    const char *mode;
+    int x;
+};
+
+constexpr RosterWide rosterWide[] = {
+    {"unlockall.png", "Unlock all characters", "unlock", 432},
+    {"lockall.png", "Lock all characters", "lock", 528},
+};
+
 } // namespace
 
 void App::buildCharactersPage(QWidget *page)
@@ -65,17 +84,12 @@ void App::show_charmenu()
     const auto picture = [this](const char *file) {
         return cachedPicture(dir + QLatin1String(file));
     };
-    const auto place = [](QPushButton *button, int x, int y) {
-        button->setIconSize(tileSize);
-        button->setFixedSize(tileSize);
-        button->move(x, y);
-    };
 
     QVector<FighterTile *> tiles;
     auto char_button = [&](const QString &charactername, const QPixmap &image, qint64 offset, int x,
                            int y) {
         auto *tile = new FighterTile(image, charactername, &window);
-        place(tile, x, y);
+        placeTile(tile, x, y);
         tile->showFlag(fighterFlag(h, offset));
         connect(tile, &QPushButton::clicked, this,
                 [this, offset, charactername] { characterwrite(offset, charactername); });
@@ -96,21 +110,11 @@ void App::show_charmenu()
             tiles[i]->showFlag(fighterFlag(h, roster[i].flag));
     });
 
-    struct RosterWide {
-        const char *picture;
-        const char *accessibleName;
-        const char *mode;
-        int x;
-    };
-    static constexpr RosterWide rosterWide[] = {
-        {"unlockall.png", "Unlock all characters", "unlock", 432},
-        {"lockall.png", "Lock all characters", "lock", 528},
-    };
     for (const RosterWide &entry : rosterWide) {
         // The buttons show only their pictures; the accessible name is what tells them apart.
         auto *button = new QPushButton(QIcon(picture(entry.picture)), QString(), &window);
         button->setAccessibleName(tr(entry.accessibleName));
-        place(button, entry.x, rowHeight * lastRow);
+        placeTile(button, entry.x, rowHeight * lastRow);
         const QString mode = QString::fromUtf8(entry.mode);
         connect(button, &QPushButton::clicked, this,
                 [this, mode] { characterlockunlockall(mode); });
