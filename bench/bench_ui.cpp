@@ -146,7 +146,8 @@ int main(int argc, char *argv[])
     std::printf("platform %s, font %s %g pt; medians of %d, window against an empty dialog\n",
                 qPrintable(QGuiApplication::platformName()), qPrintable(qapp.font().family()),
                 qapp.font().pointSizeF(), rounds);
-    std::printf("%-18s %10s %10s %7s  %s\n", "window", "floor ms", "window ms", "ratio", "goal");
+    std::printf("%-18s %10s %10s %7s %9s  %s\n", "window", "floor ms", "window ms", "ratio",
+                "first ms", "goal");
     bool allMet = true;
     const QStringList picked = qapp.arguments().mid(1);
     for (const Subject &subject : subjects) {
@@ -155,8 +156,9 @@ int main(int argc, char *argv[])
                 return name.startsWith(p, Qt::CaseInsensitive);
             }))
             continue;
+        // The first opening decodes and draws what later ones find ready.
         QSize size;
-        probe.measure(subject.open, &size);
+        const double first = probe.measure(subject.open, &size);
         // The floor: nothing inside, but the same frame, title, icon and size.
         const auto openEmpty = [&] {
             QDialog empty;
@@ -176,10 +178,12 @@ int main(int argc, char *argv[])
         const bool isMenu = name == QLatin1String("Character Menu");
         const bool met = w <= 2 * f && (!isMenu || w < frameMs);
         allMet = allMet && met;
-        std::printf(
-            "%-18s %10.2f %10.2f %6.2fx  %s\n", subject.name, f, w, w / f,
-            met ? "met"
-                : (isMenu ? "missed (at most 2x and under 16.7 ms)" : "missed (at most 2x)"));
+        const char *verdict = met      ? "met"
+                              : isMenu ? "missed (at most 2x and under 16.7 ms)"
+                                       : "missed (at most 2x)";
+        std::printf("%-18s %10.2f %10.2f %6.2fx %9.2f  %s%s\n", subject.name, f, w, w / f, first,
+                    verdict,
+                    isMenu && f >= frameMs ? "; the empty dialog alone takes longer here" : "");
     }
     std::printf("%s\n", allMet ? "all goals met" : "some goals missed");
     return 0;
