@@ -82,7 +82,7 @@ QString FighterTile::describeFlag(std::optional<quint8> flag)
     case 1:
         return tr("Unlocked");
     default:
-        return tr("Unknown value %1").arg(*flag);
+        return tr("Unknown value %1").arg(int(*flag));
     }
 }
 
@@ -93,8 +93,9 @@ void FighterTile::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5x%6@%7")
+    const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5-%6x%7@%8")
                             .arg(m_picture.cacheKey())
+                            .arg(option.palette.cacheKey())
                             .arg(int(option.state))
                             .arg(int(option.features))
                             .arg(m_flag ? int(*m_flag) : -1)

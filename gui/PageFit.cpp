@@ -53,9 +53,15 @@ protected:
 private:
     void fit()
     {
+        // Showing the page again changes nothing that was fitted.
+        const QFont pageFont = m_page->font();
+        if (pageFont == m_fittedFont && m_page->size() == m_fittedSize)
+            return;
+        m_fittedFont = pageFont;
+        m_fittedSize = m_page->size();
+
         const QList<QPushButton *> buttons =
             m_page->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
-        const QFont pageFont = m_page->font();
         qreal points = pageFont.pointSizeF();
         setButtonFont(buttons, QFont());
         // A font given in pixels has no point size to step down from.
@@ -77,6 +83,8 @@ private:
     }
 
     QWidget *m_page;
+    QFont m_fittedFont;
+    QSize m_fittedSize;
 };
 
 } // namespace
