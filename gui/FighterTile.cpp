@@ -93,9 +93,9 @@ void FighterTile::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5-%6x%7@%8")
+    // Not keyed by palette: the style sheet gives each new tile a palette of its own, alike.
+    const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5x%6@%7")
                             .arg(m_picture.cacheKey())
-                            .arg(option.palette.cacheKey())
                             .arg(int(option.state))
                             .arg(int(option.features))
                             .arg(m_flag ? int(*m_flag) : -1)
