@@ -1,6 +1,7 @@
 #include "gui/App.h"
 
 #include "core/Version.h"
+#include "gui/PageFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,7 @@ void App::buildPages()
         auto *page = new QWidget;
         tabContainer->addTab(page, tr(row.title));
         (this->*row.build)(page);
+        fitButtonsToPage(page);
     }
     // Adventure Mode is not editable yet.
     tabContainer->setTabEnabled(3, false);
@@ -141,8 +143,7 @@ void App::showMessage(QMessageBox::Icon icon, const QString &title, const QStrin
 
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
-    window.setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
+    window.setWindowFlags(ownWindowFlags);
     window.setWindowTitle(title);
     window.setWindowIcon(QIcon(dir + iconFile));
     if (const QLayout *layout = window.layout())

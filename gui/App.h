@@ -59,6 +59,9 @@ public:
     // Every window the program builds itself runs in this frame: no parent, title and close
     // button only, a fixed size, and the whole program blocked until it closes. A window with
     // a layout grows past `size` only where the platform's font needs room, so no text is cut.
+    // A window made with `ownWindowFlags` opens faster: its flags need not be set again.
+    static constexpr Qt::WindowFlags ownWindowFlags =
+        Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     void runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size);
 
     // ---- General page and amount editors ----
@@ -98,6 +101,12 @@ public:
     // `mode` is "lock" or "unlock"; sets the flag of every roster slot.
     void characterlockunlockall(const QString &mode);
 
+signals:
+    // A fighter's flag was written; sent before the user is told, so an open Character Menu
+    // shows the new state under the message.
+    void fighterFlagsChanged();
+
+public:
     // ---- Statistics ----
     // `category` is a stat section's name, as in `statSections`.
     void show_statwindow(const QString &category);

@@ -6,9 +6,15 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include "gui/FighterTile.h"
+
 #include <QDialog>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QVector>
 
 namespace {
 
@@ -17,6 +23,45 @@ const QSize tileSize(94, 62);
 constexpr int columnWidth = 96;
 constexpr int rowHeight = 64;
 constexpr int tilesPerRow = 10;
+
+// Decoding 73 PNGs at every opening would cost more than building the whole window, so each
+// is decoded once. Keyed by its name alone: QPixmap's own caching asks every file for its
+// time first, and that is slow for 73 of them.
+QPixmap cachedPicture(const QString &path)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap::fromImage(QImage(path));
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
+
+std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 offset)
+{
+    if (!image)
+        return std::nullopt;
+    return quint8(image->read(offset, offset + 1, ValueKind::U8));
+}
+
+void placeTile(QPushButton *button, int x, int y)
+{
+    button->setIconSize(tileSize);
+    button->setFixedSize(tileSize);
+    button->move(x, y);
+}
+
+struct RosterWide {
+    const char *picture;
+    const char *accessibleName;
+    const char *mode;
+    int x;
+};
+
+constexpr RosterWide rosterWide[] = {
+    {"unlockall.png", "Unlock all characters", "unlock", 432},
+    {"lockall.png", "Lock all characters", "lock", 528},
+};
 
 } // namespace
 
@@ -32,24 +77,23 @@ void App::buildCharactersPage(QWidget *page)
 
 void App::show_charmenu()
 {
-    QDialog window;
+    // Made with its frame's flags, so that setting them later does not redo 73 children.
+    QDialog window(nullptr, ownWindowFlags);
     window.setStyleSheet(QStringLiteral("background-color: black;"));
 
-    // The buttons show only their pictures; the accessible name is what tells them apart.
-    auto pictureButton = [&](const QString &image, const QString &accessibleName, int x, int y) {
-        auto *button = new QPushButton(&window);
-        button->setIcon(QIcon(dir + image));
-        button->setIconSize(tileSize);
-        button->setFixedSize(tileSize);
-        button->setAccessibleName(accessibleName);
-        button->move(x, y);
-        return button;
+    const auto picture = [this](const char *file) {
+        return cachedPicture(dir + QLatin1String(file));
     };
-    auto char_button = [&](const QString &charactername, const QString &image, qint64 offset, int x,
+
+    QVector<FighterTile *> tiles;
+    auto char_button = [&](const QString &charactername, const QPixmap &image, qint64 offset, int x,
                            int y) {
-        QPushButton *button = pictureButton(image, charactername, x, y);
-        connect(button, &QPushButton::clicked, this,
+        auto *tile = new FighterTile(image, charactername, &window);
+        placeTile(tile, x, y);
+        tile->showFlag(fighterFlag(h, offset));
+        connect(tile, &QPushButton::clicked, this,
                 [this, offset, charactername] { characterwrite(offset, charactername); });
+        tiles.append(tile);
     };
 
     constexpr int lastRow = rosterSlotCount / tilesPerRow;
@@ -57,23 +101,20 @@ void App::show_charmenu()
         const Fighter &fighter = roster[i];
         // The last fighter sits alone on the bottom row, left of the two roster-wide buttons.
         const int x = i / tilesPerRow < lastRow ? columnWidth * (i % tilesPerRow) : 336;
-        char_button(QString::fromUtf8(fighter.name), QString::fromUtf8(fighter.picture),
-                    fighter.flag, x, rowHeight * (i / tilesPerRow));
+        char_button(QString::fromUtf8(fighter.name), picture(fighter.picture), fighter.flag, x,
+                    rowHeight * (i / tilesPerRow));
     }
+    // Every write to a flag comes back here before its message opens.
+    connect(this, &App::fighterFlagsChanged, &window, [&] {
+        for (int i = 0; i < rosterSlotCount; ++i)
+            tiles[i]->showFlag(fighterFlag(h, roster[i].flag));
+    });
 
-    struct RosterWide {
-        const char *picture;
-        const char *accessibleName;
-        const char *mode;
-        int x;
-    };
-    static constexpr RosterWide rosterWide[] = {
-        {"unlockall.png", "Unlock all characters", "unlock", 432},
-        {"lockall.png", "Lock all characters", "lock", 528},
-    };
     for (const RosterWide &entry : rosterWide) {
-        QPushButton *button = pictureButton(QString::fromUtf8(entry.picture),
-                                            tr(entry.accessibleName), entry.x, rowHeight * lastRow);
+        // The buttons show only their pictures; the accessible name is what tells them apart.
+        auto *button = new QPushButton(QIcon(picture(entry.picture)), QString(), &window);
+        button->setAccessibleName(tr(entry.accessibleName));
+        placeTile(button, entry.x, rowHeight * lastRow);
         const QString mode = QString::fromUtf8(entry.mode);
         connect(button, &QPushButton::clicked, this,
                 [this, mode] { characterlockunlockall(mode); });
@@ -98,6 +139,7 @@ void App::characterwrite(qint64 charoffset, const QString &charactername)
         // Neither locked nor unlocked: a value this program does not understand stays as is.
         return;
     }
+    emit fighterFlagsChanged();
     showMessage(QMessageBox::Information, tr("Character Menu"),
                 QStringLiteral("<b>") + charactername + QStringLiteral("</b>") + outcome);
 }
@@ -110,6 +152,7 @@ void App::characterlockunlockall(const QString &mode)
     if (!unlock && mode != QStringLiteral("lock"))
         return;
     setAllFighters(*h, unlock);
+    emit fighterFlagsChanged();
     showMessage(QMessageBox::Information, tr("Character Menu"),
                 unlock ? tr("<b>Unlocked</b> all characters!")
                        : tr("<b>Locked</b> all characters!"));

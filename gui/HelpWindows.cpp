@@ -47,7 +47,7 @@ constexpr AboutRow aboutRows[] = {
 
 void App::show_howto()
 {
-    QDialog window;
+    QDialog window(nullptr, ownWindowFlags);
     auto *layout = new QVBoxLayout(&window);
     addLabel(layout, tr("<center><b>HOW TO USE</b><br><br></center>"), Qt::AlignLeft);
     addLabel(layout,
@@ -64,7 +64,7 @@ void App::show_howto()
 
 void App::show_about()
 {
-    QDialog window;
+    QDialog window(nullptr, ownWindowFlags);
     auto *layout = new QVBoxLayout(&window);
     for (const AboutRow &row : aboutRows) {
         if (!row.text) {

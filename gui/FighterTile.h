@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+#include <optional>
+
+// One fighter's button in the Character Menu: the fighter's picture, with the state of its
+// flag drawn over it. Unlocked tiles show the picture as it is; locked ones are dimmed with a
+// padlock; a flag that is neither 0 nor 1 gets a "?", since a click leaves it alone.
+class FighterTile : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    FighterTile(const QPixmap &picture, const QString &fighterName, QWidget *parent);
+
+    // The flag byte as the save holds it; nothing when no save is loaded, which shows no mark.
+    void showFlag(std::optional<quint8> flag);
+
+    // What a screen reader says of the flag: "Unlocked", "Locked", "Unknown value N", or
+    // nothing with no save.
+    static QString describeFlag(std::optional<quint8> flag);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawMark(QPainter &painter) const;
+
+    QPixmap m_picture;
+    std::optional<quint8> m_flag;
+};

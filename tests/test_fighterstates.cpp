@@ -1,0 +1,198 @@
+// The Character Menu shows each fighter's flag as the save holds it, to the eye and to a
+// screen reader, and keeps it current through clicks and the roster-wide buttons.
+
+#include "AppTestCase.h"
+#include "ModalAnswerer.h"
+#include "SaveFixture.h"
+#include "core/FieldTables.h"
+#include "gui/App.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int fighterCount = 71;
+
+QString described(int flag)
+{
+    switch (flag) {
+    case -1: // no save
+        return QString();
+    case 0:
+        return QStringLiteral("Locked");
+    case 1:
+        return QStringLiteral("Unlocked");
+    default:
+        return QStringLiteral("Unknown value ") + QString::number(flag);
+    }
+}
+
+// What the tiles tell: their names, descriptions and how they look.
+struct Tiles {
+    QStringList names;
+    QStringList descriptions;
+    QVector<QImage> looks;
+};
+
+Tiles seeTiles(const QList<QPushButton *> &buttons)
+{
+    Tiles seen;
+    for (int i = 0; i < fighterCount; ++i) {
+        seen.names << buttons[i]->accessibleName();
+        seen.descriptions << buttons[i]->accessibleDescription();
+        seen.looks << buttons[i]->grab().toImage();
+    }
+    return seen;
+}
+
+double brightness(const QImage &image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    }
+    return sum / (image.width() * image.height());
+}
+
+} // namespace
+
+class TestFighterStates : public AppTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void marksFollowTheSave();
+    void marksChangeBeforeTheMessage_data();
+    void marksChangeBeforeTheMessage();
+
+private:
+    bool inMenu(const std::function<void(const QList<QPushButton *> &)> &inside);
+    void load(const QByteArray &bytes);
+    Tiles plain;
+};
+
+bool TestFighterStates::inMenu(const std::function<void(const QList<QPushButton *> &)> &inside)
+{
+    return answerNextModal([&] { app->show_charmenu(); },
+                           [&](QWidget *w) {
+                               inside(w->findChildren<QPushButton *>());
+                               w->close();
+                           },
+                           30000)
+        .ok();
+}
+
+void TestFighterStates::load(const QByteArray &bytes)
+{
+    QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
+}
+
+void TestFighterStates::marksFollowTheSave()
+{
+    // No save: no marks, nothing described.
+    QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) { plain = seeTiles(buttons); }));
+    for (int i = 0; i < fighterCount; ++i) {
+        QCOMPARE(plain.names[i], QString::fromUtf8(roster[i].name));
+        QCOMPARE(plain.descriptions[i], QString());
+    }
+    // And without a mark a tile looks just as a plain button with its picture always did
+    // (away from the first tile, the dialog's default button).
+    for (int i : {3, 40, 70}) {
+        QDialog window;
+        window.setStyleSheet(QStringLiteral("background-color: black;"));
+        new QPushButton(&window); // takes the default, as the first tile does
+        auto *button = new QPushButton(&window);
+        button->setIcon(QIcon(app->resourcePrefix() + QLatin1String(roster[i].picture)));
+        button->setIconSize(QSize(94, 62));
+        button->setFixedSize(94, 62);
+        window.show();
+        QCOMPARE(button->grab().toImage(), plain.looks[i]);
+    }
+
+    // Every third fighter locked, unlocked or neither, and one flag at the top of the byte.
+    QByteArray bytes = patternedSave();
+    QVector<int> flags;
+    for (int i = 0; i < fighterCount; ++i) {
+        flags << (i == 5 ? 255 : i % 3);
+        bytes[int(roster[i].flag)] = char(flags[i]);
+    }
+    load(bytes);
+    Tiles seen;
+    QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) { seen = seeTiles(buttons); }));
+
+    for (int i = 0; i < fighterCount; ++i) {
+        QCOMPARE(seen.names[i], plain.names[i]);
+        QCOMPARE(seen.descriptions[i], described(flags[i]));
+        // Unlocked tiles look as they always did; the others are marked.
+        const bool unchanged = seen.looks[i] == plain.looks[i];
+        QVERIFY2(unchanged == (flags[i] == 1), qPrintable(seen.names[i]));
+        // Locked is dimmed; unknown keeps its picture bright under its "?".
+        if (flags[i] == 0)
+            QVERIFY(brightness(seen.looks[i]) < 0.6 * brightness(plain.looks[i]));
+        else if (flags[i] != 1)
+            QVERIFY(brightness(seen.looks[i]) > 0.8 * brightness(plain.looks[i]));
+    }
+}
+
+void TestFighterStates::marksChangeBeforeTheMessage_data()
+{
+    QTest::addColumn<int>("click"); // button index: a fighter, 71 unlock all, 72 lock all
+    QTest::addColumn<int>("flag");  // the clicked fighter's flag before
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unlock one") << 0 << 0 << "<b>Mario</b> unlocked!";
+    QTest::newRow("lock one") << 1 << 1 << "<b>Donkey Kong</b> locked!";
+    QTest::newRow("unlock all") << 71 << 2 << "<b>Unlocked</b> all characters!";
+    QTest::newRow("lock all") << 72 << 2 << "<b>Locked</b> all characters!";
+}
+
+void TestFighterStates::marksChangeBeforeTheMessage()
+{
+    QFETCH(int, click);
+    QFETCH(int, flag);
+    QFETCH(QString, message);
+
+    QByteArray bytes(int(SaveImage::FileSize), '\0');
+    bytes[int(roster[0].flag)] = 0;
+    bytes[int(roster[1].flag)] = 1;
+    bytes[int(roster[2].flag)] = 2;
+    if (click < fighterCount)
+        bytes[int(roster[click].flag)] = char(flag);
+    load(bytes);
+
+    QString text;
+    QStringList during, afterOddClick;
+    bool oddSilent = false, shown = false;
+    QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
+        // A flag the program does not know stays as it is, and so does its mark.
+        oddSilent = expectNoModal([&] { buttons[2]->click(); });
+        afterOddClick << buttons[2]->accessibleDescription();
+        const auto readTiles = [&](QWidget *box) {
+            text = box->property("text").toString();
+            for (int i = 0; i < fighterCount; ++i)
+                during << buttons[i]->accessibleDescription();
+            box->close();
+        };
+        shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
+    }));
+
+    QVERIFY(oddSilent);
+    QVERIFY(shown);
+    QCOMPARE(afterOddClick, QStringList{QStringLiteral("Unknown value 2")});
+    QCOMPARE(text, message);
+    QCOMPARE(during.size(), fighterCount);
+    for (int i = 0; i < fighterCount; ++i) {
+        const int now = int(quint8(app->image()->bytes()[int(roster[i].flag)]));
+        QCOMPARE(during[i], described(now));
+    }
+    if (click < fighterCount)
+        QCOMPARE(during[click], described(1 - flag));
+    else
+        QCOMPARE(during[2], described(click == 71 ? 1 : 0));
+}
+
+QTEST_MAIN(TestFighterStates)
+#include "test_fighterstates.moc"
