@@ -91,8 +91,14 @@ if ((status != 0)) || grep -qE '^[EWIP]: ' "$work/appstream.log"; then
     fail "appstreamcli refused the metadata or has remarks on it"
 fi
 
-printed=$("$root/usr/bin/tarnwick" --version) || true
-[ "$printed" = "tarnwick $version" ] || fail "tarnwick --version printed \"$printed\""
+for program in tarnwick tarnwick-cli; do
+    printed=$("$root/usr/bin/$program" --version) || true
+    [ "$printed" = "$program $version" ] || fail "$program --version printed \"$printed\""
+done
+
+# The fighters' and languages' names are UTF-8; a page made in the wrong locale shows "??".
+zcat "$root/usr/share/man/man1/tarnwick-cli.1.gz" | grep -q 'Pokémon Trainer' ||
+    fail "tarnwick-cli.1 lost the names' accents"
 
 # Started headless, the program must still be running when it is stopped.
 status=0

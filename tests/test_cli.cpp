@@ -16,29 +16,16 @@ Q_DECLARE_METATYPE(QVector<BytePatch>)
 
 namespace {
 
-// Built once: the support's builders walk every byte, which is slow in a Debug build.
-const QByteArray &sharedBase()
-{
-    static const QByteArray bytes = editBase();
-    return bytes;
-}
-
-// As firstDifference, but equal saves are compared whole first, for the same reason.
-qint64 differsAt(const QByteArray &a, const QByteArray &b)
-{
-    return a == b ? -1 : firstDifference(a, b);
-}
-
 // Known values in the places show reads: language 11 (no entry), gold 1234, KOs 77, every
 // milestone set and ten of the twenty-two Mii clothes flags.
 QByteArray showFixture()
 {
-    return patched(sharedBase(), {{3956888, QByteArray(1, char(11))},
-                                  {5572316, u32(1234)},
-                                  {5505672, u32(77)},
-                                  {5594040, QByteArray(48, char(0xFF))},
-                                  {32, QByteArray(10, char(0xFF))},
-                                  {84, QByteArray(12, '\0')}});
+    return patched(editBase(), {{3956888, QByteArray(1, char(11))},
+                                {5572316, u32(1234)},
+                                {5505672, u32(77)},
+                                {5594040, QByteArray(48, char(0xFF))},
+                                {32, QByteArray(10, char(0xFF))},
+                                {84, QByteArray(12, '\0')}});
 }
 
 } // namespace
@@ -86,7 +73,7 @@ void TestCli::editsWriteTheSharedBytes()
     QFETCH(QVector<BytePatch>, patches);
 
     SaveFolder folder;
-    const QByteArray base = sharedBase();
+    const QByteArray base = editBase();
     const QByteArray expected = patched(base, patches);
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
@@ -96,14 +83,14 @@ void TestCli::editsWriteTheSharedBytes()
     QCOMPARE(toCopy.err, QString());
     QCOMPARE(toCopy.status, 0);
     QCOMPARE(toCopy.out, QString());
-    QCOMPARE(differsAt(readAll(output), expected), -1);
-    QCOMPARE(differsAt(readAll(input), base), -1);
+    QCOMPARE(firstDifference(readAll(output), expected), -1);
+    QCOMPARE(firstDifference(readAll(input), base), -1);
 
     // The options may come first; --in-place writes the same bytes back over FILE.
     const Run inPlace =
         cli(QStringList{QStringLiteral("set"), QStringLiteral("--in-place"), input} + edits);
     QCOMPARE(inPlace.status, 0);
-    QCOMPARE(differsAt(readAll(input), expected), -1);
+    QCOMPARE(firstDifference(readAll(input), expected), -1);
 }
 
 void TestCli::refusedEditsWriteNothing_data()
@@ -120,7 +107,7 @@ void TestCli::refusedEditsWriteNothing()
     QFETCH(QString, field);
 
     SaveFolder folder;
-    const QByteArray base = sharedBase();
+    const QByteArray base = editBase();
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -135,7 +122,7 @@ void TestCli::refusedEditsWriteNothing()
 
     const Run inPlace = cli({QStringLiteral("set"), input, QStringLiteral("--in-place"), edit});
     QCOMPARE(inPlace.status, 1);
-    QCOMPARE(differsAt(readAll(input), base), -1);
+    QCOMPARE(firstDifference(readAll(input), base), -1);
 }
 
 void TestCli::statSectionHeldAboveTheLimit()
@@ -143,7 +130,7 @@ void TestCli::statSectionHeldAboveTheLimit()
     // Power-On Count, the first row of "Combined", above the limit: the window cannot save
     // that section until it is lowered, and neither may a script.
     SaveFolder folder;
-    const QByteArray base = patched(sharedBase(), {{5505624, u32(1000000000)}});
+    const QByteArray base = patched(editBase(), {{5505624, u32(1000000000)}});
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -163,8 +150,9 @@ void TestCli::statSectionHeldAboveTheLimit()
                   QStringLiteral("Combined/KOs=5"), QStringLiteral("Combined/Power-On Count=9")})
                  .status,
              0);
-    QCOMPARE(differsAt(readAll(output), patched(base, {{5505624, u32(9)}, {5505672, u32(5)}})),
-             -1);
+    QCOMPARE(
+        firstDifference(readAll(output), patched(base, {{5505624, u32(9)}, {5505672, u32(5)}})),
+        -1);
 }
 
 void TestCli::refusalsNameTheBound_data()
@@ -194,7 +182,7 @@ void TestCli::refusalsNameTheBound()
     QFETCH(QString, edit);
     QFETCH(QString, message);
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), sharedBase());
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     const QString output = folder.path(QStringLiteral("out.bin"));
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
     QCOMPARE(run.status, 1);
@@ -220,14 +208,14 @@ void TestCli::fighterWords()
     QFETCH(QString, edit);
     QFETCH(char, flag);
     SaveFolder folder;
-    const QByteArray base = sharedBase();
+    const QByteArray base = editBase();
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     const qint64 offset = edit.startsWith(QLatin1String("Link")) ? 5504848 : 5504832;
-    QCOMPARE(differsAt(readAll(output), patched(base, {{offset, QByteArray(1, flag)}})), -1);
+    QCOMPARE(firstDifference(readAll(output), patched(base, {{offset, QByteArray(1, flag)}})), -1);
 }
 
 void TestCli::outTakesBothForms_data()
@@ -241,7 +229,7 @@ void TestCli::outTakesBothForms()
 {
     QFETCH(bool, joined);
     SaveFolder folder;
-    const QByteArray base = sharedBase();
+    const QByteArray base = editBase();
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
     const QStringList out = joined ? QStringList{QStringLiteral("--out=") + output}
@@ -250,7 +238,8 @@ void TestCli::outTakesBothForms()
                         QStringList{QStringLiteral("Hammers=7")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(differsAt(readAll(output), patched(base, {{5594716, QByteArray(1, char(7))}})), -1);
+    QCOMPARE(firstDifference(readAll(output), patched(base, {{5594716, QByteArray(1, char(7))}})),
+             -1);
     QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("in.bin"), QStringLiteral("out.bin")}));
 }
@@ -326,7 +315,7 @@ void TestCli::fileProblems()
         if (!c.mustNotExist.isEmpty())
             QVERIFY(!QFile::exists(c.mustNotExist));
     }
-    QCOMPARE(differsAt(readAll(valid), patternedSave()), -1);
+    QCOMPARE(firstDifference(readAll(valid), patternedSave()), -1);
 }
 
 void TestCli::wrongUsage()
@@ -537,7 +526,7 @@ void TestCli::diffListsChangedFields()
     SaveFolder folder;
     const QString a = folder.write(
         QStringLiteral("a.bin"),
-        patched(sharedBase(),
+        patched(editBase(),
                 {{5572316, u32(10)}, {5505672, u32(3)}, {5594040, QByteArray(48, '\0')}}));
     const QString b = folder.path(QStringLiteral("b.bin"));
     QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
@@ -591,7 +580,7 @@ void TestCli::helpListsEveryNameAndAction()
 void TestCli::programKeepsToItsStreams()
 {
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), sharedBase());
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     const QString output = folder.path(QStringLiteral("out.bin"));
     struct Process {
         int status = -1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the AppStream screenshots from the program's own window, as the X server shows it:
 //   tarnwick-screenshots FOLDER      (run by tools/screenshots.sh under Xvfb)
+#include "core/SaveEdits.h"
+#include "core/SaveFile.h"
 #include "gui/App.h"
 #include "gui/Startup.h"
 
@@ -10,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
@@ -29,6 +32,17 @@ bool shoot(QWidget *widget, const QString &path)
     }
     const QPixmap picture = widget->screen()->grabWindow(widget->winId());
     return !picture.isNull() && picture.save(path);
+}
+
+// A save in which most fighters are unlocked and every third is locked, so the Character Menu
+// shows both looks.
+bool openDemoSave(App &window, const QString &path)
+{
+    SaveImage image(QByteArray(int(SaveImage::FileSize), '\0'));
+    setAllFighters(image, true);
+    for (int i = 0; i < rosterSlotCount; i += 3)
+        setFighter(image, roster[i].flag, false);
+    return storeSave(image, path).ok() && window.openPath(path);
 }
 
 } // namespace
@@ -61,7 +75,10 @@ int main(int argc, char *argv[])
             }
         });
         tabs->setCurrentIndex(2);
-        window.show_charmenu();
+        const QTemporaryDir scratch;
+        if (scratch.isValid() &&
+            openDemoSave(window, scratch.filePath(QStringLiteral("system_data.bin"))))
+            window.show_charmenu();
     }
     if (!ok)
         err << "tarnwick-screenshots: a window did not come up or could not be saved\n";
