@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures loading, storing and editing a save against plain Qt file I/O measured in the same
 // run, and prints the ratios. Not a test: figures depend on the machine.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long each window the program builds itself takes from the call that opens it to
 // its first paint, against an empty dialog of the same size and flags opened the same way in
 // the same run, and prints the ratios. Not a test: figures depend on the machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // diff: the fields that differ between two saves, with both values.
 
 #include "Cli.h"

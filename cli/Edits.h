@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The edits set makes: NAME=VALUE, the bulk actions, and the checks that follow them. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version. The help is the manual page's source, so it names every command,
 // option, field, exit status and file.
 

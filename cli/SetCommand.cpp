@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // set: the edits of the command line and of an edits document, written only if none is
 // refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // show: every field of one save, as a table under headings or as a JSON document.
 
 #include "Cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the bash completion of tarnwick-cli to the file given, for the build to install.
 
 #include "Completion.h"

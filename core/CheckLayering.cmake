@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file in CORE_DIR includes a header that lives in one of FORBIDDEN_DIRS (the
 # QtGui and QtWidgets include folders) or in one of the project's upper layers.
 file(GLOB sources ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp ${CORE_DIR}/*.in)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every save-file field the editors know: offsets, kinds, bounds and the texts tied to them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nineteen amount editors: one flow, driven by a row of the amount table.
 
 #include "gui/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Characters" page and the Character Menu: one picture button per fighter, and two that
 // lock or unlock the whole roster.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a save by dropping it on the main window.
 
 #include "gui/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's open and save: ask for a path, then load or store through the save layer.
 
 #include "gui/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "General" page: language, currencies, counters and the bulk unlocks.
 
 #include "gui/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows of the Help menu: the steps for using the program, and About.
 
 #include "gui/App.h"

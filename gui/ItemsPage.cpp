@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Items" page: a picture and a button for each of the fifteen item counters.
 
 #include "gui/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Stats" page and the statistics windows: one table per stat section, saved in one go.
 
 #include "gui/App.h"

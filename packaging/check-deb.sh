@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the .deb from a configured and built tree, then checks that it holds the programs,
 # the desktop entry, the theme icons, the metadata, the manual pages, the copyright and the
 # changelog, that its dependencies were worked out, that lintian finds no error or warning,

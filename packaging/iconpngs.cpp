@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes each picture of the program's icon file as a PNG in the hicolor icon theme's layout,
 // so the desktop shows the same icon as the window:
 //   tarnwick-iconpngs ICON-FILE OUTPUT-FOLDER NAME

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever the build is missing (Debian or Ubuntu), then configures and builds
 # into build/. Sourced by run.sh and test.sh; extra packages may be passed as arguments.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editor and runs every test headless: once as built, then once more in a build
 # with the address and undefined-behaviour sanitizers, where any finding fails its test and
 # so the run.

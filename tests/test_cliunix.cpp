@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-cli as a Unix tool: its conventions, its JSON in and out, and its completion.
 
 #include "CliRun.h"

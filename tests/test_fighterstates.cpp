@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Character Menu shows each fighter's flag as the save holds it, to the eye and to a
 // screen reader, and keeps it current through clicks and the roster-wide buttons.
 

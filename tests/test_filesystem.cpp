@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How saving and loading meet the file system: the reason a failed write gives, the owner and
 // mode a save keeps, the kinds of file that are refused, and a file that changes while it is
 // read. The main save cases run through the core, the window and the built command line alike.

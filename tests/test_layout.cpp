@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every page and window the program builds itself, at the program's own font, at a wide one
 // and at a narrow one: nothing outside its parent, nothing covering anything else, every text
 // whole, and every control where it belongs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared edit table, made through the window: each edit in the command line's form is
 // carried out with the window's own buttons, dialogs and tables, and the saved file must hold
 // the same bytes the command line writes for it.

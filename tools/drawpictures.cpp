@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the editor ships with, plus the resource list that embeds them.
 // The output is committed; run this again after changing a drawing:
 //   QT_QPA_PLATFORM=offscreen tarnwick-drawpictures resources
