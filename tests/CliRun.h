@@ -4,10 +4,14 @@
 // Runs tarnwick-cli's commands in-process, on a console of buffers.
 
 #include "Commands.h"
+#include "EditCases.h"
+#include "SaveFixture.h"
 
 #include <QBuffer>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 struct Run {
     int status;
@@ -32,4 +36,19 @@ inline Run cli(const QStringList &arguments, const QByteArray &in = {}, bool out
     run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(errors.data());
     return run;
+}
+
+// Two saves for diff: A holds gold 10, KOs 3 and no milestone, and B is A after four edits
+// (gold, Mario, KOs, the milestones). Returns the two paths in `folder`.
+inline std::pair<QString, QString> diffPair(const SaveFolder &folder)
+{
+    const QString a = folder.write(
+        QStringLiteral("a.bin"),
+        patched(editBase(),
+                {{5572316, u32(10)}, {5505672, u32(3)}, {5594040, QByteArray(48, '\0')}}));
+    const QString b = folder.path(QStringLiteral("b.bin"));
+    const Run made = cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
+                          QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),
+                          QStringLiteral("Combined/KOs=5"), QStringLiteral("--unlock-milestones")});
+    return made.status == 0 ? std::pair{a, b} : std::pair{a, QString()};
 }

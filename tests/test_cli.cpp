@@ -525,16 +525,8 @@ void TestCli::showTextHeadings()
 void TestCli::diffListsChangedFields()
 {
     SaveFolder folder;
-    const QString a = folder.write(
-        QStringLiteral("a.bin"),
-        patched(editBase(),
-                {{5572316, u32(10)}, {5505672, u32(3)}, {5594040, QByteArray(48, '\0')}}));
-    const QString b = folder.path(QStringLiteral("b.bin"));
-    QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
-                  QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),
-                  QStringLiteral("Combined/KOs=5"), QStringLiteral("--unlock-milestones")})
-                 .status,
-             0);
+    const auto [a, b] = diffPair(folder);
+    QVERIFY(!b.isEmpty());
 
     const Run same = cli({QStringLiteral("diff"), a, a});
     QCOMPARE(same.status, 0);

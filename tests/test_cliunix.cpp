@@ -17,19 +17,6 @@ Q_DECLARE_METATYPE(QVector<BytePatch>)
 
 namespace {
 
-const QByteArray &base()
-{
-    static const QByteArray bytes = editBase();
-    return bytes;
-}
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
 QJsonObject parsed(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
@@ -170,18 +157,18 @@ void TestCliUnix::conventions_data()
     row("unknown command", L{QStringLiteral("frobnicate")}, none, 2, "", "unknown command");
     row("missing file", L{show, QStringLiteral("no-such.bin")}, none, 1, "",
         "tarnwick-cli: no-such.bin: Could not open the file: ");
-    row("show -", L{show, dash}, base(), 0, "General\n", "");
-    row("show - of a short stream", L{show, dash}, base().left(100), 1, "",
+    row("show -", L{show, dash}, editBase(), 0, "General\n", "");
+    row("show - of a short stream", L{show, dash}, editBase().left(100), 1, "",
         "tarnwick-cli: standard input: Not a valid savefile!");
-    row("show - of a long stream", L{show, dash}, base() + "x", 1, "", "Not a valid savefile!");
-    row("diff - B", L{diff, dash, A}, patched(base(), {{5594716, QByteArray(1, '\x05')}}), 1,
+    row("show - of a long stream", L{show, dash}, editBase() + "x", 1, "", "Not a valid savefile!");
+    row("diff - B", L{diff, dash, A}, patched(editBase(), {{5594716, QByteArray(1, '\x05')}}), 1,
         "Hammers: 5 -> ", "");
-    row("diff - -", L{diff, dash, dash}, base(), 2, "", "not both");
-    row("set - --out OUT", L{set, dash, out, OUT, gold}, base(), 0, "", "");
-    row("set - --in-place", L{set, dash, QStringLiteral("--in-place"), gold}, base(), 2, "",
+    row("diff - -", L{diff, dash, dash}, editBase(), 2, "", "not both");
+    row("set - --out OUT", L{set, dash, out, OUT, gold}, editBase(), 0, "", "");
+    row("set - --in-place", L{set, dash, QStringLiteral("--in-place"), gold}, editBase(), 2, "",
         "--in-place needs a FILE");
-    row("set - --edits -", L{set, dash, out, OUT, QStringLiteral("--edits"), dash}, base(), 2, "",
-        "not both");
+    row("set - --edits -", L{set, dash, out, OUT, QStringLiteral("--edits"), dash}, editBase(), 2,
+        "", "not both");
     row("--out - to a terminal", L{set, A, out, dash, gold}, none, 1, "",
         "standard output is a terminal", true);
     row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "", "--out is given twice");
@@ -196,7 +183,7 @@ void TestCliUnix::conventions()
     QFETCH(QString, out);
     QFETCH(QString, err);
     SaveFolder folder;
-    const QString a = folder.write(QStringLiteral("a.bin"), base());
+    const QString a = folder.write(QStringLiteral("a.bin"), editBase());
     const QString output = folder.path(QStringLiteral("out.bin"));
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^A$")), a);
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), output);
@@ -210,18 +197,18 @@ void TestCliUnix::conventions()
         QVERIFY(!QFile::exists(output));
     if (status == 2)
         QVERIFY(run.err.contains(QStringLiteral("tarnwick-cli: try \"tarnwick-cli --help\"")));
-    QCOMPARE(readAll(a), base());
+    QCOMPARE(readAll(a), editBase());
 }
 
 void TestCliUnix::saveToStandardOutput()
 {
     SaveFolder folder;
-    const QString a = folder.write(QStringLiteral("a.bin"), base());
+    const QString a = folder.write(QStringLiteral("a.bin"), editBase());
     const Run run = cli({QStringLiteral("set"), a, QStringLiteral("--out"), QStringLiteral("-"),
                          QStringLiteral("Hammers=7")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(run.outBytes == patched(base(), {{5594716, QByteArray(1, '\x07')}}));
+    QVERIFY(run.outBytes == patched(editBase(), {{5594716, QByteArray(1, '\x07')}}));
     // Nothing named "-" is written.
     QVERIFY(!QFile::exists(QStringLiteral("-")));
 }
@@ -229,7 +216,7 @@ void TestCliUnix::saveToStandardOutput()
 void TestCliUnix::jsonRoundTrip()
 {
     SaveFolder folder;
-    const QString source = folder.write(QStringLiteral("source.bin"), base());
+    const QString source = folder.write(QStringLiteral("source.bin"), editBase());
     const QString zero =
         folder.write(QStringLiteral("zero.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
     const QString merged = folder.path(QStringLiteral("merged.bin"));
@@ -257,7 +244,7 @@ void TestCliUnix::ownDocumentAppliesToItself()
     // they are already held, so a save's own document changes none of its bytes.
     SaveFolder folder;
     for (const QByteArray &save :
-         {patternedSave(), patched(base(), {{5505624, le32(1000000000)}})}) {
+         {patternedSave(), patched(editBase(), {{5505624, u32(1000000000)}})}) {
         const QString path = folder.write(QStringLiteral("save.bin"), save);
         const Run shown = cli({QStringLiteral("show"), path, QStringLiteral("--json")});
         const Run set = cli({QStringLiteral("set"), path, QStringLiteral("--in-place"),
@@ -321,7 +308,7 @@ void TestCliUnix::editsRefused()
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     const QString edits = folder.write(QStringLiteral("EDITS"), document);
     const QString output = folder.path(QStringLiteral("out.bin"));
     message.replace(QStringLiteral("EDITS"), edits);
@@ -344,13 +331,12 @@ void TestCliUnix::editsAccepted_data()
     };
     QTest::newRow("amount and its copies")
         << QByteArray(R"({"format": 1, "amounts": {"Gold": 9999999}})") << QStringList()
-        << QVector<BytePatch>{
-               {5572316, le32(9999999)}, {5505680, le32(9999999)}, {5505684, le32(0)}};
+        << QVector<BytePatch>{{5572316, u32(9999999)}, {5505680, u32(9999999)}, {5505684, u32(0)}};
     QTest::newRow("loose names")
         << QByteArray(
                R"({"amounts": {"snack-s": 7}, "stats": {"games-more": {"classic-mode-clears": 4}}})")
         << QStringList()
-        << QVector<BytePatch>{{4731342, QByteArray("\x07\x00", 2)}, {5505768, le32(4)}};
+        << QVector<BytePatch>{{4731342, QByteArray("\x07\x00", 2)}, {5505768, u32(4)}};
     QTest::newRow("fighter by state, by flag, held other")
         << QByteArray(R"({"fighters": {"Mario": {"state": "unlocked"}, "Link": {"flag": 0},
                           "Bayonetta": {"flag": 2, "state": "other"}}})")
@@ -383,7 +369,7 @@ void TestCliUnix::editsAccepted()
     QFETCH(QStringList, edits);
     QFETCH(QVector<BytePatch>, patches);
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     const QString output = folder.path(QStringLiteral("out.bin"));
     const Run run = cli(QStringList{QStringLiteral("set"), input, QStringLiteral("--edits=-"),
                                     QStringLiteral("--out"), output} +
@@ -392,23 +378,15 @@ void TestCliUnix::editsAccepted()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     const QByteArray written = readAll(output);
-    const QByteArray expected = patched(base(), patches);
+    const QByteArray expected = patched(editBase(), patches);
     QCOMPARE(written == expected ? -1 : firstDifference(written, expected), -1);
 }
 
 void TestCliUnix::diffJson()
 {
     SaveFolder folder;
-    const QString a = folder.write(
-        QStringLiteral("a.bin"),
-        patched(base(),
-                {{5572316, le32(10)}, {5505672, le32(3)}, {5594040, QByteArray(48, '\0')}}));
-    const QString b = folder.path(QStringLiteral("b.bin"));
-    QCOMPARE(cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
-                  QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),
-                  QStringLiteral("Combined/KOs=5"), QStringLiteral("--unlock-milestones")})
-                 .status,
-             0);
+    const auto [a, b] = diffPair(folder);
+    QVERIFY(!b.isEmpty());
     const Run differ = cli({QStringLiteral("diff"), QStringLiteral("--json"), a, b});
     QCOMPARE(differ.status, 1);
     QCOMPARE(differ.err, QString());
@@ -504,7 +482,7 @@ private:
 void TestCliUnix::fuzzedDocumentsNeverWriteOnRefusal()
 {
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     const QString output = folder.path(QStringLiteral("out.bin"));
     DocumentMaker maker(20240611);
     int refused = 0;
@@ -529,7 +507,7 @@ void TestCliUnix::fuzzedDocumentsNeverWriteOnRefusal()
     }
     // The documents are not all refused, nor all accepted.
     QVERIFY2(refused > 30 && refused < 290, qPrintable(QString::number(refused)));
-    QCOMPARE(readAll(input), base());
+    QCOMPARE(readAll(input), editBase());
 }
 
 void TestCliUnix::completion_data()
@@ -591,7 +569,7 @@ void TestCliUnix::programReadsAndWritesStreams()
 {
     // The real program's standard streams: a save in, a save out, nothing else on them.
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), base());
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     QProcess process;
     process.setStandardInputFile(input);
     process.start(QStringLiteral(TARNWICK_CLI_PATH),
@@ -600,7 +578,8 @@ void TestCliUnix::programReadsAndWritesStreams()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput() == patched(base(), {{5594716, QByteArray(1, '\x09')}}));
+    QVERIFY(process.readAllStandardOutput() ==
+            patched(editBase(), {{5594716, QByteArray(1, '\x09')}}));
 
     QProcess version;
     version.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--version")});
