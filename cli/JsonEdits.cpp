@@ -17,17 +17,6 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// The language whose entry is `name`, exactly or by its key; -1 if none.
-int languageNamed(const QString &name)
-{
-    for (std::size_t i = 0; i < std::size(languages); ++i) {
-        if (name == text(languages[i]) ||
-            (!nameKey(name).isEmpty() && nameKey(name) == nameKey(text(languages[i]))))
-            return int(i);
-    }
-    return -1;
-}
-
 void language(Document &doc, const QJsonValue &value)
 {
     const QString key = QStringLiteral("language");
@@ -47,7 +36,7 @@ void language(Document &doc, const QJsonValue &value)
         const QJsonValue name = object->value(QStringLiteral("name"));
         // null is what show prints for a value that names no language.
         const int index = name.isNull()     ? -1
-                          : name.isString() ? languageNamed(name.toString())
+                          : name.isString() ? findLanguageName(name.toString())
                                             : -2;
         if (index == -2)
             return doc.refuse(
@@ -92,7 +81,7 @@ const NamedField *fieldIn(Document &doc, const QString &group, const QString &na
 }
 
 // An amount or a statistic: a number, made as NAME=VALUE makes it unless the target
-// already holds it and no edit could write it.
+// already holds it.
 void numbers(Document &doc, const QString &group, const QJsonObject &object, NamedField::Kind kind)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -101,13 +90,12 @@ void numbers(Document &doc, const QString &group, const QJsonObject &object, Nam
         const std::optional<double> value = field ? doc.number(key, it.value()) : std::nullopt;
         if (!value)
             continue;
-        if (kind == NamedField::Amount) {
-            const quint32 held = readAmount(doc.run.image, *field->amount);
-            if (holds(*value, held) && held > quint32(field->amount->maximum))
-                continue;
-        } else if (holds(*value, readStat(doc.run.image, *field->stat))) {
+        // A value the target already holds is left alone, so a save's own document changes
+        // none of its bytes (an amount's copies included).
+        const quint32 held = kind == NamedField::Amount ? readAmount(doc.run.image, *field->amount)
+                                                        : readStat(doc.run.image, *field->stat);
+        if (holds(*value, held))
             continue;
-        }
         doc.run.applyValue(*field, numberText(*value), doc.named(key));
     }
 }

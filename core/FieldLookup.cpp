@@ -96,7 +96,7 @@ const NamedField *findField(const QString &text)
     return nullptr;
 }
 
-int findLanguage(const QString &text)
+int findLanguageName(const QString &text)
 {
     const int count = int(std::size(languages));
     for (int i = 0; i < count; ++i) {
@@ -108,8 +108,16 @@ int findLanguage(const QString &text)
         if (!key.isEmpty() && nameKey(QString::fromUtf8(languages[i])) == key)
             return i;
     }
+    return -1;
+}
+
+int findLanguage(const QString &text)
+{
+    const int named = findLanguageName(text);
+    if (named >= 0)
+        return named;
     const StatValue number = parseStatValue(text);
-    if (number.status == StatValue::Ok && number.value < quint32(count))
+    if (number.status == StatValue::Ok && number.value < quint32(std::size(languages)))
         return int(number.value);
     return -1;
 }

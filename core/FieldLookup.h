@@ -35,6 +35,8 @@ QString nameKey(const QString &text);
 // The field whose name is `text` exactly or by its key; nullptr if there is none.
 const NamedField *findField(const QString &text);
 
-// The language whose entry is `text` (exactly or by its key) or whose stored value `text`
-// gives in decimal; -1 if there is none.
+// The language whose entry is `text`, exactly or by its key; -1 if there is none.
+int findLanguageName(const QString &text);
+
+// The same, or the language whose stored value `text` gives in decimal.
 int findLanguage(const QString &text);

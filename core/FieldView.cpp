@@ -78,7 +78,7 @@ QByteArray runBytes(const SaveImage &image, const RunGroup &group)
 
 int setCount(const QByteArray &bytes)
 {
-    return int(bytes.count(char(0xFF)));
+    return int(bytes.count(char(fillByte)));
 }
 
 QString languageText(quint32 stored)

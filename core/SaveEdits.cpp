@@ -38,7 +38,7 @@ void writeLanguage(SaveImage &image, int index)
 
 QByteArray fillDigits(const ByteRun &run)
 {
-    return QByteArray(int(2 * (run.end - run.start)), 'F');
+    return QByteArray(int(run.end - run.start), char(fillByte)).toHex().toUpper();
 }
 
 bool fillRuns(const ByteRun *runs, std::size_t count, const HexWriter &write)

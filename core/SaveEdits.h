@@ -25,7 +25,10 @@ void writeAmount(SaveImage &image, const AmountField &field, quint32 amount);
 int readLanguage(const SaveImage &image);
 void writeLanguage(SaveImage &image, int index);
 
-// The hexadecimal digits that set every byte of `run` to 0xFF.
+// What the bulk unlocks set every flag byte of their runs to; a flag holding it counts as set.
+inline constexpr uchar fillByte = 0xFF;
+
+// The hexadecimal digits that set every byte of `run` to fillByte.
 QByteArray fillDigits(const ByteRun &run);
 
 // Writes a run given as hex digits over [start, end); false when the write is refused.

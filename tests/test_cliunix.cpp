@@ -244,7 +244,13 @@ void TestCliUnix::ownDocumentAppliesToItself()
     // they are already held, so a save's own document changes none of its bytes.
     SaveFolder folder;
     for (const QByteArray &save :
-         {patternedSave(), patched(editBase(), {{5505624, u32(1000000000)}})}) {
+         {patternedSave(), patched(editBase(), {{5505624, u32(1000000000)}}),
+          // Gold and SP in range with copies that differ from them: not written again.
+          patched(editBase(), {{5572316, u32(5)},
+                               {4731364, u32(3)},
+                               {5505680, u32(7)},
+                               {5505684, u32(9)},
+                               {5505688, u32(11)}})}) {
         const QString path = folder.write(QStringLiteral("save.bin"), save);
         const Run shown = cli({QStringLiteral("show"), path, QStringLiteral("--json")});
         const Run set = cli({QStringLiteral("set"), path, QStringLiteral("--in-place"),
