@@ -3,6 +3,7 @@
 // screen reader, and keeps it current through clicks and the roster-wide buttons.
 
 #include "AppTestCase.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "core/FieldTables.h"
@@ -118,7 +119,7 @@ void TestFighterStates::marksFollowTheSave()
     QVector<int> flags;
     for (int i = 0; i < fighterCount; ++i) {
         flags << (i == 5 ? 255 : i % 3);
-        bytes[int(roster[i].flag)] = char(flags[i]);
+        bytes[int(layout::tileFlag(i))] = char(flags[i]);
     }
     load(bytes);
     Tiles seen;
@@ -157,11 +158,11 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QFETCH(QString, message);
 
     QByteArray bytes(int(SaveImage::FileSize), '\0');
-    bytes[int(roster[0].flag)] = 0;
-    bytes[int(roster[1].flag)] = 1;
-    bytes[int(roster[2].flag)] = 2;
+    bytes[int(layout::tileFlag(0))] = 0;
+    bytes[int(layout::tileFlag(1))] = 1;
+    bytes[int(layout::tileFlag(2))] = 2;
     if (click < fighterCount)
-        bytes[int(roster[click].flag)] = char(flag);
+        bytes[int(layout::tileFlag(click))] = char(flag);
     load(bytes);
 
     QString text;
@@ -186,7 +187,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QCOMPARE(text, message);
     QCOMPARE(during.size(), fighterCount);
     for (int i = 0; i < fighterCount; ++i) {
-        const int now = int(quint8(app->image()->bytes()[int(roster[i].flag)]));
+        const int now = int(quint8(app->image()->bytes()[int(layout::tileFlag(i))]));
         QCOMPARE(during[i], described(now));
     }
     if (click < fighterCount)

@@ -24,10 +24,8 @@ namespace {
 QByteArray statsSave()
 {
     QByteArray bytes = patternedSave();
-    for (const StatSection &section : statSections) {
-        for (int row = 0; row < section.count; ++row)
-            putLE(bytes, section.rows[row].offset, 4, quint32(section.rows[row].offset * 100 + 7));
-    }
+    for (const layout::Stat &stat : layout::stats())
+        putLE(bytes, stat.offset, 4, quint32(stat.offset * 100 + 7));
     return bytes;
 }
 

@@ -20,6 +20,12 @@ constexpr qint64 fighterFlag(int slot)
 {
     return firstFighterFlag + 8 * slot;
 }
+// The flag of the Character Menu's tile `tile` (0 to 70, in its order): Inkling, tile 64,
+// has the last slot, and the tiles after it move up one slot.
+constexpr qint64 tileFlag(int tile)
+{
+    return tile == 64 ? fighterFlag(70) : fighterFlag(tile < 64 ? tile : tile - 1);
+}
 
 // The statistics block: u32 fields on a four-byte grid, gold's and SP's copies among them.
 constexpr qint64 firstStat = 5505624;
