@@ -31,7 +31,8 @@ struct Step {
 
 // QCommandLineParser keeps options apart from the other arguments, but where an action
 // stands among the NAME=VALUE edits matters; so the arguments, which the parser has checked,
-// are walked again in order. The first argument that is no option is FILE.
+// are walked again in order. The first argument that is no option is FILE. An option that
+// takes a value must be skipped here as well, or its value would be taken for an edit.
 std::vector<Step> stepsInOrder(const QStringList &arguments)
 {
     std::vector<Step> steps;
