@@ -21,7 +21,7 @@ App::App()
 {
     // The pictures live in a static library; this keeps the linker from dropping them.
     Q_INIT_RESOURCE(resources);
-    setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
+    setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
 
     // Centre the frame the window has before any size is applied, as the window has always
     // been placed; the fixed size then grows from that rectangle's top-left corner.
@@ -43,9 +43,14 @@ void App::initUI()
     show();
 }
 
+QIcon App::resourceIcon(const QString &file) const
+{
+    return QIcon(dir + file);
+}
+
 QIcon App::resourceIcon(const char *file) const
 {
-    return QIcon(dir + QLatin1String(file));
+    return resourceIcon(QLatin1String(file));
 }
 
 void App::buildMenus()
@@ -138,7 +143,7 @@ void App::showMessage(QMessageBox::Icon icon, const QString &title, const QStrin
 {
     QMessageBox box(icon, title, text);
     if (withWindowIcon)
-        box.setWindowIcon(QIcon(dir + QStringLiteral("icon.ico")));
+        box.setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
     box.exec();
 }
 
@@ -146,7 +151,7 @@ void App::runOwnWindow(QDialog &window, const QString &title, const QString &ico
 {
     window.setWindowFlags(ownWindowFlags);
     window.setWindowTitle(title);
-    window.setWindowIcon(QIcon(dir + iconFile));
+    window.setWindowIcon(resourceIcon(iconFile));
     if (const QLayout *layout = window.layout())
         size = size.expandedTo(layout->totalMinimumSize());
     window.setFixedSize(size);

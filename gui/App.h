@@ -116,6 +116,8 @@ private:
     void initUI();
     void buildMenus();
     void buildPages();
+    // A picture of the resource folder, by file name.
+    QIcon resourceIcon(const QString &file) const;
     QIcon resourceIcon(const char *file) const;
     void buildGeneralPage(QWidget *page);
     void buildItemsPage(QWidget *page);

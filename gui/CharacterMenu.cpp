@@ -42,7 +42,7 @@ std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 
 {
     if (!image)
         return std::nullopt;
-    return quint8(image->read(offset, offset + 1, ValueKind::U8));
+    return quint8(readFighter(*image, offset));
 }
 
 void placeTile(QPushButton *button, int x, int y)
