@@ -123,7 +123,7 @@ QString bashCompletion()
                "        [[ $COMP_WORDBREAKS == *=* ]] || COMPREPLY=(\"${COMPREPLY[@]/#/$typed=}\")\n"
                "        return\n"
                "    fi\n"
-               "    compopt -o nospace\n"
+               "    compopt -o nospace 2>/dev/null\n"
                "    COMPREPLY=($(compgen -W '%5' -- \"${cur,,}\"))\n"
                "}\n"
                "complete -F _tarnwick_cli tarnwick-cli\n")
