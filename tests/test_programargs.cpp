@@ -11,7 +11,27 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <clocale>
+#include <cwchar>
 #include <memory>
+
+namespace {
+
+// The widest line of `text` in terminal columns, as the C library counts them (East Asian
+// wide characters take two); -1 when the library cannot count.
+int widestLine(const QString &text)
+{
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        return -1;
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const std::wstring wide = line.toStdWString();
+        widest = std::max(widest, wcswidth(wide.c_str(), wide.size()));
+    }
+    return widest;
+}
+
+} // namespace
 
 class TestProgramArgs : public QObject
 {
@@ -103,6 +123,10 @@ void TestProgramArgs::builtProgram()
         QCOMPARE(stdOut, QString());
     else
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+    const int widest = widestLine(stdOut);
+    QVERIFY2(widest <= 79, qPrintable(QString::number(widest)));
+    if (stdOut.startsWith(QLatin1String("Usage:")))
+        QVERIFY(stdOut.contains(QStringLiteral("\nReport bugs to: http")));
     if (err.isEmpty())
         QCOMPARE(stdErr, QString());
     else
