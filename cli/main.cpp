@@ -4,6 +4,7 @@
 #include "core/CommandLine.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,13 +38,10 @@ protected:
     {
         if (m_closed)
             return fail(EBADF);
-        for (;;) {
-            const auto got = ::read(m_fd, data, unsigned(std::min<qint64>(size, 1 << 30)));
-            if (got >= 0)
-                return got;
-            if (errno != EINTR)
-                return fail(errno);
-        }
+        if (!m_file.isOpen() && !m_file.open(m_fd, QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return fail(m_file.errorString());
+        const qint64 got = m_file.read(data, size);
+        return got < 0 ? fail(m_file.errorString()) : got;
     }
 
     qint64 writeData(const char *data, qint64 size) override
@@ -64,14 +62,17 @@ protected:
     }
 
 private:
-    qint64 fail(int error)
+    qint64 fail(int error) { return fail(QString::fromLocal8Bit(std::strerror(error))); }
+    qint64 fail(const QString &reason)
     {
-        setErrorString(QString::fromLocal8Bit(std::strerror(error)));
+        setErrorString(reason);
         return -1;
     }
 
     int m_fd;
     bool m_closed;
+    QFile m_file; // reads, as Qt reads files
+
 };
 
 } // namespace
