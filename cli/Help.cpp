@@ -48,7 +48,8 @@ void fillWords(QTextStream &out, const QString &first, const QString &indent,
     QString line = first;
     bool empty = true; // no word on the line yet
     for (int i = 0; i < words.size(); ++i) {
-        const QString word = words[i] + (commas && i + 1 < words.size() ? QStringLiteral(",") : QString());
+        const QString word =
+            words[i] + (commas && i + 1 < words.size() ? QStringLiteral(",") : QString());
         if (!empty && displayWidth(line) + 1 + displayWidth(word) > lineWidth) {
             out << line << '\n';
             line = indent;

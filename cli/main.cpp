@@ -29,8 +29,7 @@ public:
     StandardStream(int fd, bool closed)
         : m_fd(fd)
         , m_closed(closed)
-    {
-    }
+    {}
     bool isSequential() const override { return true; }
 
 protected:
@@ -72,7 +71,6 @@ private:
     int m_fd;
     bool m_closed;
     QFile m_file; // reads, as Qt reads files
-
 };
 
 } // namespace

@@ -73,12 +73,12 @@ QString bugReportText()
 
 QString versionText(const QString &program)
 {
-    return program + QStringLiteral(
-                         " " TARNWICK_VERSION "\n" TARNWICK_COPYRIGHT "\n"
-                         "License GPLv3+: GNU GPL version 3 or later "
-                         "<https://gnu.org/licenses/gpl.html>.\n"
-                         "This is free software: you are free to change and redistribute it.\n"
-                         "There is NO WARRANTY, to the extent permitted by law.\n");
+    return program +
+           QStringLiteral(" " TARNWICK_VERSION "\n" TARNWICK_COPYRIGHT "\n"
+                          "License GPLv3+: GNU GPL version 3 or later "
+                          "<https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 StandardStreams reserveStandardStreams()

@@ -62,8 +62,7 @@ StartupRequest usageError(const QString &message)
     StartupRequest request;
     request.exitNow = true;
     request.exitStatus = 2;
-    request.err =
-        QStringLiteral("tarnwick: %1\ntarnwick: try \"tarnwick --help\"\n").arg(message);
+    request.err = QStringLiteral("tarnwick: %1\ntarnwick: try \"tarnwick --help\"\n").arg(message);
     return request;
 }
 

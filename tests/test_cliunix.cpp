@@ -156,9 +156,8 @@ void TestCliUnix::conventions_data()
         "unknown option \"-chr.bin\"");
     row("one-dash FILE", L{set, QStringLiteral("-dash.bin"), QStringLiteral("--in-place"), gold},
         none, 2, "", "unknown option \"-dash.bin\"");
-    row("one-dash word among the edits",
-        L{set, A, out, OUT, gold, QStringLiteral("-hammers")}, none, 2, "",
-        "unknown option \"-hammers\"");
+    row("one-dash word among the edits", L{set, A, out, OUT, gold, QStringLiteral("-hammers")},
+        none, 2, "", "unknown option \"-hammers\"");
     row("one-dash FILE after --", L{show, QStringLiteral("--"), QStringLiteral("-dash.bin")}, none,
         1, "", "tarnwick-cli: -dash.bin: Could not open the file: ");
     row("-h with more letters", L{QStringLiteral("-hv")}, none, 2, "", "unknown option \"-hv\"");
@@ -177,7 +176,8 @@ void TestCliUnix::conventions_data()
         "unknown option \"-f\"");
     row("unknown option before the command", L{QStringLiteral("-x"), show, A}, none, 2, "",
         "unknown option \"-x\"");
-    row("unknown command", L{QStringLiteral("frobnicate")}, none, 2, "", "tarnwick-cli: unknown command \"frobnicate\"");
+    row("unknown command", L{QStringLiteral("frobnicate")}, none, 2, "",
+        "tarnwick-cli: unknown command \"frobnicate\"");
     row("missing file", L{show, QStringLiteral("no-such.bin")}, none, 1, "",
         "tarnwick-cli: no-such.bin: Could not open the file: ");
     row("show -", L{show, dash}, editBase(), 0, "General\n", "");
@@ -194,7 +194,8 @@ void TestCliUnix::conventions_data()
         "", "not both");
     row("--out - to a terminal", L{set, A, out, dash, gold}, none, 1, "",
         "standard output is a terminal", true);
-    row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "", "option \"--out\" is given twice");
+    row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "",
+        "option \"--out\" is given twice");
 }
 
 void TestCliUnix::conventions()
@@ -541,7 +542,7 @@ void TestCliUnix::fuzzedDocumentsNeverWriteOnRefusal()
 
 void TestCliUnix::completion_data()
 {
-    QTest::addColumn<QString>("line"); // as typed, the point at its end
+    QTest::addColumn<QString>("line");        // as typed, the point at its end
     QTest::addColumn<QStringList>("offered"); // among what is offered
     QTest::addColumn<QStringList>("notOffered");
     using L = QStringList;
@@ -568,8 +569,10 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set a.bin --in-place pokemon", {QStringLiteral("pokemon-trainer=")});
     row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("mario=")},
         {QStringLiteral("gold="), spaced});
-    row("tarnwick-cli set a.bin games-more/cl", {QStringLiteral("games-more/classic-mode-clears=")});
-    row("tarnwick-cli set a.bin mario=un", {QStringLiteral("unlocked")}, {QStringLiteral("locked")});
+    row("tarnwick-cli set a.bin games-more/cl",
+        {QStringLiteral("games-more/classic-mode-clears=")});
+    row("tarnwick-cli set a.bin mario=un", {QStringLiteral("unlocked")},
+        {QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Mario=", {QStringLiteral("unlocked"), QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Pokemon-Trainer=l", {QStringLiteral("locked")});
     row("tarnwick-cli set a.bin language=fr", {QStringLiteral("francais")});
@@ -620,8 +623,7 @@ void TestCliUnix::completion()
     QFETCH(QStringList, offered);
     QFETCH(QStringList, notOffered);
     const QString helpers = QStringLiteral("/usr/share/bash-completion/bash_completion");
-    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty() ||
-        !QFile::exists(helpers))
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty() || !QFile::exists(helpers))
         QSKIP("needs bash and bash-completion");
     SaveFolder folder;
     folder.write(QStringLiteral("save copy.bin"), "x");
@@ -629,10 +631,10 @@ void TestCliUnix::completion()
     QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
     folder.write(QStringLiteral("my saves/inner.bin"), "x");
 
-    const QString script = QStringLiteral(
-        "source \"$1\"; source \"$2\"; COMP_LINE=$3; COMP_POINT=${#COMP_LINE}; "
-        "COMP_WORDS=(\"${@:4}\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
-        "_tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
+    const QString script =
+        QStringLiteral("source \"$1\"; source \"$2\"; COMP_LINE=$3; COMP_POINT=${#COMP_LINE}; "
+                       "COMP_WORDS=(\"${@:4}\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                       "_tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
     QProcess bash;
     bash.setWorkingDirectory(folder.path({}));
     bash.start(QStringLiteral("bash"),
@@ -680,7 +682,8 @@ void TestCliUnix::completionInBash()
          "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
         {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=francais>"},
     };
-    QByteArray input = "source '" + helpers.toUtf8() + "'; source '" TARNWICK_CLI_COMPLETION
+    QByteArray input = "source '" + helpers.toUtf8() +
+                       "'; source '" TARNWICK_CLI_COMPLETION
                        "'; tarnwick-cli() { printf '<%s>' \"$@\"; echo; }\n";
     for (const auto &c : cases)
         input += QByteArray("tarnwick-cli ") + c.typed + "\n";
@@ -700,9 +703,9 @@ void TestCliUnix::completionInBash()
     QVERIFY(terminal.waitForFinished(30000));
     const QByteArray screen = terminal.readAllStandardOutput();
     for (const auto &c : cases)
-        QVERIFY2(screen.contains(c.arguments), qPrintable(QString::fromUtf8(c.typed) +
-                                                          QStringLiteral(": ") +
-                                                          QString::fromUtf8(screen.right(2000))));
+        QVERIFY2(screen.contains(c.arguments),
+                 qPrintable(QString::fromUtf8(c.typed) + QStringLiteral(": ") +
+                            QString::fromUtf8(screen.right(2000))));
 }
 
 void TestCliUnix::programReadsAndWritesStreams()
@@ -795,12 +798,11 @@ void TestCliUnix::outputFailures()
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^A$")), a);
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^B$")), b);
     // perl makes a pipe whose reading end is closed before the program starts.
-    const QString pipe = QStringLiteral(
-        "perl -e 'pipe(R, W) or die; close R; open STDOUT, \">&W\" or die; "
-        "$SIG{PIPE} = \"IGNORE\"; exec @ARGV' \"$@\"");
-    const QString script = redirection == QLatin1String("pipe")
-                               ? pipe
-                               : QStringLiteral("\"$@\" ") + redirection;
+    const QString pipe =
+        QStringLiteral("perl -e 'pipe(R, W) or die; close R; open STDOUT, \">&W\" or die; "
+                       "$SIG{PIPE} = \"IGNORE\"; exec @ARGV' \"$@\"");
+    const QString script =
+        redirection == QLatin1String("pipe") ? pipe : QStringLiteral("\"$@\" ") + redirection;
     QProcess shell;
     shell.setWorkingDirectory(folder.path({}));
     shell.start(QStringLiteral("sh"),

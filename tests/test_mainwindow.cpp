@@ -8,13 +8,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTranslator>
-#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
