@@ -702,6 +702,10 @@ void TestCliUnix::completionInBash()
     terminal.closeWriteChannel();
     QVERIFY(terminal.waitForFinished(30000));
     const QByteArray screen = terminal.readAllStandardOutput();
+    // The function prints something even for a wrong completion; nothing means no terminal.
+    if (!screen.contains('<'))
+        QSKIP(qPrintable(QStringLiteral("no terminal for bash: ") +
+                         QString::fromUtf8(terminal.readAllStandardError())));
     for (const auto &c : cases)
         QVERIFY2(screen.contains(c.arguments),
                  qPrintable(QString::fromUtf8(c.typed) + QStringLiteral(": ") +
