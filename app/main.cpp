@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/CommandLine.h"
 #include "gui/App.h"
 #include "gui/Startup.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
+    // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
+    const StandardStreams streams = reserveStandardStreams();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const StartupRequest request = parseStartup(arguments);
-    if (request.exitNow) {
-        std::fputs(request.out.toLocal8Bit().constData(), stdout);
-        std::fputs(request.err.toLocal8Bit().constData(), stderr);
-        return request.exitStatus;
-    }
+    StartupRequest request = parseStartup(arguments);
+    if (request.exitNow && !request.unknownOption)
+        return finishStartup(request, streams);
 
+    // Qt takes its own options out of argv; what is left must be the program's.
     QApplication app(argc, argv);
+    request = parseStartup(QCoreApplication::arguments());
+    if (request.exitNow)
+        return finishStartup(request, streams);
     setupApplication(app);
     App window;
     if (!request.file.isEmpty())

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cli.h"
 
+#include "core/CommandLine.h"
 #include "core/SaveFile.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+
+#include <vector>
 
 namespace {
 
@@ -62,31 +65,39 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
                                   const QStringList &arguments, const OptionRow *extra,
                                   int extraCount)
 {
-    const auto add = [&parser](const OptionRow &row) {
+    std::vector<KnownOption> known{{"h", false}, {"help", false}, {"version", false}};
+    const auto add = [&parser, &known](const OptionRow &row) {
         QCommandLineOption option(QString::fromUtf8(row.name), QString::fromUtf8(row.help));
         if (row.valueName)
             option.setValueName(QString::fromUtf8(row.valueName));
         parser.addOption(option);
+        known.push_back({row.name, row.valueName != nullptr});
     };
     for (int i = 0; i < command.optionCount; ++i)
         add(command.options[i]);
     for (int i = 0; i < extraCount; ++i)
         add(extra[i]);
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("print the help")));
-    // QCommandLineParser skips the program's name.
-    const bool parsed = parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments);
-    // --help wins over anything else on the line, as it always has.
-    if (parser.isSet(QStringLiteral("help"))) {
+    // --help wins over anything else on the line, as it always has; --version next.
+    const OptionCheck check = checkOptions(arguments, known.data(), int(known.size()));
+    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
         printHelp(out);
         return Success;
     }
-    if (!parsed)
-        return usage(QString::fromUtf8(command.name) + QStringLiteral(": ") + parser.errorText());
+    if (check.given.contains(QStringLiteral("version"))) {
+        printVersion(out);
+        return Success;
+    }
+    if (!check.problem.isEmpty())
+        return usage(check.problem);
+    // Every option is known by now and written in full; the parser only sorts them out.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // QCommandLineParser skips the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments))
+        return usage(parser.errorText());
     for (int i = 0; i < command.optionCount; ++i) {
         const QString name = QString::fromUtf8(command.options[i].name);
         if (command.options[i].valueName && parser.values(name).size() > 1)
-            return usage(QStringLiteral("--%1 is given twice").arg(name));
+            return usage(QStringLiteral("option \"--%1\" is given twice").arg(name));
     }
     return std::nullopt;
 }

@@ -61,9 +61,9 @@ public:
     // The same, with a pointer to --help; returns WrongUsage.
     int usage(const QString &message);
 
-    // Parses a command's own arguments with its options, `extra` and --help. Returns the
-    // status to exit with when the command should not go on: 0 after printing --help, 2
-    // after a usage error.
+    // Parses a command's own arguments with its options, `extra`, --help and --version.
+    // Returns the status to exit with when the command should not go on: 0 after printing
+    // the help or the version, 2 after a usage error.
     std::optional<int> parse(QCommandLineParser &parser, const CommandRow &command,
                              const QStringList &arguments, const OptionRow *extra = nullptr,
                              int extraCount = 0);

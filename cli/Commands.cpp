@@ -1,37 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
-#include <QCommandLineParser>
+#include "core/CommandLine.h"
 
-int runCli(const QStringList &arguments, Console &console)
+namespace {
+
+// Whatever was written, the run fails if standard output did not take it all.
+int checkedOutput(Context &context, int status, int failure)
 {
-    Context context(console);
+    context.out.flush();
+    if (context.out.status() == QTextStream::Ok)
+        return status;
+    context.say(QStringLiteral("standard output: %1").arg(context.console.out->errorString()));
+    return failure;
+}
+
+// `failure` is the status for an output that fails.
+int run(Context &context, const QStringList &arguments, int &failure)
+{
     // Everything after the command is the command's own, options included.
-    QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
-    parser.addOption(QCommandLineOption(QStringLiteral("version")));
-    const bool parsed = parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments);
-    if (parser.isSet(QStringLiteral("help"))) {
+    const KnownOption known[] = {{"h", false}, {"help", false}, {"version", false}};
+    const OptionCheck check = checkOptions(arguments, known, int(std::size(known)), true);
+    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
         printHelp(context.out);
         return Success;
     }
-    if (!parsed)
-        return context.usage(parser.errorText());
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (check.given.contains(QStringLiteral("version"))) {
         printVersion(context.out);
         return Success;
     }
-    const QStringList words = parser.positionalArguments();
-    if (words.isEmpty())
+    if (!check.problem.isEmpty())
+        return context.usage(check.problem);
+    int first = 0;
+    while (first < arguments.size() && arguments[first].startsWith(QLatin1Char('-')) &&
+           arguments[first] != QLatin1String("-"))
+        if (arguments[first++] == QLatin1String("--"))
+            break;
+    if (first == arguments.size())
         return context.usage(QStringLiteral("say what to do: show, set or diff"));
-    if (words.first() == QLatin1String("help")) {
+    const QString &word = arguments[first];
+    if (word == QLatin1String("help")) {
         printHelp(context.out);
         return Success;
     }
     for (const CommandRow *command : allCommands) {
-        if (words.first() == QLatin1String(command->name))
-            return command->run(context, words.mid(1));
+        if (word == QLatin1String(command->name)) {
+            // diff says every error with 2, as cmp and diff do.
+            if (command == &diffCommand)
+                failure = WrongUsage;
+            return command->run(context, arguments.mid(first + 1));
+        }
     }
-    return context.usage(QStringLiteral("unknown command \"%1\"").arg(words.first()));
+    return context.usage(QStringLiteral("unknown command \"%1\"").arg(word));
+}
+
+} // namespace
+
+int runCli(const QStringList &arguments, Console &console)
+{
+    Context context(console);
+    int failure = Failure;
+    const int status = run(context, arguments, failure);
+    return checkedOutput(context, status, failure);
 }

@@ -20,6 +20,26 @@ QString optionWords(const CommandRow &command)
     return words.join(QLatin1Char(' '));
 }
 
+// A name as the script folds what is typed before "=": lower case, without blanks or
+// punctuation.
+QString folded(const QString &text)
+{
+    QString result;
+    for (const QChar c : text.toLower()) {
+        if (!c.isSpace() && !c.isPunct() && !c.isSymbol())
+            result += c;
+    }
+    return result;
+}
+
+// The folded forms of a name: as the window shows it, and as its loose key.
+QStringList foldedForms(const QString &name)
+{
+    QStringList forms{folded(name), folded(nameKey(name))};
+    forms.removeDuplicates();
+    return forms;
+}
+
 } // namespace
 
 QString bashCompletion()
@@ -29,7 +49,7 @@ QString bashCompletion()
     for (const NamedField &field : namedFields()) {
         fields << nameKey(field.name) + QLatin1Char('=');
         if (field.kind == NamedField::Fighter)
-            fighters << nameKey(field.name);
+            fighters << foldedForms(field.name);
     }
     for (const char *language : languages)
         languageKeys << nameKey(QString::fromUtf8(language));
@@ -46,19 +66,21 @@ QString bashCompletion()
                "tables.\n"
                "_tarnwick_cli()\n"
                "{\n"
-               "    # The word being typed, whole: \"=\" may be a word break to bash.\n"
-               "    local line=${COMP_LINE:0:COMP_POINT}\n"
-               "    local cur=${line##*[[:space:]]}\n"
-               "    local prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-               "    COMPREPLY=()\n"
+               "    local cur prev words cword\n"
+               "    # \"=\" stays in the word, so an edit's name is seen with its value.\n"
+               "    _init_completion -n = || return\n"
                "    local i command='' positional=0 ended=''\n"
-               "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
-               "        local word=${COMP_WORDS[i]}\n"
+               "    for ((i = 1; i < cword; i++)); do\n"
+               "        local word=${words[i]}\n"
                "        if [[ -z $command ]]; then\n"
                "            case $word in -*) ;; *) command=$word ;; esac\n"
-               "        elif [[ $word == -- ]]; then ended=1\n"
+               "        elif [[ -z $ended && $word == -- ]]; then\n"
+               "            ended=1\n"
+               "        elif [[ -z $ended && ( ${words[i-1]} == --out ||\n"
+               "               ${words[i-1]} == --edits ) ]]; then\n"
+               "            : # an option's value\n"
                "        elif [[ -n $ended || $word != -?* ]]; then\n"
-               "            [[ $word == = || ${COMP_WORDS[i-1]} == = ]] || ((positional++))\n"
+               "            ((positional++))\n"
                "        fi\n"
                "    done\n"
                "    if [[ -z $command ]]; then\n"
@@ -70,34 +92,42 @@ QString bashCompletion()
                "%2"
                "        *) return ;;\n"
                "    esac\n"
-               "    case $prev in\n"
-               "        --out|--edits)\n"
-               "            COMPREPLY=($(compgen -f -- \"$cur\") -)\n"
-               "            return ;;\n"
-               "    esac\n"
-               "    if [[ -z $ended && $cur == -* ]]; then\n"
-               "        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
-               "        return\n"
+               "    if [[ -z $ended ]]; then\n"
+               "        case $prev in\n"
+               "            --out|--edits)\n"
+               "                _filedir\n"
+               "                [[ $cur ]] || COMPREPLY+=(-)\n"
+               "                return ;;\n"
+               "        esac\n"
+               "        if [[ $cur == -* ]]; then\n"
+               "            COMPREPLY=($(compgen -W \"$options --version\" -- \"$cur\"))\n"
+               "            return\n"
+               "        fi\n"
                "    fi\n"
                "    if [[ $command != set ]] || ((positional == 0)); then\n"
-               "        COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+               "        _filedir\n"
                "        return\n"
                "    fi\n"
-               "    local name=${cur%%=*} values=''\n"
                "    if [[ $cur == *=* ]]; then\n"
+               "        # The name in any spelling the program takes: case, blanks and "
+               "punctuation aside.\n"
+               "        local typed=${cur%%=*} values=''\n"
+               "        local name=${typed,,}\n"
+               "        name=${name//[[:space:][:punct:]]/}\n"
                "        case $name in\n"
                "            language) values='%3' ;;\n"
                "            %4) values='unlocked locked' ;;\n"
                "        esac\n"
                "        COMPREPLY=($(compgen -W \"$values\" -- \"${cur#*=}\"))\n"
                "        # Where \"=\" breaks words, bash replaces only what follows it.\n"
-               "        [[ $COMP_WORDBREAKS == *=* ]] || COMPREPLY=(\"${COMPREPLY[@]/#/$name=}\")\n"
+               "        [[ $COMP_WORDBREAKS == *=* ]] ||\n"
+               "            COMPREPLY=(\"${COMPREPLY[@]/#/$typed=}\")\n"
                "        return\n"
                "    fi\n"
                "    compopt -o nospace 2>/dev/null\n"
-               "    COMPREPLY=($(compgen -W '%5' -- \"$cur\"))\n"
+               "    COMPREPLY=($(compgen -W '%5' -- \"${cur,,}\"))\n"
                "}\n"
-               "complete -o default -F _tarnwick_cli tarnwick-cli\n")
+               "complete -F _tarnwick_cli tarnwick-cli\n")
         .arg(commandNames, commandOptions, languageKeys.join(QLatin1Char(' ')),
              fighters.join(QLatin1Char('|')), fields.join(QLatin1Char(' ')));
 }

@@ -5,6 +5,7 @@
 #include "Cli.h"
 #include "Edits.h"
 
+#include "core/CommandLine.h"
 #include "core/FieldLookup.h"
 #include "core/SaveEdits.h"
 #include "core/Version.h"
@@ -16,42 +17,80 @@
 
 namespace {
 
-void printWrapped(const QStringList &words, QTextStream &out)
+// Lines of the help fit 79 columns, as a terminal of 80 shows them.
+constexpr int lineWidth = 79;
+
+// The columns `text` takes on a terminal: East Asian wide and full-width characters take
+// two, combining marks none.
+int displayWidth(const QString &text)
 {
-    QString line;
-    for (const QString &word : words) {
-        if (!line.isEmpty() && line.size() + 2 + word.size() > 84) {
-            out << "      " << line << ",\n";
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + word;
+    int width = 0;
+    for (const uint c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                          (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                          (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        width += wide ? 2 : 1;
     }
-    if (!line.isEmpty())
-        out << "      " << line << '\n';
+    return width;
 }
 
-// An entry: the term, then its text filled to 80 columns, later lines indented to match.
+// `words` after `first` on the first line, filled to the line width, later lines starting
+// with `indent`; with `commas`, each word but the last ends with one.
+void fillWords(QTextStream &out, const QString &first, const QString &indent,
+               const QStringList &words, bool commas = false)
+{
+    QString line = first;
+    bool empty = true; // no word on the line yet
+    for (int i = 0; i < words.size(); ++i) {
+        const QString word =
+            words[i] + (commas && i + 1 < words.size() ? QStringLiteral(",") : QString());
+        if (!empty && displayWidth(line) + 1 + displayWidth(word) > lineWidth) {
+            out << line << '\n';
+            line = indent;
+            empty = true;
+        }
+        if (!empty)
+            line += QLatin1Char(' ');
+        line += word;
+        empty = false;
+    }
+    out << line << '\n';
+}
+
+QStringList wordsOf(const QString &text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// A paragraph, filled, each line indented by `indent`.
+void printParagraph(QTextStream &out, const QString &text, const QString &indent)
+{
+    fillWords(out, indent, indent, wordsOf(text));
+}
+
+void printWrapped(const QStringList &words, QTextStream &out)
+{
+    const QString indent(6, QLatin1Char(' '));
+    fillWords(out, indent, indent, words, true);
+}
+
+// An entry: the term, then its text filled, later lines indented to match.
 void printEntry(QTextStream &out, const QString &term, const QString &text)
 {
     const int width = 24;
     const QString indent(width, QLatin1Char(' '));
-    out << "  " << term.leftJustified(width - 2);
-    if (term.size() > width - 3)
-        out << '\n' << indent;
-    int column = width;
-    bool first = true;
-    for (const QString &word :
-         QString(text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (!first && column + 1 + word.size() > 80) {
-            out << '\n' << indent;
-            column = width;
-            first = true;
-        }
-        out << (first ? "" : " ") << word;
-        column += (first ? 0 : 1) + int(word.size());
-        first = false;
+    if (displayWidth(term) > width - 3) {
+        out << "  " << term << '\n';
+        fillWords(out, indent, indent, wordsOf(text));
+    } else {
+        fillWords(out, QStringLiteral("  ") + term.leftJustified(width - 2), indent, wordsOf(text));
     }
-    out << '\n';
 }
 
 void printOption(QTextStream &out, const OptionRow &option, const QString &commands)
@@ -90,72 +129,87 @@ void printCommandsAndOptions(QTextStream &out)
     for (const CommandRow *command : allCommands)
         if (command != allCommands[0])
             out << "  or:  tarnwick-cli " << command->name << ' ' << command->synopsis << '\n';
-    out << "  or:  tarnwick-cli --help | --version\n"
-           "Show, change and compare a game's system save, system_data.bin (exactly "
-        << SaveImage::FileSize
-        << " bytes),\n"
-           "with the same edits, bounds and refusals as the Tarnwick window.\n\nCommands:\n";
+    out << "  or:  tarnwick-cli --help | --version\n";
+    printParagraph(out,
+                   QStringLiteral("Show, change and compare a game's system save, system_data.bin "
+                                  "(exactly %1 bytes), with the same edits, bounds and refusals "
+                                  "as the Tarnwick window.")
+                       .arg(SaveImage::FileSize),
+                   QString());
+    out << "\nCommands:\n";
     for (const CommandRow *command : allCommands)
         printEntry(out, QString::fromUtf8(command->name), QString::fromUtf8(command->summary));
     out << "\nOptions:\n";
     printOptions(out);
-    printEntry(out, QStringLiteral("-h, --help"), QStringLiteral("print this help and exit"));
-    printEntry(out, QStringLiteral("--version"), QStringLiteral("print the version and exit"));
+    printEntry(out, QStringLiteral("-h, --help"),
+               QStringLiteral("print this help and exit (also after a command)"));
+    printEntry(out, QStringLiteral("--version"),
+               QStringLiteral("print the version and exit (also after a command)"));
     printEntry(out, QStringLiteral("--"),
                QStringLiteral("end the options: every later argument is a file or an edit"));
-    out << "Any other option, with one dash or two, is wrong usage.\n";
+    printParagraph(out,
+                   QStringLiteral("Any other option, with one dash or two, is wrong usage; a "
+                                  "single dash is followed by one letter, never by several."),
+                   QString());
 }
 
 void printFields(QTextStream &out)
 {
-    out << QString::fromUtf8(
-               "\nEdits:\n"
-               "  An EDIT is NAME=VALUE (quote it when the name has spaces: \"Snack (S)=50\"), or "
-               "one\n"
-               "  of the --unlock and --lock options above. Edits are made in the order given, "
-               "those\n"
-               "  of --edits first. Names are written as the window shows them: amounts by their\n"
-               "  dialog titles, fighters by name, statistics as \"Section/Label\". Case, accents "
-               "and\n"
-               "  punctuation may be left out: \"Pokémon Trainer\" is also pokemon-trainer, and\n"
-               "  \"Games & More/Classic Mode Clears\" is also games-more/classic-mode-clears.\n"
-               "  As in the window, a statistic cannot be saved while another in its section "
-               "holds\n"
-               "  more than ")
-        << statMaximum << " unless the same run lowers that one too.\n\nFields:\n";
+    const QString indent(2, QLatin1Char(' '));
+    out << "\nEdits:\n";
+    printParagraph(
+        out,
+        QString::fromUtf8(
+            "An EDIT is NAME=VALUE (quote it when the name has spaces: \"Snack (S)=50\"), or one "
+            "of the --unlock and --lock options above. Edits are made in the order given, those "
+            "of --edits first. Names are written as the window shows them: amounts by their "
+            "dialog titles, fighters by name, statistics as \"Section/Label\". Case, accents "
+            "and punctuation may be left out: \"Pokémon Trainer\" is also pokemon-trainer, and "
+            "\"Games & More/Classic Mode Clears\" is also games-more/classic-mode-clears. As in "
+            "the window, a statistic cannot be saved while another in its section holds more "
+            "than %1 unless the same run lowers that one too.")
+            .arg(statMaximum),
+        indent);
+    out << "\nFields:\n";
     int width = 0;
     for (const NamedField &field : namedFields())
-        width = std::max(width, int(field.name.size()) + 2);
+        width = std::max(width, displayWidth(field.name) + 2);
     QStringList fighters, languageNames;
     for (const char *language : languages)
         languageNames << QString::fromUtf8(language);
+    const auto name = [width](const NamedField &field) {
+        return field.name + QString(width - displayWidth(field.name), QLatin1Char(' '));
+    };
     for (const NamedField &field : namedFields()) {
         switch (field.kind) {
         case NamedField::Language:
-            out << "  " << field.name.leftJustified(width) << "0 to " << std::size(languages) - 1
-                << ", or a name:\n";
+            out << "  " << name(field) << "0 to " << std::size(languages) - 1 << ", or a name:\n";
             printWrapped(languageNames, out);
             break;
         case NamedField::Amount:
-            out << "  " << field.name.leftJustified(width) << "0 to " << field.amount->maximum
-                << '\n';
+            out << "  " << name(field) << "0 to " << field.amount->maximum << '\n';
             break;
         case NamedField::Fighter:
             fighters << field.name;
             break;
         case NamedField::Stat:
-            out << "  " << field.name.leftJustified(width) << "0 to " << statMaximum << '\n';
+            out << "  " << name(field) << "0 to " << statMaximum << '\n';
             break;
         }
         // The roster goes in one block after the last fighter.
         if (field.kind == NamedField::Fighter && field.fighter == &roster[rosterSlotCount - 1]) {
-            out << "  Fighters, each unlocked or locked (a flag holding any other value is "
-                   "changed\n  only by --unlock-fighters or --lock-fighters):\n";
+            printParagraph(out,
+                           QStringLiteral("Fighters, each unlocked or locked (a flag holding any "
+                                          "other value is changed only by --unlock-fighters or "
+                                          "--lock-fighters):"),
+                           indent);
             printWrapped(fighters, out);
         }
     }
-    out << "  show and diff also list Milestones and Mii Clothes: how many of their flags are "
-           "set.\n";
+    printParagraph(out,
+                   QStringLiteral("show and diff also list Milestones and Mii Clothes: how many "
+                                  "of their flags are set."),
+                   indent);
 }
 
 } // namespace
@@ -164,33 +218,37 @@ void printHelp(QTextStream &out)
 {
     printCommandsAndOptions(out);
     printFields(out);
-    out << "\nJSON:\n"
-           "  show --json prints one object: \"format\" (1), \"language\" ({\"value\", "
-           "\"name\"}),\n"
-           "  \"amounts\" and \"stats\" (numbers by name; stats by section, then label),\n"
-           "  \"fighters\" ({\"flag\", \"state\"} by name), \"milestones\" and \"miiClothes\"\n"
-           "  ({\"set\", \"of\"}). set --edits takes any part of such an object; a value that no\n"
-           "  edit can make is accepted only where FILE already holds it. diff --json puts\n"
-           "  {\"a\": ..., \"b\": ...} where show puts a value, for each field that differs.\n"
-           "  json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ once\n"
-           "  installed).\n"
-           "\nExit status:\n"
+    const QString indent(2, QLatin1Char(' '));
+    out << "\nJSON:\n";
+    printParagraph(
+        out,
+        QStringLiteral(
+            "show --json prints one object: \"format\" (1), \"language\" ({\"value\", "
+            "\"name\"}), \"amounts\" and \"stats\" (numbers by name; stats by section, then "
+            "label), \"fighters\" ({\"flag\", \"state\"} by name), \"milestones\" and "
+            "\"miiClothes\" ({\"set\", \"of\"}). set --edits takes any part of such an object; "
+            "a value that no edit can make is accepted only where FILE already holds it. diff "
+            "--json puts {\"a\": ..., \"b\": ...} where show puts a value, for each field that "
+            "differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ "
+            "once installed)."),
+        indent);
+    out << "\nExit status:\n"
            "  0   success; for diff, no field differs\n"
-           "  1   an edit was refused, or a file could not be read or written; for diff, some\n"
-           "      fields differ\n"
+           "  1   an edit was refused, or a file or standard output could not be read or\n"
+           "      written; for diff, some fields differ\n"
            "  2   wrong usage; for diff, also any error\n"
            "\nFiles:\n"
-           "  FILE, A, B   saves, read whole; \"-\" is standard input, which must hold exactly "
-           "one\n"
-           "               save (and is not read from a terminal)\n"
+           "  FILE, A, B   saves, read whole; \"-\" is standard input, which must hold\n"
+           "               exactly one save (and is not read from a terminal)\n"
            "  EDITS        a JSON document of at most 1 MiB; \"-\" is standard input\n"
-           "  OUT          written whole through a temporary file that replaces it only once\n"
-           "               complete; \"-\" is standard output. With --in-place, FILE is\n"
-           "               replaced the same way. Nothing else is written.\n"
-           "Messages go to standard error, each starting with \"tarnwick-cli: \".\n";
+           "  OUT          written whole through a temporary file that replaces it only\n"
+           "               once complete; \"-\" is standard output. With --in-place, FILE\n"
+           "               is replaced the same way. Nothing else is written.\n"
+           "Messages go to standard error, each starting with \"tarnwick-cli: \".\n\n"
+        << bugReportText();
 }
 
 void printVersion(QTextStream &out)
 {
-    out << "tarnwick-cli " TARNWICK_VERSION "\n";
+    out << versionText(QStringLiteral("tarnwick-cli"));
 }

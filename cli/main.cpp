@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
+#include "core/CommandLine.h"
+
 #include <QCoreApplication>
 #include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -12,19 +18,79 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// A standard stream through the system's own calls, so that every failure keeps its reason
+// ("No space left on device", "Broken pipe"). One the process was started without fails
+// with "Bad file descriptor", as it would have, though /dev/null now holds its number.
+class StandardStream : public QIODevice
+{
+public:
+    StandardStream(int fd, bool closed)
+        : m_fd(fd)
+        , m_closed(closed)
+    {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        if (m_closed)
+            return fail(EBADF);
+        if (!m_file.isOpen() && !m_file.open(m_fd, QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return fail(m_file.errorString());
+        const qint64 got = m_file.read(data, size);
+        return got < 0 ? fail(m_file.errorString()) : got;
+    }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_closed)
+            return fail(EBADF);
+        qint64 written = 0;
+        while (written < size) {
+            const auto chunk = unsigned(std::min<qint64>(size - written, 1 << 30));
+            const auto done = ::write(m_fd, data + written, chunk);
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done < 0)
+                return fail(errno);
+            written += done;
+        }
+        return written;
+    }
+
+private:
+    qint64 fail(int error) { return fail(QString::fromLocal8Bit(std::strerror(error))); }
+    qint64 fail(const QString &reason)
+    {
+        setErrorString(reason);
+        return -1;
+    }
+
+    int m_fd;
+    bool m_closed;
+    QFile m_file; // reads, as Qt reads files
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
+    const StandardStreams streams = reserveStandardStreams();
     QCoreApplication app(argc, argv);
 #ifdef Q_OS_WIN
     // A save is bytes; the C runtime would otherwise translate line ends.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
 #endif
-    QFile in, out, err;
-    in.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered);
-    out.open(1, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(2, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    Console console{&in, &out, &err, isatty(0) != 0, isatty(1) != 0};
+    StandardStream in(0, streams.closed[0]), out(1, streams.closed[1]), err(2, streams.closed[2]);
+    in.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    Console console{&in, &out, &err, !streams.closed[0] && isatty(0) != 0,
+                    !streams.closed[1] && isatty(1) != 0};
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     return runCli(arguments, console);

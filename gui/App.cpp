@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
@@ -101,6 +102,10 @@ void App::buildPages()
         tabContainer->addTab(page, tr(row.title));
         (this->*row.build)(page);
         fitButtonsToPage(page);
+        // Return and Enter press a focused button, as Space does; Qt does so by itself only
+        // in dialogs.
+        for (QPushButton *button : page->findChildren<QPushButton *>())
+            button->setAutoDefault(true);
     }
     // Adventure Mode is not editable yet.
     tabContainer->setTabEnabled(3, false);

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/Startup.h"
 
+#include "core/CommandLine.h"
 #include "core/SaveImage.h"
 #include "core/Version.h"
 #include "gui/App.h"
 #include "gui/AppIdentity.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 void setupApplication(QApplication &app)
 {
@@ -29,57 +35,26 @@ void setupApplication(QApplication &app)
 
 namespace {
 
-// The options Qt documents for QGuiApplication and QApplication; Qt takes them out of the
-// arguments itself, with one dash or two, and "-style=fusion" as well as "-style fusion".
-struct ToolkitOption {
-    const char *name;
-    bool takesValue;
-};
-constexpr ToolkitOption toolkitOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},
-    {"display", true},         {"geometry", true},
-    {"style", true},           {"stylesheet", true},
-    {"qmljsdebugger", true},   {"reverse", false},
-    {"widgetcount", false},
-};
-
-// Whether `argument` is one of the toolkit's options; sets `valueFollows` when its value is
-// the next argument.
-bool isToolkitOption(const QString &argument, bool *valueFollows)
-{
-    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-    const int equals = name.indexOf(QLatin1Char('='));
-    if (equals >= 0)
-        name.truncate(equals);
-    for (const ToolkitOption &option : toolkitOptions) {
-        if (name == QLatin1String(option.name)) {
-            *valueFollows = option.takesValue && equals < 0;
-            return true;
-        }
-    }
-    return false;
-}
-
 QString helpText()
 {
     return QStringLiteral(
                "Usage: tarnwick [OPTION]... [FILE]\n"
                "Edit a game's system save, system_data.bin, in a window.\n"
                "\n"
-               "With FILE, the window opens it at start-up as File > Open does: a file that is\n"
-               "not exactly %1 bytes is refused with \"Not valid\", and one that cannot be read\n"
-               "with \"Error\".\n"
+               "With FILE, the window opens it at start-up as File > Open does: a file that\n"
+               "is not exactly %1 bytes is refused with \"Not valid\", and one that cannot\n"
+               "be read with \"Error\".\n"
                "\n"
                "Options:\n"
                "  -h, --help     print this help and exit\n"
                "      --version  print the version and exit\n"
+               "      --         end the options: the next argument is FILE\n"
                "\n"
-               "The toolkit's own options, such as -style, -platform and -display, are passed\n"
-               "on to Qt.\n")
-        .arg(SaveImage::FileSize);
+               "The toolkit's own options, such as -style, -platform, -display and -name, are\n"
+               "taken by Qt first; any other option is wrong usage.\n"
+               "\n")
+               .arg(SaveImage::FileSize) +
+           bugReportText();
 }
 
 StartupRequest usageError(const QString &message)
@@ -87,7 +62,7 @@ StartupRequest usageError(const QString &message)
     StartupRequest request;
     request.exitNow = true;
     request.exitStatus = 2;
-    request.err = QStringLiteral("tarnwick: %1 (see tarnwick --help)\n").arg(message);
+    request.err = QStringLiteral("tarnwick: %1\ntarnwick: try \"tarnwick --help\"\n").arg(message);
     return request;
 }
 
@@ -96,36 +71,58 @@ StartupRequest usageError(const QString &message)
 StartupRequest parseStartup(const QStringList &arguments)
 {
     StartupRequest request;
-    QStringList files;
-    bool optionsEnded = false;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        bool valueFollows = false;
-        if (optionsEnded || argument == QLatin1String("-") ||
-            !argument.startsWith(QLatin1Char('-'))) {
-            files << argument;
-        } else if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            request.exitNow = true;
-            request.out = helpText();
-            return request;
-        } else if (argument == QLatin1String("--version")) {
-            request.exitNow = true;
-            request.out = QStringLiteral("tarnwick " TARNWICK_VERSION "\n");
-            return request;
-        } else if (isToolkitOption(argument, &valueFollows)) {
-            if (valueFollows)
-                ++i;
-        } else {
-            return usageError(QStringLiteral("unknown option '%1'").arg(argument));
-        }
+    const KnownOption known[] = {{"h", false}, {"help", false}, {"version", false}};
+    const OptionCheck check = checkOptions(arguments.mid(1), known, int(std::size(known)));
+    request.unknownOption = !check.problem.isEmpty();
+    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
+        request.exitNow = true;
+        request.out = helpText();
+    } else if (check.given.contains(QStringLiteral("version"))) {
+        request.exitNow = true;
+        request.out = versionText(QStringLiteral("tarnwick"));
     }
+    if (request.exitNow)
+        return request;
+    if (!check.problem.isEmpty()) {
+        StartupRequest error = usageError(check.problem);
+        error.unknownOption = true;
+        return error;
+    }
+    // Every option is known by now and written in full; the parser only sorts them out.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(QStringLiteral("one FILE at most, not %1").arg(files.size()));
     if (!files.isEmpty())
         request.file = files.first();
     return request;
+}
+
+int finishStartup(const StartupRequest &request, const StandardStreams &streams)
+{
+    int status = request.exitStatus;
+    QByteArray problem;
+    if (!request.out.isEmpty()) {
+        const QByteArray out = request.out.toLocal8Bit();
+        errno = 0;
+        if (streams.closed[1])
+            problem = std::strerror(EBADF);
+        else if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout) !=
+                     std::size_t(out.size()) ||
+                 std::fflush(stdout) != 0)
+            problem = std::strerror(errno);
+    }
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "tarnwick: standard output: %s\n", problem.constData());
+        status = 1;
+    }
+    std::fputs(request.err.toLocal8Bit().constData(), stderr);
+    return status;
 }
 
 void openAtStartup(App &window, const QString &path)

@@ -95,7 +95,7 @@ fi
 
 for program in tarnwick tarnwick-cli; do
     printed=$("$root/usr/bin/$program" --version) || true
-    [ "$printed" = "$program $version" ] || fail "$program --version printed \"$printed\""
+    [ "${printed%%$'\n'*}" = "$program $version" ] || fail "$program --version printed \"$printed\""
 done
 
 # The fighters' and languages' names are UTF-8; a page made in the wrong locale shows "??".

@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <clocale>
+#include <cwchar>
 #include <set>
 
 Q_DECLARE_METATYPE(QVector<BytePatch>)
@@ -27,6 +29,20 @@ QByteArray showFixture()
                                 {5594040, QByteArray(48, char(0xFF))},
                                 {32, QByteArray(10, char(0xFF))},
                                 {84, QByteArray(12, '\0')}});
+}
+
+// The widest line of `text` in terminal columns, as the C library counts them (East Asian
+// wide characters take two); -1 when the library cannot count.
+int widestLine(const QString &text)
+{
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        return -1;
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const std::wstring wide = line.toStdWString();
+        widest = std::max(widest, wcswidth(wide.c_str(), wide.size()));
+    }
+    return widest;
 }
 
 } // namespace
@@ -568,6 +584,10 @@ void TestCli::helpListsEveryNameAndAction()
                                "--unlock-mii-clothes", "--in-place", "--out", "--json"})
         QVERIFY2(run.out.contains(QString::fromUtf8(action)), action);
     QVERIFY(run.out.contains(QStringLiteral("한국어")));
+    // GNU's form, which the manual page is made from.
+    const int widest = widestLine(run.out);
+    QVERIFY2(widest <= 79, qPrintable(QString::number(widest)));
+    QVERIFY(run.out.contains(QStringLiteral("\nReport bugs to: http")));
 }
 
 void TestCli::programKeepsToItsStreams()

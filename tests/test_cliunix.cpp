@@ -115,7 +115,10 @@ private slots:
     void fuzzedDocumentsNeverWriteOnRefusal();
     void completion_data();
     void completion();
+    void completionInBash();
     void programReadsAndWritesStreams();
+    void outputFailures_data();
+    void outputFailures();
 };
 
 void TestCliUnix::conventions_data()
@@ -145,16 +148,36 @@ void TestCliUnix::conventions_data()
         L{set, A, out, OUT, QStringLiteral("--"), QStringLiteral("--unlock-fighters")}, none, 1, "",
         "\"--unlock-fighters\" is not an edit");
     row("unknown single-dash option", L{show, QStringLiteral("-j"), A}, none, 2, "",
-        "show: Unknown option 'j'.");
+        "tarnwick-cli: unknown option \"-j\"\n");
     row("unknown single-dash word", L{show, QStringLiteral("-json"), A}, none, 2, "",
-        "Unknown option");
+        "unknown option \"-json\"");
+    // A one-dash word is never a cluster of letters that may hold -h.
+    row("one-dash word holding an h", L{diff, QStringLiteral("-chr.bin"), A}, none, 2, "",
+        "unknown option \"-chr.bin\"");
+    row("one-dash FILE", L{set, QStringLiteral("-dash.bin"), QStringLiteral("--in-place"), gold},
+        none, 2, "", "unknown option \"-dash.bin\"");
+    row("one-dash word among the edits", L{set, A, out, OUT, gold, QStringLiteral("-hammers")},
+        none, 2, "", "unknown option \"-hammers\"");
+    row("one-dash FILE after --", L{show, QStringLiteral("--"), QStringLiteral("-dash.bin")}, none,
+        1, "", "tarnwick-cli: -dash.bin: Could not open the file: ");
+    row("-h with more letters", L{QStringLiteral("-hv")}, none, 2, "", "unknown option \"-hv\"");
+    row("--h is no -h", L{show, QStringLiteral("--h"), A}, none, 2, "", "unknown option \"--h\"");
+    row("a value for a switch", L{show, QStringLiteral("--json=yes"), A}, none, 2, "",
+        "option \"--json\" takes no value");
+    row("no value after --out", L{set, A, gold, out}, none, 2, "",
+        "option \"--out\" needs a value");
+    row("--version after a command", L{show, A, QStringLiteral("--version")}, none, 0,
+        "tarnwick-cli " TARNWICK_VERSION "\nCopyright (C) ", "");
+    row("--version after set's edits", L{set, A, out, OUT, gold, QStringLiteral("--version")}, none,
+        0, "GPL version 3 or later", "");
     row("unknown double-dash option", L{diff, QStringLiteral("--brief"), A, A}, none, 2, "",
-        "diff: Unknown option 'brief'.");
+        "tarnwick-cli: unknown option \"--brief\"\n");
     row("unknown option of set", L{set, A, out, OUT, QStringLiteral("-f"), gold}, none, 2, "",
-        "set: Unknown option 'f'.");
+        "unknown option \"-f\"");
     row("unknown option before the command", L{QStringLiteral("-x"), show, A}, none, 2, "",
-        "Unknown option 'x'.");
-    row("unknown command", L{QStringLiteral("frobnicate")}, none, 2, "", "unknown command");
+        "unknown option \"-x\"");
+    row("unknown command", L{QStringLiteral("frobnicate")}, none, 2, "",
+        "tarnwick-cli: unknown command \"frobnicate\"");
     row("missing file", L{show, QStringLiteral("no-such.bin")}, none, 1, "",
         "tarnwick-cli: no-such.bin: Could not open the file: ");
     row("show -", L{show, dash}, editBase(), 0, "General\n", "");
@@ -171,7 +194,8 @@ void TestCliUnix::conventions_data()
         "", "not both");
     row("--out - to a terminal", L{set, A, out, dash, gold}, none, 1, "",
         "standard output is a terminal", true);
-    row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "", "--out is given twice");
+    row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "",
+        "option \"--out\" is given twice");
 }
 
 void TestCliUnix::conventions()
@@ -518,57 +542,174 @@ void TestCliUnix::fuzzedDocumentsNeverWriteOnRefusal()
 
 void TestCliUnix::completion_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("line");        // as typed, the point at its end
     QTest::addColumn<QStringList>("offered"); // among what is offered
     QTest::addColumn<QStringList>("notOffered");
     using L = QStringList;
-    QTest::newRow("commands") << QStringLiteral("tarnwick-cli ")
-                              << L{QStringLiteral("show"), QStringLiteral("set"),
-                                   QStringLiteral("diff"), QStringLiteral("--version")}
-                              << L{};
-    QTest::newRow("show's options")
-        << QStringLiteral("tarnwick-cli show --")
-        << L{QStringLiteral("--json"), QStringLiteral("--help")} << L{QStringLiteral("--out")};
-    QTest::newRow("set's options and actions")
-        << QStringLiteral("tarnwick-cli set a.bin --")
-        << L{QStringLiteral("--out"), QStringLiteral("--in-place"), QStringLiteral("--edits"),
-             QStringLiteral("--unlock-mii-clothes")}
-        << L{QStringLiteral("--json")};
-    QTest::newRow("field names") << QStringLiteral("tarnwick-cli set a.bin --in-place pokemon")
-                                 << L{QStringLiteral("pokemon-trainer=")} << L{};
-    QTest::newRow("statistics") << QStringLiteral("tarnwick-cli set a.bin games-more/cl")
-                                << L{QStringLiteral("games-more/classic-mode-clears=")} << L{};
-    QTest::newRow("fighter values") << QStringLiteral("tarnwick-cli set a.bin mario=un")
-                                    << L{QStringLiteral("unlocked")} << L{QStringLiteral("locked")};
-    QTest::newRow("languages") << QStringLiteral("tarnwick-cli set a.bin language=fr")
-                               << L{QStringLiteral("francais")} << L{};
+    const auto row = [](const char *line, const L &offered, const L &notOffered = {}) {
+        QTest::newRow(line) << QString::fromUtf8(line) << offered << notOffered;
+    };
+    const QString spaced = QStringLiteral("save copy.bin"), folder = QStringLiteral("my saves");
+    row("tarnwick-cli ", {QStringLiteral("show"), QStringLiteral("set"), QStringLiteral("diff"),
+                          QStringLiteral("--version")});
+    row("tarnwick-cli show --",
+        {QStringLiteral("--json"), QStringLiteral("--help"), QStringLiteral("--version")},
+        {QStringLiteral("--out")});
+    row("tarnwick-cli set a.bin --",
+        {QStringLiteral("--out"), QStringLiteral("--in-place"), QStringLiteral("--edits"),
+         QStringLiteral("--unlock-mii-clothes")},
+        {QStringLiteral("--json")});
+    // The folder holds "save copy.bin", "my saves/inner.bin" and "other.bin".
+    row("tarnwick-cli show sa", {spaced}, {QStringLiteral("save"), QStringLiteral("copy.bin")});
+    row("tarnwick-cli show my", {folder}, {QStringLiteral("my"), QStringLiteral("saves")});
+    row("tarnwick-cli show o", {QStringLiteral("other.bin")}, {spaced, folder});
+    row("tarnwick-cli set --out x.bin sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --out sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --in-place pokemon", {QStringLiteral("pokemon-trainer=")});
+    row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("mario=")},
+        {QStringLiteral("gold="), spaced});
+    row("tarnwick-cli set a.bin games-more/cl",
+        {QStringLiteral("games-more/classic-mode-clears=")});
+    row("tarnwick-cli set a.bin mario=un", {QStringLiteral("unlocked")},
+        {QStringLiteral("locked")});
+    row("tarnwick-cli set a.bin Mario=", {QStringLiteral("unlocked"), QStringLiteral("locked")});
+    row("tarnwick-cli set a.bin Pokemon-Trainer=l", {QStringLiteral("locked")});
+    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("francais")});
+    row("tarnwick-cli set a.bin LANGUAGE=fr", {QStringLiteral("francais")});
+    row("tarnwick-cli set a.bin Gold=", {}, {spaced, QStringLiteral("unlocked")});
+    row("tarnwick-cli show -- o", {QStringLiteral("other.bin")});
 }
 
+namespace {
+
+// The words of a command line as readline gives them to a completion: split at blanks and at
+// "=" outside quotes, quotes and backslashes kept; a blank at the end starts an empty word.
+QStringList completionWords(const QString &line)
+{
+    QStringList words{QString()};
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            words.last() += c;
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+            words.last() += c;
+            words.last() += line[++i];
+        } else if (c == QLatin1Char(' ')) {
+            if (!words.last().isEmpty())
+                words << QString();
+        } else if (c == QLatin1Char('=')) {
+            if (words.last().isEmpty())
+                words.removeLast();
+            words << QStringLiteral("=") << QString();
+        } else {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+                quote = c;
+            words.last() += c;
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+// The installed script in a real bash, on bash-completion's own helpers.
 void TestCliUnix::completion()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, offered);
     QFETCH(QStringList, notOffered);
-    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
-        QSKIP("no bash");
-    // As bash would call it: the words split at blanks and "=", the point at the end.
-    const QString script = QStringLiteral(
-        "source \"$1\"; COMP_LINE=$2; COMP_POINT=${#COMP_LINE}; "
-        "read -ra COMP_WORDS <<< \"${COMP_LINE//=/ = }\"; "
-        "[[ $COMP_LINE == *' ' ]] && COMP_WORDS+=(''); "
-        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
+    const QString helpers = QStringLiteral("/usr/share/bash-completion/bash_completion");
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty() || !QFile::exists(helpers))
+        QSKIP("needs bash and bash-completion");
+    SaveFolder folder;
+    folder.write(QStringLiteral("save copy.bin"), "x");
+    folder.write(QStringLiteral("other.bin"), "x");
+    QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
+    folder.write(QStringLiteral("my saves/inner.bin"), "x");
+
+    const QString script =
+        QStringLiteral("source \"$1\"; source \"$2\"; COMP_LINE=$3; COMP_POINT=${#COMP_LINE}; "
+                       "COMP_WORDS=(\"${@:4}\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                       "_tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
     QProcess bash;
-    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"),
-                                        QStringLiteral(TARNWICK_CLI_COMPLETION), line});
+    bash.setWorkingDirectory(folder.path({}));
+    bash.start(QStringLiteral("bash"),
+               QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), helpers,
+                           QStringLiteral(TARNWICK_CLI_COMPLETION), line} +
+                   completionWords(line));
     QVERIFY(bash.waitForFinished(30000));
     QCOMPARE(bash.readAllStandardError(), QByteArray());
     const QStringList replies =
         QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &word : offered)
         QVERIFY2(replies.contains(word),
-                 qPrintable(word + QStringLiteral(" in ") + replies.join(QLatin1Char(' '))));
+                 qPrintable(word + QStringLiteral(" in ") + replies.join(QLatin1Char('|'))));
     for (const QString &word : notOffered)
-        QVERIFY2(!replies.contains(word), qPrintable(word));
+        QVERIFY2(!replies.contains(word),
+                 qPrintable(word + QStringLiteral(" in ") + replies.join(QLatin1Char('|'))));
+}
+
+// Typed into an interactive bash on a terminal, with tabs, as a user types it: readline's own
+// quoting, word breaks and slashes after folders take part. The program is a shell function
+// here that prints the arguments it got, each in <>.
+void TestCliUnix::completionInBash()
+{
+    const QString helpers = QStringLiteral("/usr/share/bash-completion/bash_completion");
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty() ||
+        !QFile::exists(helpers))
+        QSKIP("needs bash, bash-completion and script");
+    SaveFolder folder;
+    folder.write(QStringLiteral("save copy.bin"), "x");
+    folder.write(QStringLiteral("other.bin"), "x");
+    QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
+    folder.write(QStringLiteral("my saves/inner.bin"), "x");
+
+    const struct {
+        const char *typed;
+        const char *arguments;
+    } cases[] = {
+        {"show sa\t", "<show><save copy.bin>"},
+        {"show my\t", "<show><my saves/>"},
+        {"show my\\ sa\tinn\t", "<show><my saves/inner.bin>"},
+        {"diff \"sa\to\t", "<diff><save copy.bin><other.bin>"},
+        {"set sa\t--out my\t", "<set><save copy.bin><--out><my saves/>"},
+        {"set a.bin --out x.bin Mari\tunl\t Pokemon-Trainer=lo\t",
+         "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
+        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=francais>"},
+    };
+    QByteArray input = "source '" + helpers.toUtf8() +
+                       "'; source '" TARNWICK_CLI_COMPLETION
+                       "'; tarnwick-cli() { printf '<%s>' \"$@\"; echo; }\n";
+    for (const auto &c : cases)
+        input += QByteArray("tarnwick-cli ") + c.typed + "\n";
+    input += "exit\n";
+    QProcess terminal;
+    terminal.setWorkingDirectory(folder.path({}));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
+    environment.insert(QStringLiteral("INPUTRC"), QStringLiteral("/dev/null"));
+    terminal.setProcessEnvironment(environment);
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"),
+                    QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForStarted(30000));
+    terminal.write(input);
+    terminal.closeWriteChannel();
+    QVERIFY(terminal.waitForFinished(30000));
+    const QByteArray screen = terminal.readAllStandardOutput();
+    // The function prints something even for a wrong completion; nothing means no terminal.
+    if (!screen.contains('<'))
+        QSKIP(qPrintable(QStringLiteral("no terminal for bash: ") +
+                         QString::fromUtf8(terminal.readAllStandardError())));
+    for (const auto &c : cases)
+        QVERIFY2(screen.contains(c.arguments),
+                 qPrintable(QString::fromUtf8(c.typed) + QStringLiteral(": ") +
+                            QString::fromUtf8(screen.right(2000))));
 }
 
 void TestCliUnix::programReadsAndWritesStreams()
@@ -590,7 +731,7 @@ void TestCliUnix::programReadsAndWritesStreams()
     QProcess version;
     version.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--version")});
     QVERIFY(version.waitForFinished(30000));
-    QCOMPARE(version.readAllStandardOutput(), QByteArray("tarnwick-cli " TARNWICK_VERSION "\n"));
+    QVERIFY(version.readAllStandardOutput().startsWith("tarnwick-cli " TARNWICK_VERSION "\n"));
 
     QProcess missing;
     missing.start(QStringLiteral(TARNWICK_CLI_PATH),
@@ -598,6 +739,88 @@ void TestCliUnix::programReadsAndWritesStreams()
     QVERIFY(missing.waitForFinished(30000));
     QCOMPARE(missing.exitCode(), 1);
     QVERIFY(missing.readAllStandardError().startsWith("tarnwick-cli: "));
+}
+
+void TestCliUnix::outputFailures_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments"); // "A" is a save
+    QTest::addColumn<QString>("redirection");   // of the shell that runs the program
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    const QString cli = QStringLiteral(TARNWICK_CLI_PATH), window = QStringLiteral(TARNWICK_PATH);
+    const QString full = QStringLiteral(">/dev/full"), closed = QStringLiteral(">&-");
+    const QString show = QStringLiteral("show"), json = QStringLiteral("--json"),
+                  help = QStringLiteral("--help"), version = QStringLiteral("--version");
+    const QString A = QStringLiteral("A");
+    using L = QStringList;
+    const auto row = [](const char *title, const QString &program, const QStringList &arguments,
+                        const QString &redirection, int status, const char *err) {
+        QTest::newRow(title) << program << arguments << redirection << status
+                             << QString::fromUtf8(err);
+    };
+    const char *noSpace = "standard output: No space left on device\n";
+    const char *badDescriptor = "standard output: Bad file descriptor\n";
+    row("show, disk full", cli, L{show, A}, full, 1, noSpace);
+    row("diff, disk full", cli, L{QStringLiteral("diff"), A, QStringLiteral("B")}, full, 2,
+        noSpace);
+    row("show --json, disk full", cli, L{show, json, A}, full, 1, noSpace);
+    row("--help, disk full", cli, L{help}, full, 1, noSpace);
+    row("save to -, disk full", cli,
+        L{QStringLiteral("set"), A, QStringLiteral("--out"), QStringLiteral("-"),
+          QStringLiteral("Gold=5")},
+        full, 1, "standard output: Could not save the file: No space left on device\n");
+    row("show, output closed", cli, L{show, A}, closed, 1, badDescriptor);
+    row("--version, output closed", cli, L{version}, closed, 1, badDescriptor);
+    row("show, broken pipe", cli, L{show, json, A}, QStringLiteral("pipe"), 1,
+        "standard output: Broken pipe\n");
+    row("an edit with no output needs none", cli,
+        L{QStringLiteral("set"), A, QStringLiteral("--in-place"), QStringLiteral("Gold=5")},
+        QStringLiteral(">&- 2>&-"), 0, "");
+    row("window --help, disk full", window, L{help}, full, 1, noSpace);
+    row("window --version, output closed", window, L{version}, closed, 1, badDescriptor);
+    row("window --help, broken pipe", window, L{help}, QStringLiteral("pipe"), 1,
+        "standard output: Broken pipe\n");
+}
+
+// The built programs under a shell's redirections; a broken pipe with SIGPIPE ignored, as a
+// program started from one that ignores it finds it.
+void TestCliUnix::outputFailures()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, redirection);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    if (!QFile::exists(QStringLiteral("/dev/full")) ||
+        QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty())
+        QSKIP("needs /dev/full and perl");
+    SaveFolder folder;
+    const QString a = folder.write(QStringLiteral("a.bin"), editBase());
+    const QString b =
+        folder.write(QStringLiteral("b.bin"), patched(editBase(), {{5594716, QByteArray(1, 5)}}));
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^A$")), a);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^B$")), b);
+    // perl makes a pipe whose reading end is closed before the program starts.
+    const QString pipe =
+        QStringLiteral("perl -e 'pipe(R, W) or die; close R; open STDOUT, \">&W\" or die; "
+                       "$SIG{PIPE} = \"IGNORE\"; exec @ARGV' \"$@\"");
+    const QString script =
+        redirection == QLatin1String("pipe") ? pipe : QStringLiteral("\"$@\" ") + redirection;
+    QProcess shell;
+    shell.setWorkingDirectory(folder.path({}));
+    shell.start(QStringLiteral("sh"),
+                QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"), program} +
+                    arguments);
+    QVERIFY(shell.waitForFinished(30000));
+    const QString stdErr = QString::fromUtf8(shell.readAllStandardError());
+    QCOMPARE(shell.exitCode(), status);
+    QCOMPARE(shell.readAllStandardOutput(), QByteArray());
+    const QString name = QFileInfo(program).fileName();
+    QCOMPARE(stdErr, err.isEmpty() ? QString() : name + QStringLiteral(": ") + err);
+    // Nothing lands in the folder, whatever took the closed descriptors' numbers.
+    QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")}));
 }
 
 QTEST_GUILESS_MAIN(TestCliUnix)

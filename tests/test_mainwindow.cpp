@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -76,6 +77,8 @@ private slots:
     void menusAndToolbar_data();
     void menusAndToolbar();
     void shortcutsReachTheirActions();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void exitQuits();
     void saveWithoutImageWarns();
     void openDialogThenSaveDialog();
@@ -209,6 +212,32 @@ void TestMainWindow::shortcutsReachTheirActions()
                             answerFileDialog(app.get(), QString(), &dialog))
                 .ok());
     QCOMPARE(dialog.title, QStringLiteral("Open File"));
+}
+
+void TestMainWindow::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainWindow::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    QPushButton *gold = nullptr;
+    for (QPushButton *button : app->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Gold"))
+            gold = button;
+    QVERIFY(gold);
+    gold->setFocus();
+    QVERIFY(gold->hasFocus());
+    // Without a save, the button stops at the warning.
+    SeenMessage seen;
+    QVERIFY(expectMessage([&] { QTest::keyClick(gold, Qt::Key(key)); }, &seen));
+    QCOMPARE(seen.title, QStringLiteral("No Save File"));
 }
 
 void TestMainWindow::exitQuits()

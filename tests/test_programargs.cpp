@@ -11,7 +11,27 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <clocale>
+#include <cwchar>
 #include <memory>
+
+namespace {
+
+// The widest line of `text` in terminal columns, as the C library counts them (East Asian
+// wide characters take two); -1 when the library cannot count.
+int widestLine(const QString &text)
+{
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        return -1;
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const std::wstring wide = line.toStdWString();
+        widest = std::max(widest, wcswidth(wide.c_str(), wide.size()));
+    }
+    return widest;
+}
+
+} // namespace
 
 class TestProgramArgs : public QObject
 {
@@ -21,6 +41,7 @@ private slots:
     void initTestCase();
     void builtProgram_data();
     void builtProgram();
+    void x11Options();
     void fileOperand_data();
     void fileOperand();
     void openedAtStartup_data();
@@ -38,31 +59,41 @@ void TestProgramArgs::builtProgram_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // the start of standard output
-    QTest::addColumn<QString>("err"); // a part of the one line on standard error
+    QTest::addColumn<QString>("err"); // the first line on standard error
 
     const QString usage = QStringLiteral("Usage: tarnwick [OPTION]... [FILE]\n");
-    const QString version = QStringLiteral("tarnwick " TARNWICK_VERSION "\n");
-    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
-    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << QString();
-    QTest::newRow("help before a file")
-        << QStringList{QStringLiteral("save.bin"), QStringLiteral("--help")} << 0 << usage
-        << QString();
-    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << version
-                             << QString();
-    QTest::newRow("toolkit options pass")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                       QStringLiteral("-style=fusion"), QStringLiteral("--reverse"),
-                       QStringLiteral("--version")}
-        << 0 << version << QString();
-    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
-                                         << QStringLiteral("unknown option '--bogus'");
-    QTest::newRow("unknown short option after a file")
-        << QStringList{QStringLiteral("save.bin"), QStringLiteral("-x")} << 2 << QString()
-        << QStringLiteral("unknown option '-x'");
-    QTest::newRow("a toolkit option's value is not a file")
-        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("a.bin"),
-                       QStringLiteral("b.bin")}
-        << 2 << QString() << QStringLiteral("one FILE at most, not 2");
+    const QString version = QStringLiteral("tarnwick " TARNWICK_VERSION "\nCopyright (C) ");
+    // Qt takes its own options before the program reads the rest: a line with any option
+    // that is not the program's starts the toolkit first, here without a display.
+    const QStringList offscreen{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    const auto row = [](const char *title, const QStringList &arguments, int status,
+                        const QString &out, const char *err) {
+        QTest::newRow(title) << arguments << status << out << QString::fromUtf8(err);
+    };
+    row("help", {QStringLiteral("--help")}, 0, usage, "");
+    row("-h", {QStringLiteral("-h")}, 0, usage, "");
+    row("help before a file", {QStringLiteral("save.bin"), QStringLiteral("--help")}, 0, usage, "");
+    row("version", {QStringLiteral("--version")}, 0, version, "");
+    row("toolkit options pass",
+        offscreen + QStringList{QStringLiteral("-style=fusion"), QStringLiteral("--reverse"),
+                                QStringLiteral("-qwindowtitle"), QStringLiteral("x"),
+                                QStringLiteral("--version")},
+        0, version, "");
+    row("unknown long option", offscreen + QStringList{QStringLiteral("--bogus")}, 2, QString(),
+        "tarnwick: unknown option \"--bogus\"");
+    row("unknown short option after a file",
+        offscreen + QStringList{QStringLiteral("save.bin"), QStringLiteral("-x")}, 2, QString(),
+        "tarnwick: unknown option \"-x\"");
+    row("one-dash word holding an h", offscreen + QStringList{QStringLiteral("-dash.bin")}, 2,
+        QString(), "tarnwick: unknown option \"-dash.bin\"");
+    row("-h with more letters", offscreen + QStringList{QStringLiteral("-hv")}, 2, QString(),
+        "tarnwick: unknown option \"-hv\"");
+    row("a toolkit option's value is not a file",
+        offscreen + QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                                QStringLiteral("a.bin"), QStringLiteral("b.bin")},
+        2, QString(), "tarnwick: one FILE at most, not 2");
+    row("two files, no toolkit option", {QStringLiteral("a.bin"), QStringLiteral("b.bin")}, 2,
+        QString(), "tarnwick: one FILE at most, not 2");
 }
 
 // Without a display, and with a platform that needs one: any case that made a window would
@@ -74,10 +105,12 @@ void TestProgramArgs::builtProgram()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
+    QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TARNWICK_PATH), arguments);
@@ -90,13 +123,34 @@ void TestProgramArgs::builtProgram()
         QCOMPARE(stdOut, QString());
     else
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
-    if (err.isEmpty()) {
+    const int widest = widestLine(stdOut);
+    QVERIFY2(widest <= 79, qPrintable(QString::number(widest)));
+    if (stdOut.startsWith(QLatin1String("Usage:")))
+        QVERIFY(stdOut.contains(QStringLiteral("\nReport bugs to: http")));
+    if (err.isEmpty())
         QCOMPARE(stdErr, QString());
-    } else {
-        QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
-        QVERIFY2(stdErr.endsWith(QLatin1Char('\n')) && stdErr.count(QLatin1Char('\n')) == 1,
-                 qPrintable(stdErr));
-    }
+    else
+        QCOMPARE(stdErr, err + QStringLiteral("\ntarnwick: try \"tarnwick --help\"\n"));
+}
+
+// Qt's X11 options are taken by Qt, which needs a display for them; skipped without one.
+void TestProgramArgs::x11Options()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display");
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARNWICK_PATH),
+                  {QStringLiteral("-name"), QStringLiteral("foo"), QStringLiteral("-title"),
+                   QStringLiteral("bar"), QStringLiteral("-nograb"), QStringLiteral("--version")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("tarnwick " TARNWICK_VERSION "\n"));
 }
 
 void TestProgramArgs::fileOperand_data()
@@ -107,10 +161,9 @@ void TestProgramArgs::fileOperand_data()
     QTest::newRow("none") << QStringList{} << QString();
     QTest::newRow("one") << QStringList{QStringLiteral("dir/system_data.bin")}
                          << QStringLiteral("dir/system_data.bin");
-    QTest::newRow("after toolkit options")
-        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
-                       QStringLiteral("--qwindowtitle=x"), QStringLiteral("save.bin")}
-        << QStringLiteral("save.bin");
+    QTest::newRow("a one-dash name after --")
+        << QStringList{QStringLiteral("--"), QStringLiteral("-dash.bin")}
+        << QStringLiteral("-dash.bin");
     QTest::newRow("after --") << QStringList{QStringLiteral("--"), QStringLiteral("--help")}
                               << QStringLiteral("--help");
 }
