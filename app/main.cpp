@@ -2,12 +2,15 @@
 #include "gui/App.h"
 #include "gui/Startup.h"
 
+#include "core/FileNames.h"
+
 #include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    keepFileNameBytes();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

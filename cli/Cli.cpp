@@ -124,7 +124,15 @@ std::optional<SaveImage> Context::load(const QString &path)
     return std::nullopt;
 }
 
-bool Context::store(const SaveImage &image, const QString &path)
+bool Context::lock(SaveLock &lock, const QString &path)
+{
+    const FileResult locked = lock.acquire(path);
+    if (!locked.ok())
+        say(QStringLiteral("%1: Could not save the file: %2").arg(path, locked.reason));
+    return locked.ok();
+}
+
+bool Context::store(const SaveImage &image, const QString &path, const SaveLock *held)
 {
     if (path == QLatin1String("-")) {
         out.flush();
@@ -135,7 +143,7 @@ bool Context::store(const SaveImage &image, const QString &path)
                 .arg(console.out->errorString()));
         return false;
     }
-    const FileResult stored = storeSave(image, path);
+    const FileResult stored = storeSave(image, path, held);
     if (!stored.ok())
         say(QStringLiteral("%1: Could not save the file: %2").arg(path, stored.reason));
     return stored.ok();

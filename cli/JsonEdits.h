@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -12,4 +13,9 @@ class EditRun;
 // bound) is accepted only where the target already holds it, and a statistic that keeps the
 // value the target holds is left out of the section rule, so a save's own document applies
 // to it. Unknown keys and wrong types are refused; `source` and the key name each refusal.
+// Refuses, naming each, a key that appears twice in one object of `json`, a document the
+// JSON reader has taken, or that holds a control character: the reader keeps only the last
+// of two equal keys, so the other value would be dropped without a word.
+void refuseRawKeys(EditRun &run, const QByteArray &json, const QString &source);
+
 void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source);

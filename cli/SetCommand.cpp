@@ -6,6 +6,8 @@
 #include "Edits.h"
 #include "JsonEdits.h"
 
+#include "core/SaveFile.h"
+
 #include <QCommandLineParser>
 #include <QJsonDocument>
 
@@ -56,7 +58,12 @@ std::vector<Step> stepsInOrder(const QStringList &arguments)
     return steps;
 }
 
-std::optional<QJsonObject> readEdits(Context &context, const QString &path)
+struct EditsDocument {
+    QByteArray text;
+    QJsonObject object;
+};
+
+std::optional<EditsDocument> readEdits(Context &context, const QString &path)
 {
     const std::optional<QByteArray> bytes = context.readSmall(path, editsLimit);
     if (!bytes)
@@ -71,7 +78,7 @@ std::optional<QJsonObject> readEdits(Context &context, const QString &path)
         context.say(QStringLiteral("%1: an edits document is a JSON object, as show --json prints")
                         .arg(shownPath(path)));
     else
-        return document.object();
+        return EditsDocument{*bytes, document.object()};
     return std::nullopt;
 }
 
@@ -121,9 +128,15 @@ int runSet(Context &context, const QStringList &arguments)
     if (steps.empty() && !withEdits)
         return context.usage(QStringLiteral("set needs at least one edit"));
 
-    std::optional<QJsonObject> document;
+    std::optional<EditsDocument> document;
     const QString editsPath = parser.value(QStringLiteral("edits"));
     if (withEdits && !(document = readEdits(context, editsPath)))
+        return Failure;
+    // Held from the read to the replace, so a save of the same file made meanwhile is not
+    // lost under this one: it waits, or this one waits for it.
+    const bool inPlace = parser.isSet(QStringLiteral("in-place"));
+    SaveLock lock;
+    if (inPlace && !context.lock(lock, input))
         return Failure;
     std::optional<SaveImage> image = context.load(input);
     if (!image)
@@ -131,8 +144,10 @@ int runSet(Context &context, const QStringList &arguments)
 
     // Every edit is tried, in order, so one run reports every refusal.
     EditRun run(*image);
-    if (document)
-        applyJsonEdits(run, *document, shownPath(editsPath));
+    if (document) {
+        refuseRawKeys(run, document->text, shownPath(editsPath));
+        applyJsonEdits(run, document->object, shownPath(editsPath));
+    }
     for (const Step &step : steps) {
         if (step.action)
             step.action->apply(*image);
@@ -146,9 +161,9 @@ int runSet(Context &context, const QStringList &arguments)
         context.say(QStringLiteral("Nothing was written."));
         return Failure;
     }
-    const bool inPlace = parser.isSet(QStringLiteral("in-place"));
-    return context.store(*image, inPlace ? input : parser.value(QStringLiteral("out"))) ? Success
-                                                                                        : Failure;
+    if (inPlace)
+        return context.store(*image, input, &lock) ? Success : Failure;
+    return context.store(*image, parser.value(QStringLiteral("out"))) ? Success : Failure;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
+#include "core/FileNames.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -14,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    keepFileNameBytes();
     QCoreApplication app(argc, argv);
 #ifdef Q_OS_WIN
     // A save is bytes; the C runtime would otherwise translate line ends.
