@@ -32,6 +32,8 @@ std::optional<QByteArray> readUpTo(QIODevice &device, qint64 limit)
 
 QString shownPath(const QString &path)
 {
+    if (path.isEmpty())
+        return QStringLiteral("\"\"");
     return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
 }
 
@@ -101,7 +103,8 @@ std::optional<SaveImage> Context::load(const QString &path)
         case FileResult::WrongSize:
             break;
         case FileResult::Failed:
-            say(QStringLiteral("%1: Could not open the file: %2").arg(path, loaded.result.reason));
+            say(QStringLiteral("%1: Could not open the file: %2")
+                    .arg(shownPath(path), loaded.result.reason));
             return std::nullopt;
         }
     } else if (console.inIsTerminal) {
@@ -145,7 +148,7 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
     }
     const FileResult stored = storeSave(image, path, held);
     if (!stored.ok())
-        say(QStringLiteral("%1: Could not save the file: %2").arg(path, stored.reason));
+        say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
     return stored.ok();
 }
 
