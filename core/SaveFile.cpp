@@ -299,8 +299,8 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
         const FileResult locked = ownLock.acquire(path);
         if (!locked.ok())
             return locked;
-        held = &ownLock;
     }
+    [[maybe_unused]] const SaveLock &lock = held ? *held : ownLock;
 #ifdef Q_OS_UNIX
     // Follows a link, as QSaveFile does: the file replaced is the one it points to.
     struct stat old {
@@ -329,7 +329,7 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
     if (replacing) {
         takeOver(file.handle(), old);
 #ifdef TARNWICK_HAVE_ACL
-        keepAccess(oldName, held->handle(), file.handle());
+        keepAccess(oldName, lock.handle(), file.handle());
 #endif
     }
 #endif
