@@ -276,9 +276,9 @@ struct Level {
 
 } // namespace
 
-void refuseRawKeys(EditRun &run, const QByteArray &json, const QString &source)
+QStringList refusedKeys(const QByteArray &json)
 {
-    Document doc(run, source);
+    QStringList refusals;
     std::vector<Level> levels;
     const auto pathOf = [](const QString &parent, const QString &key) {
         return parent.isEmpty() ? key : parent + QLatin1Char('/') + key;
@@ -317,11 +317,12 @@ void refuseRawKeys(EditRun &run, const QByteArray &json, const QString &source)
             level.lastKey = key;
             const QString path = pathOf(level.path, shownKey(key));
             if (key != shownKey(key))
-                doc.refuse(path, QStringLiteral("a key may not hold a control character"));
+                refusals << path + QStringLiteral(": a key may not hold a control character");
             else if (!level.keys.insert(key).second)
-                doc.refuse(path, QStringLiteral("appears twice in one object"));
+                refusals << path + QStringLiteral(": appears twice in one object");
         }
     }
+    return refusals;
 }
 
 void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source)

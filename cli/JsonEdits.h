@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class EditRun;
 
@@ -13,9 +14,10 @@ class EditRun;
 // bound) is accepted only where the target already holds it, and a statistic that keeps the
 // value the target holds is left out of the section rule, so a save's own document applies
 // to it. Unknown keys and wrong types are refused; `source` and the key name each refusal.
-// Refuses, naming each, a key that appears twice in one object of `json`, a document the
-// JSON reader has taken, or that holds a control character: the reader keeps only the last
-// of two equal keys, so the other value would be dropped without a word.
-void refuseRawKeys(EditRun &run, const QByteArray &json, const QString &source);
+// The keys of the JSON document `json` that appear twice in one object, or that hold a
+// control character, each as "path: why". The JSON reader keeps only the last of two equal
+// keys, so the other value would be dropped without a word; so this looks at the document's
+// text, before the reader does (which also loses memory over a repeated object).
+QStringList refusedKeys(const QByteArray &json);
 
 void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source);

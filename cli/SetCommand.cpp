@@ -58,15 +58,15 @@ std::vector<Step> stepsInOrder(const QStringList &arguments)
     return steps;
 }
 
-struct EditsDocument {
-    QByteArray text;
-    QJsonObject object;
-};
-
-std::optional<EditsDocument> readEdits(Context &context, const QString &path)
+std::optional<QJsonObject> readEdits(Context &context, const QString &path)
 {
     const std::optional<QByteArray> bytes = context.readSmall(path, editsLimit);
     if (!bytes)
+        return std::nullopt;
+    const QStringList refused = refusedKeys(*bytes);
+    for (const QString &refusal : refused)
+        context.say(shownPath(path) + QStringLiteral(": ") + refusal);
+    if (!refused.isEmpty())
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
@@ -78,7 +78,7 @@ std::optional<EditsDocument> readEdits(Context &context, const QString &path)
         context.say(QStringLiteral("%1: an edits document is a JSON object, as show --json prints")
                         .arg(shownPath(path)));
     else
-        return EditsDocument{*bytes, document.object()};
+        return document.object();
     return std::nullopt;
 }
 
@@ -128,7 +128,7 @@ int runSet(Context &context, const QStringList &arguments)
     if (steps.empty() && !withEdits)
         return context.usage(QStringLiteral("set needs at least one edit"));
 
-    std::optional<EditsDocument> document;
+    std::optional<QJsonObject> document;
     const QString editsPath = parser.value(QStringLiteral("edits"));
     if (withEdits && !(document = readEdits(context, editsPath)))
         return Failure;
@@ -144,10 +144,8 @@ int runSet(Context &context, const QStringList &arguments)
 
     // Every edit is tried, in order, so one run reports every refusal.
     EditRun run(*image);
-    if (document) {
-        refuseRawKeys(run, document->text, shownPath(editsPath));
-        applyJsonEdits(run, document->object, shownPath(editsPath));
-    }
+    if (document)
+        applyJsonEdits(run, *document, shownPath(editsPath));
     for (const Step &step : steps) {
         if (step.action)
             step.action->apply(*image);

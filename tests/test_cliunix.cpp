@@ -691,9 +691,15 @@ void TestCliUnix::namesKeepTheirBytes()
     const auto exists = [&](const char *name) {
         return access((dir + name).constData(), F_OK) == 0;
     };
-    QVERIFY(exists("new\xfe.bin"));
-    QVERIFY(exists("new\xff.bin"));
-    QVERIFY(!exists("new\xef\xbf\xbd.bin"));
+    const bool fe = exists("new\xfe.bin");
+    const bool ff = exists("new\xff.bin");
+    const bool replaced = exists("new\xef\xbf\xbd.bin");
+    // The folder's own clean-up goes by this process's names, which would not find them.
+    for (const char *name : {"new\xfe.bin", "new\xff.bin", "new\xef\xbf\xbd.bin"})
+        unlink((dir + name).constData());
+    QVERIFY(fe);
+    QVERIFY(ff);
+    QVERIFY(!replaced);
 #else
     QSKIP("file names are bytes on Linux");
 #endif
