@@ -3,12 +3,15 @@
 #include "gui/App.h"
 #include "gui/Startup.h"
 
+#include "core/FileNames.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
     const StandardStreams streams = reserveStandardStreams();
+    keepFileNameBytes();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -35,6 +35,8 @@ std::optional<QByteArray> readUpTo(QIODevice &device, qint64 limit)
 
 QString shownPath(const QString &path)
 {
+    if (path.isEmpty())
+        return QStringLiteral("\"\"");
     return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
 }
 
@@ -112,7 +114,8 @@ std::optional<SaveImage> Context::load(const QString &path)
         case FileResult::WrongSize:
             break;
         case FileResult::Failed:
-            say(QStringLiteral("%1: Could not open the file: %2").arg(path, loaded.result.reason));
+            say(QStringLiteral("%1: Could not open the file: %2")
+                    .arg(shownPath(path), loaded.result.reason));
             return std::nullopt;
         }
     } else if (console.inIsTerminal) {
@@ -135,7 +138,15 @@ std::optional<SaveImage> Context::load(const QString &path)
     return std::nullopt;
 }
 
-bool Context::store(const SaveImage &image, const QString &path)
+bool Context::lock(SaveLock &lock, const QString &path)
+{
+    const FileResult locked = lock.acquire(path);
+    if (!locked.ok())
+        say(QStringLiteral("%1: Could not save the file: %2").arg(path, locked.reason));
+    return locked.ok();
+}
+
+bool Context::store(const SaveImage &image, const QString &path, const SaveLock *held)
 {
     if (path == QLatin1String("-")) {
         out.flush();
@@ -146,9 +157,9 @@ bool Context::store(const SaveImage &image, const QString &path)
                 .arg(console.out->errorString()));
         return false;
     }
-    const FileResult stored = storeSave(image, path);
+    const FileResult stored = storeSave(image, path, held);
     if (!stored.ok())
-        say(QStringLiteral("%1: Could not save the file: %2").arg(path, stored.reason));
+        say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
     return stored.ok();
 }
 

@@ -14,6 +14,7 @@
 
 class QCommandLineParser;
 class QIODevice;
+class SaveLock;
 
 enum Exit { Success = 0, Failure = 1, WrongUsage = 2 };
 
@@ -70,8 +71,11 @@ public:
 
     // A save from a file, or from standard input for "-"; says why not, if not.
     std::optional<SaveImage> load(const QString &path);
-    // Writes the save to a file through the core, or to standard output for "-".
-    bool store(const SaveImage &image, const QString &path);
+    // Writes the save to a file through the core, or to standard output for "-"; `held` is
+    // the file's lock when the caller holds it already.
+    bool store(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);
+    // Takes the lock a save of `path` waits for; says why not, if not.
+    bool lock(SaveLock &lock, const QString &path);
     // A small file's whole text, or standard input's for "-", up to `limit` bytes.
     std::optional<QByteArray> readSmall(const QString &path, qint64 limit);
 

@@ -71,7 +71,11 @@ void EditRun::apply(const QString &edit)
     if (equals < 0)
         return refuse(QStringLiteral("\"%1\" is not an edit: write NAME=VALUE").arg(edit));
     const QString name = edit.left(equals);
-    const NamedField *field = findField(name);
+    QStringList alike;
+    const NamedField *field = findField(name, &alike);
+    if (!field && !alike.isEmpty())
+        return refuse(QStringLiteral("\"%1\" could be \"%2\"; give more of the name")
+                          .arg(name, alike.join(QStringLiteral("\" or \""))));
     if (!field)
         return refuse(QStringLiteral("no field is called \"%1\"").arg(name));
     applyValue(*field, edit.mid(equals + 1), field->name);

@@ -4,11 +4,18 @@
 #include "Edits.h"
 #include "JsonValues.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "core/FieldLookup.h"
 #include "core/FieldView.h"
 #include "core/SaveEdits.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -47,10 +54,11 @@ void language(Document &doc, const QJsonValue &value)
                               QStringLiteral("\"%1\" is no language; give one of %2")
                                   .arg(name.toString(), languageChoices()));
         if (wanted && !(index >= 0 ? *wanted == index : !(*wanted >= 0 && *wanted < count)))
-            return doc.refuse(key,
-                              QStringLiteral("the value %1 and the name \"%2\" disagree")
-                                  .arg(numberText(*wanted),
-                                       name.isNull() ? QStringLiteral("null") : name.toString()));
+            return doc.refuse(key, QStringLiteral("the value %1 and the name %2 disagree")
+                                       .arg(numberText(*wanted),
+                                            name.isNull() ? QStringLiteral("null")
+                                                          : QLatin1Char('"') + name.toString() +
+                                                                QLatin1Char('"')));
         if (!wanted && index >= 0)
             wanted = index;
         if (!wanted && held < quint32(count))
@@ -73,20 +81,38 @@ void language(Document &doc, const QJsonValue &value)
 const NamedField *fieldIn(Document &doc, const QString &group, const QString &name,
                           NamedField::Kind kind)
 {
-    const NamedField *field = findField(name);
+    QStringList alike;
+    const NamedField *field = findField(name, &alike);
     if (field && field->kind == kind)
         return field;
-    doc.refuse(group + QLatin1Char('/') + name, QStringLiteral("unknown key"));
+    doc.refuse(group + QLatin1Char('/') + name,
+               alike.isEmpty() ? QStringLiteral("unknown key")
+                               : QStringLiteral("could be \"%1\"; give more of the name")
+                                     .arg(alike.join(QStringLiteral("\" or \""))));
     return nullptr;
+}
+
+// Whether `key` is the first to name `field`; two spellings of one name would otherwise
+// leave it to the order of the keys which value is made.
+bool firstName(Document &doc, std::map<const void *, QString> &seen, const void *field,
+               const QString &key)
+{
+    const auto [first, inserted] = seen.emplace(field, key);
+    if (!inserted)
+        doc.refuse(key, QStringLiteral("names the same field as %1").arg(first->second));
+    return inserted;
 }
 
 // An amount or a statistic: a number, made as NAME=VALUE makes it unless the target
 // already holds it.
 void numbers(Document &doc, const QString &group, const QJsonObject &object, NamedField::Kind kind)
 {
+    std::map<const void *, QString> seen;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = group + QLatin1Char('/') + it.key();
         const NamedField *field = fieldIn(doc, group, it.key(), kind);
+        if (field && !firstName(doc, seen, field, key))
+            continue;
         const std::optional<double> value = field ? doc.number(key, it.value()) : std::nullopt;
         if (!value)
             continue;
@@ -106,16 +132,19 @@ void stats(Document &doc, const QJsonValue &value)
     const std::optional<QJsonObject> sections = doc.object(group, value);
     if (!sections)
         return;
+    std::map<const void *, QString> seen;
     for (auto it = sections->begin(); it != sections->end(); ++it) {
         const QString key = group + QLatin1Char('/') + it.key();
-        const bool known = std::any_of(std::begin(statSections), std::end(statSections),
-                                       [&](const StatSection &section) {
-                                           return nameKey(text(section.name)) == nameKey(it.key());
-                                       });
-        if (!known) {
+        const auto known = std::find_if(
+            std::begin(statSections), std::end(statSections), [&](const StatSection &section) {
+                return looseKey(text(section.name)) == looseKey(it.key());
+            });
+        if (known == std::end(statSections)) {
             doc.refuse(key, QStringLiteral("unknown key"));
             continue;
         }
+        if (!firstName(doc, seen, known, key))
+            continue;
         const std::optional<QJsonObject> rows = doc.object(key, it.value());
         if (!rows)
             continue;
@@ -131,10 +160,13 @@ void fighters(Document &doc, const QJsonValue &value)
 {
     const QString group = QStringLiteral("fighters");
     const std::optional<QJsonObject> object = doc.object(group, value);
+    std::map<const void *, QString> seen;
     for (auto it = object ? object->begin() : QJsonObject::const_iterator();
          object && it != object->end(); ++it) {
         const QString key = group + QLatin1Char('/') + it.key();
         const NamedField *field = fieldIn(doc, group, it.key(), NamedField::Fighter);
+        if (field && !firstName(doc, seen, field, key))
+            continue;
         const std::optional<QJsonObject> entry =
             field ? doc.object(key, it.value(), {QStringLiteral("flag"), QStringLiteral("state")})
                   : std::nullopt;
@@ -212,7 +244,86 @@ void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
                    .arg(setCount(bytes)));
 }
 
+// A key as the JSON reader decodes it, given with its quotes as the document spells it.
+QString decodedKey(const QByteArray &quoted)
+{
+    const QJsonDocument wrapped =
+        QJsonDocument::fromJson(QByteArrayLiteral("[") + quoted + QByteArrayLiteral("]"));
+    return wrapped.array().at(0).toString();
+}
+
+// A key as a message shows it: a control character written as its escape.
+QString shownKey(const QString &key)
+{
+    QString shown;
+    for (const QChar c : key) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+struct Level {
+    bool isObject = false;
+    QString path;
+    std::set<QString> keys;
+    bool wantsKey = true; // in an object: the next string is a key
+    int index = 0;        // in an array: the place of the next value
+    QString lastKey;
+};
+
 } // namespace
+
+QStringList refusedKeys(const QByteArray &json)
+{
+    QStringList refusals;
+    std::vector<Level> levels;
+    const auto pathOf = [](const QString &parent, const QString &key) {
+        return parent.isEmpty() ? key : parent + QLatin1Char('/') + key;
+    };
+    // The next value's path within the innermost object or array.
+    const auto childPath = [&]() {
+        if (levels.empty())
+            return QString();
+        const Level &level = levels.back();
+        return pathOf(level.path, level.isObject ? level.lastKey : QString::number(level.index));
+    };
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            Level level;
+            level.isObject = c == '{';
+            level.path = childPath();
+            levels.push_back(level);
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == ',' && !levels.empty()) {
+            levels.back().wantsKey = true;
+            ++levels.back().index;
+        } else if (c == '"') {
+            const int start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\')
+                    ++i;
+            }
+            if (levels.empty() || !levels.back().isObject || !levels.back().wantsKey)
+                continue;
+            Level &level = levels.back();
+            const QString key = decodedKey(json.mid(start, i - start + 1));
+            level.wantsKey = false;
+            level.lastKey = key;
+            const QString path = pathOf(level.path, shownKey(key));
+            if (key != shownKey(key))
+                refusals << path + QStringLiteral(": a key may not hold a control character");
+            else if (!level.keys.insert(key).second)
+                refusals << path + QStringLiteral(": appears twice in one object");
+        }
+    }
+    return refusals;
+}
 
 void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source)
 {

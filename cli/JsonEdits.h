@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class EditRun;
 
@@ -12,4 +14,10 @@ class EditRun;
 // bound) is accepted only where the target already holds it, and a statistic that keeps the
 // value the target holds is left out of the section rule, so a save's own document applies
 // to it. Unknown keys and wrong types are refused; `source` and the key name each refusal.
+// The keys of the JSON document `json` that appear twice in one object, or that hold a
+// control character, each as "path: why". The JSON reader keeps only the last of two equal
+// keys, so the other value would be dropped without a word; so this looks at the document's
+// text, before the reader does (which also loses memory over a repeated object).
+QStringList refusedKeys(const QByteArray &json);
+
 void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source);

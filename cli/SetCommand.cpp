@@ -6,6 +6,8 @@
 #include "Edits.h"
 #include "JsonEdits.h"
 
+#include "core/SaveFile.h"
+
 #include <QCommandLineParser>
 #include <QJsonDocument>
 
@@ -60,6 +62,11 @@ std::optional<QJsonObject> readEdits(Context &context, const QString &path)
 {
     const std::optional<QByteArray> bytes = context.readSmall(path, editsLimit);
     if (!bytes)
+        return std::nullopt;
+    const QStringList refused = refusedKeys(*bytes);
+    for (const QString &refusal : refused)
+        context.say(shownPath(path) + QStringLiteral(": ") + refusal);
+    if (!refused.isEmpty())
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
@@ -125,6 +132,12 @@ int runSet(Context &context, const QStringList &arguments)
     const QString editsPath = parser.value(QStringLiteral("edits"));
     if (withEdits && !(document = readEdits(context, editsPath)))
         return Failure;
+    // Held from the read to the replace, so a save of the same file made meanwhile is not
+    // lost under this one: it waits, or this one waits for it.
+    const bool inPlace = parser.isSet(QStringLiteral("in-place"));
+    SaveLock lock;
+    if (inPlace && !context.lock(lock, input))
+        return Failure;
     std::optional<SaveImage> image = context.load(input);
     if (!image)
         return Failure;
@@ -146,9 +159,9 @@ int runSet(Context &context, const QStringList &arguments)
         context.say(QStringLiteral("Nothing was written."));
         return Failure;
     }
-    const bool inPlace = parser.isSet(QStringLiteral("in-place"));
-    return context.store(*image, inPlace ? input : parser.value(QStringLiteral("out"))) ? Success
-                                                                                        : Failure;
+    if (inPlace)
+        return context.store(*image, input, &lock) ? Success : Failure;
+    return context.store(*image, parser.value(QStringLiteral("out"))) ? Success : Failure;
 }
 
 } // namespace

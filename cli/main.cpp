@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "core/CommandLine.h"
+#include "core/FileNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
 {
     // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
     const StandardStreams streams = reserveStandardStreams();
+    keepFileNameBytes();
     QCoreApplication app(argc, argv);
 #ifdef Q_OS_WIN
     // A save is bytes; the C runtime would otherwise translate line ends.

@@ -79,19 +79,45 @@ QString nameKey(const QString &text)
     return key;
 }
 
-const NamedField *findField(const QString &text)
+QString looseKey(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
+    QString key;
+    for (const QChar c : decomposed) {
+        if (c == QLatin1Char('/') || c.isLetterOrNumber())
+            key += c;
+    }
+    return key;
+}
+
+const NamedField *findField(const QString &text, QStringList *alike)
 {
     const std::vector<NamedField> &fields = namedFields();
     for (const NamedField &field : fields) {
         if (field.name == text)
             return &field;
     }
+    // The key with its gaps first: where two names share a loose key, the gaps tell them
+    // apart.
     const QString key = nameKey(text);
     if (key.isEmpty())
         return nullptr;
     for (const NamedField &field : fields) {
         if (nameKey(field.name) == key)
             return &field;
+    }
+    const QString loose = looseKey(text);
+    std::vector<const NamedField *> found;
+    for (const NamedField &field : fields) {
+        if (looseKey(field.name) == loose)
+            found.push_back(&field);
+    }
+    if (found.size() == 1)
+        return found.front();
+    if (alike) {
+        alike->clear();
+        for (const NamedField *field : found)
+            *alike << field->name;
     }
     return nullptr;
 }
@@ -103,9 +129,9 @@ int findLanguageName(const QString &text)
         if (QString::fromUtf8(languages[i]) == text)
             return i;
     }
-    const QString key = nameKey(text);
+    const QString key = looseKey(text);
     for (int i = 0; i < count; ++i) {
-        if (!key.isEmpty() && nameKey(QString::fromUtf8(languages[i])) == key)
+        if (!key.isEmpty() && looseKey(QString::fromUtf8(languages[i])) == key)
             return i;
     }
     return -1;

@@ -7,6 +7,7 @@
 #include "core/FieldTables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,8 +33,13 @@ const std::vector<NamedField> &namedFields();
 // "pokemon-trainer"). A "/" stays, so "Games & More/KOs" keeps its two parts.
 QString nameKey(const QString &text);
 
-// The field whose name is `text` exactly or by its key; nullptr if there is none.
-const NamedField *findField(const QString &text);
+// The form names are matched by when nothing closer does: accents, case, blanks and
+// punctuation all dropped ("rob" is "R.O.B.", "pacman" is "PAC-MAN"). A "/" stays.
+QString looseKey(const QString &text);
+
+// The field whose name is `text` exactly, by its key, or by its loose key; nullptr if there
+// is none, or if the loose key names several fields, whose names then go into `alike`.
+const NamedField *findField(const QString &text, QStringList *alike = nullptr);
 
 // The language whose entry is `text`, exactly or by its key; -1 if there is none.
 int findLanguageName(const QString &text);

@@ -2,13 +2,25 @@
 #include "SaveFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef TARNWICK_HAVE_ACL
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+#include <sys/acl.h>
 #endif
 
 namespace {
@@ -18,15 +30,84 @@ FileResult failed(const QString &reason)
     return {FileResult::Failed, reason};
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SaveFile", text);
+}
+
+#ifdef Q_OS_UNIX
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why a link that leads to no file does not: it loops, or its target is missing.
+QString brokenLink(const QString &path)
+{
+    struct stat target {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0 && errno == ELOOP)
+        return tr("It is a link that loops.");
+    return tr("It is a link that leads to no file.");
+}
+
+// A save first writes "NAME.XXXXXX" beside the file; where that name is longer than the
+// file system allows, the system's own reason says only "Unknown error".
+QString temporaryTooLong(const QString &target)
+{
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = 255;
+    const int length = QFile::encodeName(info.fileName()).size();
+    if (length <= limit - 7)
+        return {};
+    return tr("%1: a save first writes a temporary named after the file with 7 more bytes, and "
+              "this folder allows names of at most %2 bytes, so the name must be %3 bytes or "
+              "shorter.")
+        .arg(systemReason(ENAMETOOLONG))
+        .arg(limit)
+        .arg(limit - 7);
+}
+
+// Whether a save cannot write the folder it would put its new file in.
+bool folderRefused(const QString &target)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    return ::access(folder.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+#else
+QString brokenLink(const QString &)
+{
+    return QCoreApplication::translate("SaveFile", "It is a link that leads to no file.");
+}
+
+QString temporaryTooLong(const QString &)
+{
+    return {};
+}
+
+bool folderRefused(const QString &target)
+{
+    return !QFileInfo(QFileInfo(target).absolutePath()).isWritable();
+}
+#endif
+
 // Why `path` cannot be a save, or a null string when it can (or does not exist yet). A pipe
-// or a device would block on open or read without end, and a save over one would replace it.
+// or a device would block on open or read without end, and a save over one would replace it;
+// a save over a link that leads nowhere would replace the link.
 QString notASaveFile(const QString &path)
 {
+    if (path.isEmpty())
+        return tr("No file name was given.");
     const QFileInfo info(path);
     if (info.isDir())
-        return QCoreApplication::translate("SaveFile", "It is a folder.");
+        return tr("It is a folder.");
+    if (info.isSymLink() && !info.exists())
+        return brokenLink(path);
     if (info.exists() && !info.isFile())
-        return QCoreApplication::translate("SaveFile", "It is not a regular file.");
+        return tr("It is not a regular file.");
     return {};
 }
 
@@ -64,7 +145,118 @@ bool takeOver(int fd, const struct stat &old)
 }
 #endif
 
+#ifdef TARNWICK_HAVE_ACL
+// The rights the owning group has under `acl`: its own entry, as far as the mask lets it.
+mode_t owningGroupBits(acl_t acl)
+{
+    int group = 7;
+    int mask = 7;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1;
+         which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t permissions;
+        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0)
+            continue;
+        const int bits = (acl_get_perm(permissions, ACL_READ) == 1 ? 4 : 0) |
+                         (acl_get_perm(permissions, ACL_WRITE) == 1 ? 2 : 0) |
+                         (acl_get_perm(permissions, ACL_EXECUTE) == 1 ? 1 : 0);
+        if (tag == ACL_GROUP_OBJ)
+            group = bits;
+        else if (tag == ACL_MASK)
+            mask = bits;
+    }
+    return mode_t(group & mask) << 3;
+}
+
+// Puts the old file's ACL and extended attributes on the new file `to`. With an ACL, the
+// mode's group bits are its mask, which may grant the owning group more than its own entry
+// did; so where the ACL cannot be set, the group bits become that entry. Attributes the
+// system keeps to itself or to root (xattr.conf, security.*) stay behind, which grants no
+// one anything.
+void keepAccess(const QByteArray &oldName, int oldFd, int to)
+{
+    if (oldFd >= 0)
+        attr_copy_fd(oldName.constData(), oldFd, oldName.constData(), to, nullptr, nullptr);
+    const acl_t acl =
+        oldFd >= 0 ? acl_get_fd(oldFd) : acl_get_file(oldName.constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return; // no ACLs here: the mode says it all
+    struct stat now {
+    };
+    if (acl_set_fd(to, acl) != 0 && fstat(to, &now) == 0)
+        fchmod(to, (now.st_mode & 07707) | owningGroupBits(acl));
+    acl_free(acl);
+}
+#endif
+
 } // namespace
+
+#ifdef Q_OS_UNIX
+SaveLock::~SaveLock()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+FileResult SaveLock::acquire(const QString &path, int waitMs)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+    const QByteArray name = QFile::encodeName(path);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // Only a regular file is opened: opening a device may already do something.
+        struct stat seen {
+        };
+        if (::stat(name.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
+            return {};
+        // A lock needs no access to the contents, so a file the saver may only write will do.
+        int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (opened < 0 && errno == EACCES)
+            opened = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        struct stat locked {
+        };
+        if (opened < 0)
+            return {}; // the save goes on and says why it cannot
+        if (fstat(opened, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+            ::close(opened);
+            return {};
+        }
+        while (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                // A file system without locks: nothing to wait for.
+                fd = opened;
+                return {};
+            }
+            if (waited.elapsed() >= waitMs) {
+                ::close(opened);
+                return failed(tr("Another program has been saving this file for %1 seconds; "
+                                 "nothing was written. Try again once it is done.")
+                                  .arg(waitMs / 1000.0));
+            }
+            QThread::msleep(5);
+        }
+        struct stat now {
+        };
+        if (::stat(name.constData(), &now) == 0 && now.st_dev == locked.st_dev &&
+            now.st_ino == locked.st_ino) {
+            fd = opened;
+            return {};
+        }
+        ::close(opened); // replaced while this one waited: lock the file there now
+    }
+}
+#else
+SaveLock::~SaveLock() = default;
+
+FileResult SaveLock::acquire(const QString &, int)
+{
+    return {};
+}
+#endif
 
 LoadResult loadSave(const QString &path)
 {
@@ -87,37 +279,59 @@ LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen)
     if (file.error() != QFileDevice::NoError)
         return {failed(file.errorString()), {}};
     if (bytes.size() != SaveImage::FileSize)
-        return {
-            failed(QCoreApplication::translate("SaveFile", "The file changed while it was read.")),
-            {}};
+        return {failed(tr("The file changed while it was read.")), {}};
     return {{}, SaveImage(std::move(bytes))};
 }
 
-FileResult storeSave(const SaveImage &image, const QString &path)
+FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock *held)
 {
     const QString refusal = notASaveFile(path);
     if (!refusal.isNull())
         return failed(refusal);
+    // The temporary goes beside the file a link leads to.
+    const QFileInfo info(path);
+    const QString target = info.exists() ? info.canonicalFilePath() : path;
+    const QString tooLong = temporaryTooLong(target);
+    if (!tooLong.isEmpty())
+        return failed(tooLong);
+    SaveLock ownLock;
+    if (!held) {
+        const FileResult locked = ownLock.acquire(path);
+        if (!locked.ok())
+            return locked;
+    }
+    [[maybe_unused]] const SaveLock &lock = held ? *held : ownLock;
 #ifdef Q_OS_UNIX
     // Follows a link, as QSaveFile does: the file replaced is the one it points to.
     struct stat old {
     };
-    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    const QByteArray oldName = QFile::encodeName(path);
+    const bool replacing = ::stat(oldName.constData(), &old) == 0;
 #endif
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (folderRefused(target))
+            return failed(tr("%1: a save writes its new file in the folder before it takes the "
+                             "old one's place, and the folder \"%2\" cannot be written.")
+                              .arg(file.errorString(),
+                                   QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
         return failed(file.errorString());
+    }
     if (!writeAll(file, image.bytes())) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failed(reason);
     }
 #ifdef Q_OS_UNIX
-    // Before the commit, so the saved name never shows the wrong owner or mode. A file
+    // Before the commit, so the saved name never shows the wrong owner, mode or ACL. A file
     // system without owners or modes (FAT) refuses them, which is no reason to fail the save.
-    if (replacing)
+    if (replacing) {
         takeOver(file.handle(), old);
+#ifdef TARNWICK_HAVE_ACL
+        keepAccess(oldName, lock.handle(), file.handle());
+#endif
+    }
 #endif
     if (!file.commit())
         return failed(file.errorString());

@@ -33,9 +33,37 @@ LoadResult loadSave(const QString &path);
 // was checked.
 LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen);
 
+// An advisory lock on the file a name leads to, held from the read of a save to the replace
+// that writes it back, so two saves of one file take turns instead of one dropping the
+// other's edits. Only programs that ask for it wait for it. A name that leads to no file yet
+// needs none. Unix only; elsewhere acquiring it does nothing.
+class SaveLock
+{
+public:
+    SaveLock() = default;
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+    ~SaveLock();
+
+    // How long a save waits for another one before it gives up.
+    static constexpr int defaultWaitMs = 10000;
+
+    // Waits up to `waitMs` for the lock on the file `path` leads to. A save replaces the
+    // file by a rename, so once the lock is held the name must still lead to the file
+    // locked; if it does not, it starts over with the file the name leads to now.
+    FileResult acquire(const QString &path, int waitMs = defaultWaitMs);
+    // The locked file, open, or -1.
+    int handle() const { return fd; }
+
+private:
+    int fd = -1;
+};
+
 // Writes the whole image through a temporary file that replaces `path` only once it is
 // complete, so a failed save never leaves a half-written file behind. The new file takes the
-// old one's owner and group where the process may set them, and its mode; a new name gets
-// the mode the umask leaves. A target that exists and is not a regular file (or a link to
-// one) is refused before anything is written.
-FileResult storeSave(const SaveImage &image, const QString &path);
+// old one's owner and group where the process may set them, its mode, and on Linux its ACL
+// and extended attributes; where the ACL cannot be kept, the mode grants no more than the
+// ACL did. A new name gets the mode the umask leaves. A target that exists and is not a
+// regular file (or a link to one), or a link that leads to none, is refused before anything
+// is written. The lock on `path` is taken around the write unless `held` is it already.
+FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);

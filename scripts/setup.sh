@@ -5,10 +5,13 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# help2man writes the manual pages; bash-completion is for the completion's test; the last
-# five are for the package check: dpkg-shlibdeps, the two desktop validators, file and lintian.
+# help2man writes the manual pages; libacl1-dev and libattr1-dev let a save keep a file's ACL
+# and extended attributes, and acl and attr are the tools the tests check them with;
+# bash-completion is for the completion's test; the last five are for the package check:
+# dpkg-shlibdeps, the two desktop validators, file and lintian.
 packages=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools fonts-dejavu-core help2man
-          bash-completion dpkg-dev desktop-file-utils appstream file lintian "$@")
+          libacl1-dev libattr1-dev acl attr bash-completion
+          dpkg-dev desktop-file-utils appstream file lintian "$@")
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

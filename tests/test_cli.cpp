@@ -320,6 +320,9 @@ void TestCli::fileProblems()
          "Could not save the file",
          noFolder},
         {{QStringLiteral("show"), shortFile}, "Not a valid savefile!", {}},
+        {{QStringLiteral("show"), QString()},
+         "tarnwick-cli: \"\": Could not open the file: No file name was given.",
+         {}},
         {{QStringLiteral("show"), missing, QStringLiteral("--json")},
          "Could not open the file",
          {}},
@@ -377,6 +380,13 @@ void TestCli::namesAreFoundByTextOrKey()
         QVERIFY2(!key.isEmpty() && keys.insert(key).second, qPrintable(field.name));
     }
     QCOMPARE(int(namedFields().size()), 1 + 19 + 71 + 50);
+    // With every gap dropped two names could meet; such a form names neither, but both.
+    for (const NamedField &field : namedFields()) {
+        QStringList alike;
+        const NamedField *found = findField(looseKey(field.name), &alike);
+        QVERIFY2(found == &field || (!found && alike.contains(field.name) && alike.size() > 1),
+                 qPrintable(field.name));
+    }
 
     const struct {
         const char *text;
@@ -389,6 +399,12 @@ void TestCli::namesAreFoundByTextOrKey()
         {"r.o.b", "R.O.B."},
         {"games-more/classic-mode-clears", "Games & More/Classic Mode Clears"},
         {"Combined / KOs", "Combined/KOs"},
+        {"rob", "R.O.B."},
+        {"pacman", "PAC-MAN"},
+        {"drmario", "Dr. Mario"},
+        {"snacks", "Snack (S)"},
+        {"50damage", "50% Damage"},
+        {"gamesmore/classicmodeclears", "Games & More/Classic Mode Clears"},
         {"", nullptr},
         {"--", nullptr},
         {"Snack", nullptr},

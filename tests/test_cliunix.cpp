@@ -13,6 +13,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 Q_DECLARE_METATYPE(QVector<BytePatch>)
 
 namespace {
@@ -119,6 +123,8 @@ private slots:
     void programReadsAndWritesStreams();
     void outputFailures_data();
     void outputFailures();
+    void concurrentSavesKeepBothEdits();
+    void namesKeepTheirBytes();
 };
 
 void TestCliUnix::conventions_data()
@@ -329,6 +335,26 @@ void TestCliUnix::editsRefused_data()
         "EDITS: language/value: 11 is no language");
     row("language name and value", R"({"language": {"value": 1, "name": "Deutsch"}})",
         "EDITS: language: the value 1 and the name \"Deutsch\" disagree");
+    row("language name null", R"({"language": {"value": 0, "name": null}})",
+        "EDITS: language: the value 0 and the name null disagree");
+    row("key twice", R"({"amounts": {"Hammers": 5, "Gold": 5, "Gold": 7}})",
+        "EDITS: amounts/Gold: appears twice in one object");
+    row("key twice, once escaped", R"({"amounts": {"Hammers": 5, "Gold": 5, "G\u006fld": 7}})",
+        "EDITS: amounts/Gold: appears twice in one object");
+    row("group twice", R"({"amounts": {"Gold": 5}, "amounts": {"SP": 5}})",
+        "EDITS: amounts: appears twice in one object");
+    row("key twice in an array", R"({"amounts": {"Hammers": 5}, "x": [{"a": 1, "a": 2}]})",
+        "EDITS: x/0/a: appears twice in one object");
+    row("two spellings of an amount", R"({"amounts": {"Hammers": 5, "gold": 7, "Gold": 5}})",
+        "EDITS: amounts/gold: names the same field as amounts/Gold");
+    row("two spellings of a fighter",
+        R"({"amounts": {"Hammers": 5}, "fighters": {"R.O.B.": {"flag": 1}, "rob": {"flag": 1}}})",
+        "EDITS: fighters/rob: names the same field as fighters/R.O.B.");
+    row("two spellings of a section",
+        R"({"amounts": {"Hammers": 5}, "stats": {"Combined": {"KOs": 1}, "combined": {}}})",
+        "EDITS: stats/combined: names the same field as stats/Combined");
+    row("control character in a key", R"({"amounts": {"Hammers": 5, "Gold\u0000": 5}})",
+        "EDITS: amounts/Gold\\u0000: a key may not hold a control character");
     row("not JSON", "{\"amounts\": ", "EDITS: not a JSON document: ");
     row("not an object", "[1, 2]", "EDITS: an edits document is a JSON object");
 }
@@ -821,6 +847,83 @@ void TestCliUnix::outputFailures()
     // Nothing lands in the folder, whatever took the closed descriptors' numbers.
     QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")}));
+void TestCliUnix::concurrentSavesKeepBothEdits()
+{
+#ifdef Q_OS_UNIX
+    // Without the lock most pairs kept only one of the two edits, and both said so.
+    SaveFolder folder;
+    const QString path = folder.path(QStringLiteral("s.bin"));
+    const QByteArray base = editBase();
+    const QStringList gold = {QStringLiteral("set"), path, QStringLiteral("--in-place"),
+                              QStringLiteral("Gold=111")};
+    const QStringList hammers = {QStringLiteral("set"), path, QStringLiteral("--in-place"),
+                                 QStringLiteral("Hammers=22")};
+    const QString both = folder.path(QStringLiteral("both.bin"));
+    QCOMPARE(cli({QStringLiteral("set"), folder.write(QStringLiteral("base.bin"), base),
+                  QStringLiteral("--out"), both, QStringLiteral("Gold=111"),
+                  QStringLiteral("Hammers=22")})
+                 .status,
+             0);
+    const QByteArray expected = readAll(both);
+    int lost = 0;
+    const int pairs = 100;
+    for (int pair = 0; pair < pairs; ++pair) {
+        folder.write(QStringLiteral("s.bin"), base);
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(TARNWICK_CLI_PATH), gold);
+        second.start(QStringLiteral(TARNWICK_CLI_PATH), hammers);
+        QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        if (readAll(path) != expected)
+            ++lost;
+    }
+    QCOMPARE(lost, 0);
+#else
+    QSKIP("the lock is Unix only");
+#endif
+}
+
+void TestCliUnix::namesKeepTheirBytes()
+{
+#ifdef Q_OS_LINUX
+    // The names are made by the shell, so they reach the program as the bytes they are.
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
+    QProcess shell;
+    shell.setWorkingDirectory(folder.path(QString()));
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
+                                "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
+                                "'new\\377.bin')\" Hammers=6 &&"
+                                "\"$0\" show \"$(printf 'new\\377.bin')\" --json"),
+                 QStringLiteral(TARNWICK_CLI_PATH)});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.readAllStandardError(), QByteArray());
+    QCOMPARE(shell.exitCode(), 0);
+    const QJsonObject amounts = parsed(QString::fromUtf8(shell.readAllStandardOutput()))
+                                    .value(QStringLiteral("amounts"))
+                                    .toObject();
+    QCOMPARE(amounts.value(QStringLiteral("Gold")).toInt(), 5);
+    QCOMPARE(amounts.value(QStringLiteral("Hammers")).toInt(), 6);
+    const QByteArray dir = QFile::encodeName(folder.path(QString())) + '/';
+    const auto exists = [&](const char *name) {
+        return access((dir + name).constData(), F_OK) == 0;
+    };
+    const bool fe = exists("new\xfe.bin");
+    const bool ff = exists("new\xff.bin");
+    const bool replaced = exists("new\xef\xbf\xbd.bin");
+    // The folder's own clean-up goes by this process's names, which would not find them.
+    for (const char *name : {"new\xfe.bin", "new\xff.bin", "new\xef\xbf\xbd.bin"})
+        unlink((dir + name).constData());
+    QVERIFY(fe);
+    QVERIFY(ff);
+    QVERIFY(!replaced);
+#else
+    QSKIP("file names are bytes on Linux");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCliUnix)

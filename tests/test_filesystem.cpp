@@ -6,6 +6,7 @@
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "core/FieldTables.h"
+#include "core/FileNames.h"
 #include "core/SaveEdits.h"
 #include "core/SaveFile.h"
 
@@ -17,6 +18,7 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -142,6 +144,9 @@ private slots:
     void newFileTakesUmask_data();
     void newFileTakesUmask();
     void saveReplacesHardLinkedName();
+    void saveKeepsAclAndAttributes_data();
+    void saveKeepsAclAndAttributes();
+    void namesKeepTheirBytes();
     void fileChangedWhileRead_data();
     void fileChangedWhileRead();
 
@@ -219,6 +224,21 @@ void TestFileSystem::failedSaveIsReported_data()
 #ifdef Q_OS_UNIX
         {"pipe", QStringLiteral("pipe"), notRegular, true},
         {"link to a pipe", QStringLiteral("link to pipe"), notRegular, false},
+        {"looping link", QStringLiteral("loop"), QStringLiteral("It is a link that loops."), true},
+        {"link to nothing", QStringLiteral("dangling"),
+         QStringLiteral("It is a link that leads to no file."), false},
+        {"name too long for its temporary", QString(249, QLatin1Char('n')),
+         QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)) +
+             QStringLiteral(": a save first writes a temporary named after the file with 7 more "
+                            "bytes, and this folder allows names of at most 255 bytes, so the "
+                            "name must be 248 bytes or shorter."),
+         true},
+        // FOLDER stands for the folder's path.
+        {"folder not writable", QStringLiteral("locked/old.bin"),
+         QString::fromLocal8Bit(std::strerror(EACCES)) +
+             QStringLiteral(": a save writes its new file in the folder before it takes the old "
+                            "one's place, and the folder \"FOLDER\" cannot be written."),
+         true},
 #endif
         {"folder", QStringLiteral("folder"), QStringLiteral("It is a folder."), false},
     };
@@ -245,6 +265,19 @@ void TestFileSystem::failedSaveIsReported()
     const QString pipe = folder->path(QStringLiteral("pipe"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QVERIFY(QFile::link(pipe, folder->path(QStringLiteral("link to pipe"))));
+    QVERIFY(QFile::link(QStringLiteral("loop"), folder->path(QStringLiteral("loop"))));
+    QVERIFY(QFile::link(QStringLiteral("nothing"), folder->path(QStringLiteral("dangling"))));
+    // The file of that name is there, and may be written; only its folder may not.
+    const QString locked = folder->path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    folder->write(QStringLiteral("locked/old.bin"), old);
+    QCOMPARE(chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const auto unlock = qScopeGuard([&] { chmod(QFile::encodeName(locked).constData(), 0755); });
+    if (target.startsWith(QLatin1String("locked/")) && geteuid() == 0)
+        QSKIP("root may write any folder");
+    reason.replace(QStringLiteral("FOLDER"), locked);
+    if (target.size() > 200)
+        folder->write(target, old);
 #endif
     const QString path = folder->path(target);
     const QStringList before = listing(folder->path(QString()));
@@ -281,6 +314,8 @@ void TestFileSystem::failedSaveIsReported()
     }
     QCOMPARE(listing(folder->path(QString())), before);
     QVERIFY(readAll(folder->path(QStringLiteral("old.bin"))) == old);
+    if (QFileInfo(path).isFile())
+        QVERIFY(readAll(path) == old);
 }
 
 void TestFileSystem::saveKeepsOwnerAndMode_data()
@@ -395,6 +430,104 @@ void TestFileSystem::saveReplacesHardLinkedName()
     QVERIFY(storeSave(SaveImage{patternedSave()}, target).ok());
     QVERIFY(readAll(target) == patternedSave());
     QVERIFY(readAll(other) == old);
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// Runs a tool of the acl and attr packages; its standard output, or nullopt if it failed.
+std::optional<QByteArray> tool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+#endif
+
+void TestFileSystem::saveKeepsAclAndAttributes_data()
+{
+    QTest::addColumn<Saver>("saver");
+    for (Saver saver : savers)
+        QTest::addRow("%s", saverName(saver)) << saver;
+}
+
+void TestFileSystem::saveKeepsAclAndAttributes()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(Saver, saver);
+    const QString input = folder->write(QStringLiteral("in.bin"), savedBytes());
+    const QString old =
+        folder->write(QStringLiteral("old.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
+    QCOMPARE(chmod(QFile::encodeName(old).constData(), 0600), 0);
+    // The ACL's mask lets "nobody" in, and would let the owning group in too if it became the
+    // group bits.
+    if (!tool(QStringLiteral("setfacl"),
+              {QStringLiteral("-m"), QStringLiteral("u:nobody:rw"), old}))
+        QSKIP("setfacl is missing, or this file system takes no ACL");
+    if (!tool(QStringLiteral("setfattr"), {QStringLiteral("-n"), QStringLiteral("user.tarnwick"),
+                                           QStringLiteral("-v"), QStringLiteral("kept"), old}))
+        QSKIP("setfattr is missing, or this file system takes no user attribute");
+    const auto access = [&] {
+        return *tool(QStringLiteral("getfacl"), {old}) +
+               tool(QStringLiteral("getfattr"), {QStringLiteral("-d"), old}).value_or("failed");
+    };
+    const QByteArray before = access();
+    QVERIFY(before.contains("user:nobody:rw-") && before.contains("group::---"));
+    QVERIFY(before.contains("user.tarnwick=\"kept\""));
+
+    if (saver == Saver::CommandLine) {
+        QProcess process;
+        process.start(
+            QStringLiteral(TARNWICK_CLI_PATH),
+            {QStringLiteral("set"), old, QStringLiteral("--in-place"), QStringLiteral("Gold=51")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+    } else {
+        const Told told = saveThrough(saver, input, old, false);
+        QVERIFY2(told.ok, qPrintable(told.reason));
+        QCOMPARE(readAll(old), savedBytes());
+    }
+    QCOMPARE(access(), before);
+#else
+    QSKIP("ACLs and extended attributes are kept on Linux");
+#endif
+}
+
+void TestFileSystem::namesKeepTheirBytes()
+{
+#ifdef Q_OS_LINUX
+    // As both programs do first thing.
+    keepFileNameBytes();
+    const QByteArray dir = QFile::encodeName(folder->path(QString())) + '/';
+    const QByteArray existing = dir + "lat\xe9.bin";
+    const int fd = ::open(existing.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray saved = savedBytes();
+    QCOMPARE(::write(fd, saved.constData(), size_t(saved.size())), ssize_t(saved.size()));
+    ::close(fd);
+
+    bool opened = false;
+    QVERIFY(expectNoModal([&] { opened = app->openPath(QFile::decodeName(existing)); }));
+    QVERIFY(opened);
+    // Two names a byte apart are two files, and neither is the one U+FFFD would make.
+    for (const char *name : {"new\xfe.bin", "new\xff.bin"}) {
+        bool stored = false;
+        QVERIFY(expectNoModal([&] { stored = app->savePath(QFile::decodeName(dir + name)); }));
+        QVERIFY(stored);
+        QCOMPARE(readAll(QFile::decodeName(dir + name)), saved);
+    }
+    struct stat st {
+    };
+    QVERIFY(::stat((dir + "new\xef\xbf\xbd.bin").constData(), &st) != 0);
+    QCOMPARE(::stat((dir + "new\xfe.bin").constData(), &st), 0);
+#else
+    QSKIP("file names are bytes on Linux");
+#endif
 }
 
 void TestFileSystem::fileChangedWhileRead_data()

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -26,6 +29,8 @@ private slots:
     void roundTripIsIdentical();
     void storeIntoMissingFolderFails();
     void failedStoreKeepsOldFile();
+    void lockWaitsThenGivesUp();
+    void lockFollowsAReplacedName();
 };
 
 void TestSaveFile::loadBySize_data()
@@ -61,6 +66,7 @@ void TestSaveFile::loadFailures_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("missing file") << QStringLiteral("vanished.bin");
     QTest::newRow("folder") << QStringLiteral("folder.bin");
+    QTest::newRow("no name") << QString();
 #ifdef Q_OS_UNIX
     QTest::newRow("pipe") << QStringLiteral("pipe.bin");
 #endif
@@ -76,7 +82,7 @@ void TestSaveFile::loadFailures()
              0);
 #endif
 
-    const LoadResult loaded = loadSave(folder.path(name));
+    const LoadResult loaded = loadSave(name.isEmpty() ? name : folder.path(name));
     QCOMPARE(loaded.result.status, FileResult::Failed);
     QVERIFY(!loaded.result.reason.isEmpty());
     QVERIFY(!loaded.image);
@@ -130,6 +136,72 @@ void TestSaveFile::failedStoreKeepsOldFile()
              QStringList{QStringLiteral("system_data.bin")});
 #else
     QSKIP("needs a file-size limit to make the disk look full");
+#endif
+}
+
+void TestSaveFile::lockWaitsThenGivesUp()
+{
+#ifdef Q_OS_UNIX
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
+    SaveLock first;
+    QVERIFY(first.acquire(path).ok());
+    QVERIFY(first.handle() >= 0);
+
+    SaveLock second;
+    const FileResult waited = second.acquire(path, 300);
+    QCOMPARE(waited.status, FileResult::Failed);
+    QCOMPARE(waited.reason, QStringLiteral("Another program has been saving this file for 0.3 "
+                                           "seconds; nothing was written. Try again once it is "
+                                           "done."));
+    // The holder's own save does not wait for itself.
+    QVERIFY(storeSave(SaveImage{QByteArray(int(SaveImage::FileSize), '\0')}, path, &first).ok());
+    QCOMPARE(readAll(path), QByteArray(int(SaveImage::FileSize), '\0'));
+
+    // A name that leads to no file yet needs no lock.
+    SaveLock fresh;
+    QVERIFY(fresh.acquire(folder.path(QStringLiteral("new.bin")), 0).ok());
+    QCOMPARE(fresh.handle(), -1);
+#else
+    QSKIP("the lock is Unix only");
+#endif
+}
+
+void TestSaveFile::lockFollowsAReplacedName()
+{
+#ifdef Q_OS_UNIX
+    // A waiter that gets the lock on a file the name no longer leads to must not write
+    // through it: it starts over with the file there now.
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
+    std::optional<SaveLock> holder(std::in_place);
+    QVERIFY(holder->acquire(path).ok());
+
+    SaveLock waiter;
+    FileResult waited;
+    std::atomic<bool> done{false};
+    std::thread thread([&] {
+        waited = waiter.acquire(path);
+        done = true;
+    });
+    QTest::qWait(100);
+    const bool waitedMeanwhile = !done;
+    const FileResult stored =
+        storeSave(SaveImage{QByteArray(int(SaveImage::FileSize), '\0')}, path, &*holder);
+    holder.reset();
+    thread.join();
+    QVERIFY(waitedMeanwhile);
+    QVERIFY(stored.ok());
+    QVERIFY(waited.ok());
+    struct stat locked {
+    };
+    struct stat named {
+    };
+    QCOMPARE(fstat(waiter.handle(), &locked), 0);
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &named), 0);
+    QCOMPARE(locked.st_ino, named.st_ino);
+#else
+    QSKIP("the lock is Unix only");
 #endif
 }
 

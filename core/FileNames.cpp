@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileNames.h"
+
+#include <QTextCodec>
+
+namespace {
+
+constexpr ushort escapeBase = 0xDC00;
+
+// The length of the valid UTF-8 sequence at `s` (at most `left` bytes) and its code point,
+// or 0 when the bytes there are not one.
+int sequenceAt(const uchar *s, int left, uint &codePoint)
+{
+    const uchar lead = s[0];
+    int length;
+    uint minimum;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        minimum = 0x80;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        minimum = 0x800;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        minimum = 0x10000;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (left < length)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (s[i] & 0x3F);
+    }
+    // Overlong forms, encoded surrogates and code points past Unicode are not UTF-8; taking
+    // them would give two spellings of one name.
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+class ByteKeepingUtf8 : public QTextCodec
+{
+public:
+    QByteArray name() const override { return QByteArrayLiteral("UTF-8 (file name bytes)"); }
+    int mibEnum() const override { return -106; }
+
+protected:
+    QString convertToUnicode(const char *in, int length, ConverterState *) const override
+    {
+        QString out;
+        out.reserve(length);
+        const auto *bytes = reinterpret_cast<const uchar *>(in);
+        for (int i = 0; i < length;) {
+            uint codePoint = 0;
+            const int used = sequenceAt(bytes + i, length - i, codePoint);
+            if (used == 0) {
+                out += QChar(ushort(escapeBase + bytes[i]));
+                ++i;
+                continue;
+            }
+            if (QChar::requiresSurrogates(codePoint)) {
+                out += QChar(QChar::highSurrogate(codePoint));
+                out += QChar(QChar::lowSurrogate(codePoint));
+            } else {
+                out += QChar(ushort(codePoint));
+            }
+            i += used;
+        }
+        return out;
+    }
+
+    QByteArray convertFromUnicode(const QChar *in, int length, ConverterState *) const override
+    {
+        QByteArray out;
+        out.reserve(length);
+        for (int i = 0; i < length; ++i) {
+            uint codePoint = in[i].unicode();
+            if (in[i].isHighSurrogate() && i + 1 < length && in[i + 1].isLowSurrogate()) {
+                codePoint = QChar::surrogateToUcs4(in[i], in[i + 1]);
+                ++i;
+            } else if (codePoint >= escapeBase + 0x80 && codePoint <= escapeBase + 0xFF) {
+                out += char(codePoint - escapeBase);
+                continue;
+            } else if (in[i].isSurrogate()) {
+                out += '?';
+                continue;
+            }
+            if (codePoint < 0x80) {
+                out += char(codePoint);
+            } else if (codePoint < 0x800) {
+                out += char(0xC0 | (codePoint >> 6));
+                out += char(0x80 | (codePoint & 0x3F));
+            } else if (codePoint < 0x10000) {
+                out += char(0xE0 | (codePoint >> 12));
+                out += char(0x80 | ((codePoint >> 6) & 0x3F));
+                out += char(0x80 | (codePoint & 0x3F));
+            } else {
+                out += char(0xF0 | (codePoint >> 18));
+                out += char(0x80 | ((codePoint >> 12) & 0x3F));
+                out += char(0x80 | ((codePoint >> 6) & 0x3F));
+                out += char(0x80 | (codePoint & 0x3F));
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+void keepFileNameBytes()
+{
+#ifdef Q_OS_UNIX
+    // Another locale's codec takes every byte already, or is not one to second-guess.
+    if (QTextCodec::codecForLocale()->mibEnum() != 106)
+        return;
+    // Qt keeps every codec made for the rest of the run.
+    static ByteKeepingUtf8 *const codec = new ByteKeepingUtf8;
+    QTextCodec::setCodecForLocale(codec);
+#endif
+}
