@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/App.h"
+#include "gui/DisplayScale.h"
 #include "gui/Startup.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         return request.exitStatus;
     }
 
+    setupDisplayScale();
     QApplication app(argc, argv);
     setupApplication(app);
     App window;

@@ -53,9 +53,15 @@ void App::showSprite(QWidget *tab, const QString &image, int x, int y)
 {
     auto *sprite = new QLabel(tab);
     // A missing file gives a null pixmap, which leaves the place empty.
+    // On a scaled screen Qt loads the "@2x" file, which keeps its extra pixels at 20 x 20.
     const QPixmap picture(image);
-    if (!picture.isNull())
-        sprite->setPixmap(picture.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    if (!picture.isNull()) {
+        const qreal ratio = picture.devicePixelRatio();
+        QPixmap shown =
+            picture.scaled(QSize(20, 20) * ratio, Qt::KeepAspectRatio, Qt::FastTransformation);
+        shown.setDevicePixelRatio(ratio);
+        sprite->setPixmap(shown);
+    }
     sprite->move(x, y);
     sprite->show();
 }
