@@ -7,6 +7,7 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include "gui/DisplayScale.h"
 #include "gui/FighterTile.h"
 
 #include <QApplication>
@@ -39,16 +40,7 @@ QPixmap cachedPicture(const QString &path)
     const QString key = doubled ? path + QStringLiteral("@2x") : path;
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        QImage image;
-        if (doubled) {
-            QString large = path;
-            large.insert(large.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-            if (image.load(large))
-                image.setDevicePixelRatio(2);
-        }
-        if (image.isNull())
-            image.load(path);
-        picture = QPixmap::fromImage(image);
+        picture = QPixmap::fromImage(sharpestPicture(path, qApp->devicePixelRatio()));
         QPixmapCache::insert(key, picture);
     }
     return picture;

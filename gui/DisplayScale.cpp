@@ -2,6 +2,7 @@
 #include "gui/DisplayScale.h"
 
 #include <QGuiApplication>
+#include <QImage>
 
 void setupDisplayScale()
 {
@@ -12,4 +13,18 @@ void setupDisplayScale()
     // Rounding to whole factors would turn 125% and 150% into 100% with larger fonts again.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+QImage sharpestPicture(const QString &path, qreal ratio)
+{
+    QImage image;
+    if (ratio > 1) {
+        QString large = path;
+        large.insert(large.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (image.load(large))
+            image.setDevicePixelRatio(2);
+    }
+    if (image.isNull())
+        image.load(path);
+    return image;
 }

@@ -7,3 +7,11 @@
 // QT_SCALE_FACTOR=1.25 all give the same window at 1.25. Pictures then come in their "@2x"
 // form wherever the scale is above 1.
 void setupDisplayScale();
+
+#include <QImage>
+#include <QString>
+
+// The picture at `path` in its form for a screen at `ratio`: above 1 its "@2x" file where
+// there is one, marked as such, otherwise the file itself. (QIcon finds the "@2x" file on
+// its own; QPixmap and QImage do not.)
+QImage sharpestPicture(const QString &path, qreal ratio);
