@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CommandLine.h"
 #include "gui/App.h"
+#include "gui/DisplayScale.h"
 #include "gui/Startup.h"
 
 #include "core/FileNames.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     if (request.exitNow && !request.unknownOption)
         return finishStartup(request, streams);
 
+    setupDisplayScale();
     // Qt takes its own options out of argv; what is left must be the program's.
     QApplication app(argc, argv);
     request = parseStartup(QCoreApplication::arguments());

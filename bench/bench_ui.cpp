@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures how long each window the program builds itself takes from the call that opens it to
-// its first paint, against an empty dialog of the same size and flags opened the same way in
-// the same run, and prints the ratios. Not a test: figures depend on the machine.
+// Measures the program's start-up, from launch to the main window's first paint, against an
+// empty fusion window of the same size started the same way; and how long each window the
+// program builds itself takes from the call that opens it to its first paint, against an empty
+// dialog of the same size and flags opened the same way in the same run. Both at scale 1 and at
+// scale 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
+// machine.
 //
-// Runs headless (offscreen) unless a display is set, e.g. under xvfb-run. Arguments, if any,
-// pick the windows to measure by the start of their names ("Character", "About").
+// Runs headless (offscreen, at 96 dpi) unless a display is set, e.g. under xvfb-run.
+// Arguments, if any, pick the windows to measure by the start of their names ("Character",
+// "About").
 
 #include "gui/App.h"
+#include "gui/DisplayScale.h"
 #include "gui/Startup.h"
 
 #include "core/FieldTables.h"
@@ -16,6 +21,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
+#include <QPixmapCache>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -96,13 +105,82 @@ struct Subject {
     std::function<void()> open;
 };
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Launched as a process of its own: builds the program's main window, or an empty one, and
+// ends as soon as it has painted.
+int startupChild(int argc, char *argv[], bool program)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    setupDisplayScale();
+    QApplication qapp(argc, argv);
+    std::unique_ptr<QMainWindow> window;
+    if (program) {
+        setupApplication(qapp);
+        window = std::make_unique<App>();
+    } else {
+        qapp.setStyle(QStringLiteral("fusion"));
+        window = std::make_unique<QMainWindow>();
+        window->setFixedSize(580, 240);
+        window->show();
+    }
+    struct Painted : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && watched->isWindowType() &&
+                static_cast<QWindow *>(watched)->isExposed()) {
+                watched->event(event);
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                return true;
+            }
+            return false;
+        }
+    } painted;
+    qapp.installEventFilter(&painted);
+    return qapp.exec();
+}
+
+// Median milliseconds from launching this program in `mode` to its end.
+double timeStartup(const QString &self, const QString &mode, const char *scale)
+{
+    constexpr int rounds = 11;
+    std::vector<double> times;
+    for (int i = 0; i < rounds + 1; ++i) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+        child.setProcessEnvironment(environment);
+        QElapsedTimer timer;
+        timer.start();
+        child.start(self, {mode});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "bench_ui: the start-up run %s failed\n", qPrintable(mode));
+            std::exit(1);
+        }
+        if (i > 0) // the first run warms the disk cache
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+bool startupBench(const QString &self)
+{
+    std::printf(
+        "start-up to first paint, medians of 11 launches, against an empty fusion window\n");
+    std::printf("%-6s %10s %10s %7s  %s\n", "scale", "empty ms", "program ms", "ratio", "goal");
+    bool allMet = true;
+    for (const char *scale : {"1", "2"}) {
+        const double empty = timeStartup(self, QStringLiteral("--startup-empty"), scale);
+        const double program = timeStartup(self, QStringLiteral("--startup-program"), scale);
+        const bool met = program <= 1.2 * empty;
+        allMet = allMet && met;
+        std::printf("%-6s %10.2f %10.2f %6.2fx  %s\n", scale, empty, program, program / empty,
+                    met ? "met" : "missed (at most 1.2x)");
+    }
+    return allMet;
+}
+
+// The windows at this process's scale.
+bool windowBench(int argc, char *argv[])
+{
+    setupDisplayScale();
     QApplication qapp(argc, argv);
     setupApplication(qapp);
 
@@ -114,12 +192,12 @@ int main(int argc, char *argv[])
         bytes[int(rosterFlag(slot))] = char(slot % 3);
     QFile file(path);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return 1;
+        return false;
     file.close();
 
     App app;
     if (!app.openPath(path))
-        return 1;
+        return false;
     FirstPaintProbe probe(&app);
 
     const Subject subjects[] = {
@@ -144,13 +222,15 @@ int main(int argc, char *argv[])
     constexpr int rounds = 15;
     constexpr double frameMs = 1000.0 / 60.0;
 
-    std::printf("platform %s, font %s %g pt; medians of %d, window against an empty dialog\n",
-                qPrintable(QGuiApplication::platformName()), qPrintable(qapp.font().family()),
-                qapp.font().pointSizeF(), rounds);
-    std::printf("%-18s %10s %10s %7s %9s  %s\n", "window", "floor ms", "window ms", "ratio",
-                "first ms", "goal");
+    std::printf("scale %g, platform %s, font %s %g pt; medians of %d, window against an empty "
+                "dialog\n",
+                app.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
+                qPrintable(qapp.font().family()), qapp.font().pointSizeF(), rounds);
+    std::printf("%-18s %10s %10s %7s %9s %9s  %s\n", "window", "floor ms", "window ms", "ratio",
+                "first ms", "cold ms", "goal");
     bool allMet = true;
-    const QStringList picked = qapp.arguments().mid(1);
+    QStringList picked = qapp.arguments().mid(1);
+    picked.removeAll(QStringLiteral("--windows"));
     for (const Subject &subject : subjects) {
         const QString name = QLatin1String(subject.name);
         if (!picked.isEmpty() && std::none_of(picked.begin(), picked.end(), [&](const QString &p) {
@@ -165,26 +245,76 @@ int main(int argc, char *argv[])
             QDialog empty;
             app.runOwnWindow(empty, subject.title, subject.icon, size);
         };
-        std::vector<double> floor, window;
+        std::vector<double> floor, window, cold;
         for (int i = 0; i < warmUps + rounds; ++i) {
             const double f = probe.measure(openEmpty);
             const double w = probe.measure(subject.open);
+            // As at the first opening, but with fonts and styles warm: one sample of the
+            // first is at the mercy of whatever else the machine does.
+            QPixmapCache::clear();
+            const double c = probe.measure(subject.open);
             if (i >= warmUps) {
                 floor.push_back(f);
                 window.push_back(w);
+                cold.push_back(c);
             }
         }
         const double f = median(floor);
         const double w = median(window);
+        const double c = median(cold);
         const bool isMenu = name == QLatin1String("Character Menu");
-        const bool met = w <= 2 * f && (!isMenu || w < frameMs);
+        // Its first opening decodes the pictures and composes every tile's look.
+        const bool firstMet = !isMenu || app.devicePixelRatioF() > 1 || c < 2 * frameMs;
+        const bool met = w <= 2 * f && (!isMenu || w < frameMs) && firstMet;
         allMet = allMet && met;
-        const char *verdict = met      ? "met"
-                              : isMenu ? "missed (at most 2x and under 16.7 ms)"
-                                       : "missed (at most 2x)";
-        std::printf("%-18s %10.2f %10.2f %6.2fx %9.2f  %s%s\n", subject.name, f, w, w / f, first,
-                    verdict,
+        const char *verdict = met         ? "met"
+                              : !firstMet ? "missed (cold opening under 33.3 ms)"
+                              : isMenu    ? "missed (at most 2x and under 16.7 ms)"
+                                          : "missed (at most 2x)";
+        std::printf("%-18s %10.2f %10.2f %6.2fx %9.2f %9.2f  %s%s\n", subject.name, f, w, w / f,
+                    first, c, verdict,
                     isMenu && f >= frameMs ? "; the empty dialog alone takes longer here" : "");
+    }
+    return allMet;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen claims 100 dpi; 96 makes scale 1 exactly 1.
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen") &&
+        qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("--startup-program") || mode == QLatin1String("--startup-empty"))
+        return startupChild(argc, argv, mode == QLatin1String("--startup-program"));
+    if (mode == QLatin1String("--windows"))
+        return windowBench(argc, argv) ? 0 : 3;
+
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    bool allMet = startupBench(self);
+    std::fflush(stdout);
+    // Each scale in a process of its own, since the scale is fixed when the application starts.
+    for (const char *scale : {"1", "2"}) {
+        std::printf("\n");
+        std::fflush(stdout);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList arguments{QStringLiteral("--windows")};
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        child.start(self, arguments);
+        if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+            (child.exitCode() != 0 && child.exitCode() != 3))
+            return 1;
+        allMet = allMet && child.exitCode() == 0;
     }
     std::printf("%s\n", allMet ? "all goals met" : "some goals missed");
     return 0;

@@ -7,15 +7,20 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include "gui/DisplayScale.h"
 #include "gui/FighterTile.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScreen>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,15 +32,35 @@ constexpr int tilesPerRow = 10;
 
 // Decoding 73 PNGs at every opening would cost more than building the whole window, so each
 // is decoded once. Keyed by its name alone: QPixmap's own caching asks every file for its
-// time first, and that is slow for 73 of them.
+// time first, and that is slow for 73 of them. Above scale 1 the "@2x" form is taken, so no
+// tile is enlarged from its small form.
 QPixmap cachedPicture(const QString &path)
 {
+    const bool doubled = qApp->devicePixelRatio() > 1;
+    const QString key = doubled ? path + QStringLiteral("@2x") : path;
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = QPixmap::fromImage(QImage(path));
-        QPixmapCache::insert(path, picture);
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(sharpestPicture(path, qApp->devicePixelRatio()));
+        QPixmapCache::insert(key, picture);
     }
     return picture;
+}
+
+// The menu's design size. Where a raised scale leaves too little room for it (200% on a
+// 1366x768 laptop, say), the whole grid shrinks evenly until the window and its frame fit the
+// available area, taking the main window's frame as the measure of the desktop's. It never
+// grows, and at scale 1 it keeps its size, which every screen from 1024x600 up holds.
+const QSize menuSize(958, 510);
+
+qreal menuFit(const QWidget *mainWindow)
+{
+    const QScreen *screen = mainWindow->screen();
+    if (!screen || screen->devicePixelRatio() <= 1)
+        return 1;
+    const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    return std::min(
+        {1.0, qreal(room.width()) / menuSize.width(), qreal(room.height()) / menuSize.height()});
 }
 
 std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 offset)
@@ -45,11 +70,12 @@ std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 
     return quint8(readFighter(*image, offset));
 }
 
-void placeTile(QPushButton *button, int x, int y)
+void placeTile(QPushButton *button, int x, int y, qreal fit)
 {
-    button->setIconSize(tileSize);
-    button->setFixedSize(tileSize);
-    button->move(x, y);
+    const QSize size = tileSize * fit;
+    button->setIconSize(size);
+    button->setFixedSize(size);
+    button->move(QPoint(x, y) * fit);
 }
 
 struct RosterWide {
@@ -86,11 +112,12 @@ void App::show_charmenu()
         return cachedPicture(dir + QLatin1String(file));
     };
 
+    const qreal fit = menuFit(this);
     QVector<FighterTile *> tiles;
     auto char_button = [&](const QString &charactername, const QPixmap &image, qint64 offset, int x,
                            int y) {
         auto *tile = new FighterTile(image, charactername, &window);
-        placeTile(tile, x, y);
+        placeTile(tile, x, y, fit);
         tile->showFlag(fighterFlag(h, offset));
         connect(tile, &QPushButton::clicked, this,
                 [this, offset, charactername] { characterwrite(offset, charactername); });
@@ -115,13 +142,13 @@ void App::show_charmenu()
         // The buttons show only their pictures; the accessible name is what tells them apart.
         auto *button = new QPushButton(QIcon(picture(entry.picture)), QString(), &window);
         button->setAccessibleName(tr(entry.accessibleName));
-        placeTile(button, entry.x, rowHeight * lastRow);
+        placeTile(button, entry.x, rowHeight * lastRow, fit);
         const QString mode = QString::fromUtf8(entry.mode);
         connect(button, &QPushButton::clicked, this,
                 [this, mode] { characterlockunlockall(mode); });
     }
 
-    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), QSize(958, 510));
+    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), menuSize * fit);
 }
 
 void App::characterwrite(qint64 charoffset, const QString &charactername)

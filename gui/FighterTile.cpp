@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/FighterTile.h"
 
+#include "gui/TileLook.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 namespace {
-
-// The corner badge: a padlock for locked, a "?" for a value the program does not know.
-constexpr int badgeSize = 18;
-constexpr int badgeMargin = 3;
-
-QRectF badgeRect(const QRect &tile)
-{
-    return QRectF(tile.right() + 1 - badgeMargin - badgeSize, tile.top() + badgeMargin, badgeSize,
-                  badgeSize);
-}
 
 void drawPadlock(QPainter &painter, const QRectF &box)
 {
@@ -89,12 +81,10 @@ QString FighterTile::describeFlag(std::optional<quint8> flag)
 
 void FighterTile::paintEvent(QPaintEvent *)
 {
-    // Under the window's style sheet a button takes far longer to draw than to copy, and the
-    // menu draws 73 of them at every opening; so each look is drawn once and kept.
+    // The menu draws 73 tiles at every opening; each look is composed once and kept.
     QStyleOptionButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    // Not keyed by palette: the style sheet gives each new tile a palette of its own, alike.
     const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5x%6@%7")
                             .arg(m_picture.cacheKey())
                             .arg(int(option.state))
@@ -109,7 +99,9 @@ void FighterTile::paintEvent(QPaintEvent *)
         look.setDevicePixelRatio(ratio);
         look.fill(Qt::transparent);
         QPainter painter(&look);
-        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        painter.drawPixmap(0, 0, frameLook(option));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawPicture(painter, option);
         drawMark(painter);
         painter.end();
         QPixmapCache::insert(key, look);
@@ -117,15 +109,66 @@ void FighterTile::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, look);
 }
 
+QPixmap FighterTile::frameLook(QStyleOptionButton option) const
+{
+    // Under the window's style sheet a button takes far longer to draw than to copy. Without
+    // its picture every tile in the same state looks alike, so each state is drawn once for
+    // all 73, and the picture goes on top as the style would have put it.
+    option.icon = QIcon();
+    option.text.clear();
+    const qreal ratio = devicePixelRatioF();
+    // Not keyed by palette: the style sheet gives each new tile a palette of its own, alike.
+    const QString key = QStringLiteral("tarnwick-tileframe-%1-%2-%3x%4@%5")
+                            .arg(int(option.state))
+                            .arg(int(option.features))
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        painter.end();
+        QPixmapCache::insert(key, look);
+    }
+    return look;
+}
+
+void FighterTile::drawPicture(QPainter &painter, const QStyleOptionButton &option) const
+{
+    QRect area(QPoint(0, 0), iconSize());
+    area.moveCenter(rect().center());
+    if (option.state & QStyle::State_Sunken)
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.drawPixmap(area, m_flag == quint8(0) ? lockedPicture() : m_picture);
+}
+
+QPixmap FighterTile::lockedPicture() const
+{
+    const QString key = QStringLiteral("tarnwick-locked-%1").arg(m_picture.cacheKey());
+    QPixmap locked;
+    if (!QPixmapCache::find(key, &locked)) {
+        locked = QPixmap::fromImage(TileLook::lockedLook(m_picture.toImage()));
+        QPixmapCache::insert(key, locked);
+    }
+    return locked;
+}
+
 void FighterTile::drawMark(QPainter &painter) const
 {
     if (!m_flag || *m_flag == 1)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    if (*m_flag == 0) {
-        painter.fillRect(rect(), QColor(0, 0, 0, 150));
-        drawPadlock(painter, badgeRect(rect()));
-    } else {
-        drawQuestionMark(painter, badgeRect(rect()), font());
-    }
+    // The tile's pictures are lettered clear of this corner; a menu shrunk to fit a small
+    // screen shrinks the mark with it.
+    painter.scale(qreal(width()) / TileLook::width, qreal(height()) / TileLook::height);
+    const QRectF badge = TileLook::badgeArea();
+    if (*m_flag == 0)
+        drawPadlock(painter, badge);
+    else
+        drawQuestionMark(painter, badge, font());
 }

@@ -3,12 +3,13 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <optional>
 
 // One fighter's button in the Character Menu: the fighter's picture, with the state of its
-// flag drawn over it. Unlocked tiles show the picture as it is; locked ones are dimmed with a
-// padlock; a flag that is neither 0 nor 1 gets a "?", since a click leaves it alone.
+// flag drawn over it. Unlocked tiles show the picture as it is; locked ones are dimmed to grey
+// with a padlock; a flag that is neither 0 nor 1 gets a "?", since a click leaves it alone.
 class FighterTile : public QPushButton
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The look: the style's frame, the picture, the mark.
+    QPixmap frameLook(QStyleOptionButton option) const;
+    void drawPicture(QPainter &painter, const QStyleOptionButton &option) const;
+    QPixmap lockedPicture() const;
     void drawMark(QPainter &painter) const;
 
     QPixmap m_picture;

@@ -3,6 +3,8 @@
 
 #include "gui/App.h"
 
+#include "gui/DisplayScale.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -53,9 +55,19 @@ void App::showSprite(QWidget *tab, const QString &image, int x, int y)
 {
     auto *sprite = new QLabel(tab);
     // A missing file gives a null pixmap, which leaves the place empty.
-    const QPixmap picture(image);
-    if (!picture.isNull())
-        sprite->setPixmap(picture.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    // On a scaled screen the "@2x" file is taken. Where that matches the screen, every kept
+    // pixel is one of the drawing's; between whole scales it is smoothed to the exact size,
+    // since dropping pixels unevenly would fray the glyphs.
+    const qreal screenRatio = tab->devicePixelRatioF();
+    const QPixmap picture = QPixmap::fromImage(sharpestPicture(image, screenRatio));
+    if (!picture.isNull()) {
+        const bool exact = qFuzzyCompare(picture.devicePixelRatio(), screenRatio);
+        const qreal ratio = exact ? picture.devicePixelRatio() : screenRatio;
+        QPixmap shown = picture.scaled(QSize(20, 20) * ratio, Qt::KeepAspectRatio,
+                                       exact ? Qt::FastTransformation : Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        sprite->setPixmap(shown);
+    }
     sprite->move(x, y);
     sprite->show();
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 constexpr int fighterCount = 71;
@@ -49,14 +51,35 @@ Tiles seeTiles(const QList<QPushButton *> &buttons)
     return seen;
 }
 
+// Mean relative luminance, in linear light as contrast is measured.
 double brightness(const QImage &image)
 {
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     double sum = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            sum += qGray(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum +=
+                0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+        }
     }
     return sum / (image.width() * image.height());
+}
+
+// Grey everywhere inside the button's frame but in the padlock's corner.
+bool colourless(const QImage &image)
+{
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() * 3 / 4; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -131,10 +154,12 @@ void TestFighterStates::marksFollowTheSave()
         // Unlocked tiles look as they always did; the others are marked.
         const bool unchanged = seen.looks[i] == plain.looks[i];
         QVERIFY2(unchanged == (flags[i] == 1), qPrintable(seen.names[i]));
-        // Locked is dimmed; unknown keeps its picture bright under its "?".
-        if (flags[i] == 0)
-            QVERIFY(brightness(seen.looks[i]) < 0.6 * brightness(plain.looks[i]));
-        else if (flags[i] != 1)
+        // Locked is dimmed to grey; unknown keeps its picture bright under its "?".
+        if (flags[i] == 0) {
+            QVERIFY2(brightness(seen.looks[i]) < 0.8 * brightness(plain.looks[i]),
+                     qPrintable(seen.names[i]));
+            QVERIFY2(colourless(seen.looks[i]), qPrintable(seen.names[i]));
+        } else if (flags[i] != 1)
             QVERIFY(brightness(seen.looks[i]) > 0.8 * brightness(plain.looks[i]));
     }
 }

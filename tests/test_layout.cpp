@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every page and window the program builds itself, at the program's own font, at a wide one
 // and at a narrow one: nothing outside its parent, nothing covering anything else, every text
-// whole, and every control where it belongs.
+// whole, and every control where it belongs. CTest runs it at several display scales and font
+// DPIs (QT_SCALE_FACTOR, QT_FONT_DPI), which the program turns into one scale for the window.
 
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "gui/App.h"
+#include "gui/DisplayScale.h"
 #include "gui/Startup.h"
 
 #include <QAbstractScrollArea>
@@ -16,8 +18,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +106,26 @@ QPoint expectedTile(int button)
     return {96 * (button % 10), 64 * (button / 10)};
 }
 
+// The scale the run asks for: the scale factor times the font DPI over 96.
+qreal expectedScale()
+{
+    bool given = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    return (given ? factor : 1.0) * (dpi > 0 ? dpi / 96.0 : 1.0);
+}
+
+// The Character Menu keeps its design size at scale 1; above it, it shrinks evenly to the
+// screen's available area, less a frame like the main window's, where it would not fit.
+qreal expectedMenuFit(const QWidget *mainWindow)
+{
+    if (expectedScale() <= 1)
+        return 1;
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() -
+                       (mainWindow->frameGeometry().size() - mainWindow->geometry().size());
+    return std::min({1.0, room.width() / 958.0, room.height() / 510.0});
+}
+
 } // namespace
 
 class TestLayout : public AppTestCase
@@ -141,6 +166,10 @@ void TestLayout::everythingWhole()
     setFont(font);
     app = std::make_unique<App>();
     QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    // Design units stay what the code says; the screen gets them scaled.
+    QVERIFY2(qFuzzyCompare(app->devicePixelRatioF(), expectedScale()),
+             qPrintable(QString::number(app->devicePixelRatioF())));
+    QCOMPARE(app->size(), QSize(580, 240));
 
     checkPages(font == QLatin1String("narrow"));
     if (QTest::currentTestFailed())
@@ -220,11 +249,20 @@ void TestLayout::checkWindows()
         QVERIFY2(seen.faults.isEmpty(), qPrintable(seen.faults.join(QLatin1Char('\n'))));
     QCOMPARE(opened[0].title, QStringLiteral("Character Menu"));
     QCOMPARE(opened[0].buttonsAt.size(), 73);
+    const qreal fit = expectedMenuFit(app.get());
     for (int i = 0; i < 73; ++i)
-        QCOMPARE(opened[0].buttonsAt[i], expectedTile(i));
+        QCOMPARE(opened[0].buttonsAt[i], expectedTile(i) * fit);
     QCOMPARE(opened[3].title, QStringLiteral("Stats - Combined"));
     QCOMPARE(opened[8].title, QStringLiteral("Stats - Online"));
 }
 
-QTEST_MAIN(TestLayout)
+// Scaling is set before the application object exists, as the program's own main does.
+int main(int argc, char *argv[])
+{
+    setupDisplayScale();
+    QApplication application(argc, argv);
+    TestLayout test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_layout.moc"
