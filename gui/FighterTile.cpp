@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/FighterTile.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -66,8 +67,10 @@ void FighterTile::showFlag(std::optional<quint8> flag)
 {
     if (flag == m_flag)
         return;
+    const std::optional<quint8> before = m_flag;
     m_flag = flag;
     setAccessibleDescription(describeFlag(flag));
+    announceFlag(before);
     // At once, so the tile is current before any message about the change opens.
     if (isVisible())
         repaint();
@@ -128,4 +131,17 @@ void FighterTile::drawMark(QPainter &painter) const
     } else {
         drawQuestionMark(painter, badgeRect(rect()), font());
     }
+}
+
+void FighterTile::announceFlag(std::optional<quint8> before)
+{
+    QAccessible::State changed;
+    // Qt's bridge passes on only the checked part of a change, so a change to or from mixed
+    // is sent as one to checked as well.
+    changed.checkStateMixed = flagIsMixed(before) != flagIsMixed(m_flag);
+    changed.checked = changed.checkStateMixed || flagIsChecked(before) != flagIsChecked(m_flag);
+    if (!changed.checked)
+        return;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/Accessibility.h"
+
+#include "gui/FighterTile.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QLocale>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+// Holds an accessible id that no object may have. Never part of any tree.
+class HeldId : public QAccessibleInterface
+{
+public:
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text) const override { return QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+};
+
+// Qt 5 hands out the id of the object made last again as soon as that object is gone, so the
+// next new object (the text of the next message box, the first fighter tile) takes the id a
+// screen reader still knows as the old one, with the old one's role and name. So before each
+// new object gets its id, a placeholder takes whatever id comes next; the object then gets a
+// fresh one. The placeholder before it is let go: its id lies behind the counter, which only
+// ever comes back to the id it handed out last.
+void holdNextId(QObject *object)
+{
+    static QPointer<QObject> lastObject;
+    static QAccessible::Id held = 0;
+    if (lastObject == object)
+        return; // the factories are asked once per class of the same object
+    lastObject = object;
+    const QAccessible::Id before = held;
+    held = QAccessible::registerAccessibleInterface(new HeldId);
+    if (before)
+        QAccessible::deleteAccessibleInterface(before);
+}
+
+// A fighter's tile is read as a button that can be checked: checked is unlocked, mixed is a
+// flag that holds neither. Only the accessible side: the tile is not a checkable widget, so
+// it is never drawn pressed in.
+class FighterTileAccessible : public QAccessibleWidget
+{
+public:
+    explicit FighterTileAccessible(FighterTile *tile)
+        : QAccessibleWidget(tile, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const std::optional<quint8> flag = tile()->flag();
+        state.checkable = true;
+        state.checked = FighterTile::flagIsChecked(flag);
+        state.checkStateMixed = FighterTile::flagIsMixed(flag);
+        state.pressed = tile()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() || actionName == toggleAction())
+            tile()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    FighterTile *tile() const { return static_cast<FighterTile *>(widget()); }
+};
+
+const char *const groupProperty = "tarnwickAccessibleGroup";
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    holdNextId(object);
+    if (className == QLatin1String("FighterTile"))
+        return new FighterTileAccessible(static_cast<FighterTile *>(object));
+    if (className == QLatin1String("QWidget") && object->property(groupProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+void announceCurrentEntry(QComboBox *chooser)
+{
+    const int row = chooser->currentIndex();
+    if (row < 0 || !chooser->hasFocus())
+        return;
+    QAccessibleEvent event(chooser->view(), QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+class EntrySpeaker : public QObject
+{
+public:
+    explicit EntrySpeaker(QComboBox *chooser)
+        : QObject(chooser)
+        , m_chooser(chooser)
+    {
+        chooser->installEventFilter(this);
+        QObject::connect(chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                         [chooser] { announceCurrentEntry(chooser); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // After the box's own focus event, so the entry is said after "combo box".
+        if (watched == m_chooser && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_chooser, [chooser = m_chooser] {
+                announceCurrentEntry(chooser);
+            });
+        return false;
+    }
+
+private:
+    QComboBox *m_chooser;
+};
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessibleFactory);
+}
+
+void speakCurrentEntry(QComboBox *chooser)
+{
+    new EntrySpeaker(chooser);
+}
+
+void presentAsGroup(QWidget *page)
+{
+    page->setProperty(groupProperty, true);
+}
+
+void describeRange(QSpinBox *spinBox)
+{
+    QLocale locale = spinBox->locale();
+    // The C locale writes no digit groups; a long maximum is easier to take in with them.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    spinBox->setAccessibleDescription(QSpinBox::tr("from %1 to %2")
+                                          .arg(locale.toString(spinBox->minimum()),
+                                               locale.toString(spinBox->maximum())));
+}
