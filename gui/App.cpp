@@ -100,10 +100,10 @@ void App::buildPages()
     };
     for (const PageRow &row : pages) {
         auto *page = new QWidget;
-        // Said when focus enters the page, as on Ctrl+Tab; set first, since adding the page
-        // may already make its accessible object.
-        page->setAccessibleName(tr(row.title));
+        // Said when focus enters the page, as on Ctrl+Tab. Marked first: naming the page, or
+        // adding it, already makes its accessible object.
         presentAsGroup(page);
+        page->setAccessibleName(tr(row.title));
         tabContainer->addTab(page, tr(row.title));
         (this->*row.build)(page);
         fitButtonsToPage(page);
