@@ -67,8 +67,7 @@ class FighterTileAccessible : public QAccessibleWidget
 public:
     explicit FighterTileAccessible(FighterTile *tile)
         : QAccessibleWidget(tile, QAccessible::Button)
-    {
-    }
+    {}
 
     QAccessible::State state() const override
     {
@@ -118,15 +117,11 @@ public:
     TabAccessible(QTabBar *bar, int index)
         : m_bar(bar)
         , m_index(index)
-    {
-    }
+    {}
 
     bool isValid() const override { return m_bar && m_index < m_bar->count(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_bar ? m_bar->window()->windowHandle() : nullptr;
-    }
+    QWindow *window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
@@ -177,8 +172,9 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &actionName) override
@@ -198,8 +194,7 @@ class TabListAccessible : public QAccessibleWidget
 public:
     explicit TabListAccessible(QTabBar *bar)
         : QAccessibleWidget(bar, QAccessible::PageTabList)
-    {
-    }
+    {}
     ~TabListAccessible() override
     {
         for (QAccessible::Id id : qAsConst(m_tabs))
@@ -280,9 +275,8 @@ protected:
     {
         // After the box's own focus event, so the entry is said after "combo box".
         if (watched == m_chooser && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, m_chooser, [chooser = m_chooser] {
-                announceCurrentEntry(chooser);
-            });
+            QTimer::singleShot(0, m_chooser,
+                               [chooser = m_chooser] { announceCurrentEntry(chooser); });
         return false;
     }
 
@@ -317,7 +311,7 @@ void describeRange(QSpinBox *spinBox)
     // The C locale writes no digit groups; a long maximum is easier to take in with them.
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    spinBox->setAccessibleDescription(QSpinBox::tr("from %1 to %2")
-                                          .arg(locale.toString(spinBox->minimum()),
-                                               locale.toString(spinBox->maximum())));
+    spinBox->setAccessibleDescription(
+        QSpinBox::tr("from %1 to %2")
+            .arg(locale.toString(spinBox->minimum()), locale.toString(spinBox->maximum())));
 }

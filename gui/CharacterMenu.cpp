@@ -11,8 +11,8 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -87,11 +87,13 @@ QPushButton *arrowTarget(const QVector<QPushButton *> &buttons, const QPushButto
                        ? std::optional(std::pair(-reading.first, -reading.second))
                        : std::nullopt;
         case Qt::Key_Down:
-            return c.y() > at.y() ? std::optional(std::pair(c.y() - at.y(), std::abs(reading.second)))
-                                  : std::nullopt;
+            return c.y() > at.y()
+                       ? std::optional(std::pair(c.y() - at.y(), std::abs(reading.second)))
+                       : std::nullopt;
         case Qt::Key_Up:
-            return c.y() < at.y() ? std::optional(std::pair(at.y() - c.y(), std::abs(reading.second)))
-                                  : std::nullopt;
+            return c.y() < at.y()
+                       ? std::optional(std::pair(at.y() - c.y(), std::abs(reading.second)))
+                       : std::nullopt;
         default:
             return std::nullopt;
         }
@@ -131,7 +133,8 @@ protected:
             return false;
         auto *from = qobject_cast<QPushButton *>(watched);
         const int k = key->key();
-        if (!from || (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down))
+        if (!from ||
+            (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down))
             return false;
         if (QPushButton *to = arrowTarget(m_buttons, from, k))
             to->setFocus(Qt::OtherFocusReason);

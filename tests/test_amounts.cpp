@@ -137,9 +137,9 @@ void TestAmounts::editors()
     QCOMPARE(seen.maximum, int(amount.maximum));
     QCOMPARE(seen.step, amount.step);
     QCOMPARE(seen.value, start);
-    QCOMPARE(seen.range, QStringLiteral("from 0 to ") +
-                             QLocale(QLocale::English, QLocale::UnitedStates)
-                                 .toString(int(amount.maximum)));
+    QCOMPARE(seen.range,
+             QStringLiteral("from 0 to ") +
+                 QLocale(QLocale::English, QLocale::UnitedStates).toString(int(amount.maximum)));
     QCOMPARE(firstDifference(app->image()->bytes(), original), qint64(-1));
 
     seen = {};

@@ -240,8 +240,8 @@ void TestFighterStates::everyWindowGetsFreshAccessibleIds()
             const QAccessible::Id id =
                 QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
             if (seen.contains(id))
-                reused << QLatin1String(widget->metaObject()->className()) +
-                              QLatin1Char(' ') + widget->accessibleName();
+                reused << QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') +
+                              widget->accessibleName();
             seen.insert(id);
         }
     };
@@ -253,9 +253,8 @@ void TestFighterStates::everyWindowGetsFreshAccessibleIds()
                                 })
                     .ok());
     }
-    QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
-        takeIds(buttons.first()->window(), 3);
-    }));
+    QVERIFY(inMenu(
+        [&](const QList<QPushButton *> &buttons) { takeIds(buttons.first()->window(), 3); }));
     QCOMPARE(reused, QStringList());
 }
 

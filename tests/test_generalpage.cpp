@@ -6,8 +6,8 @@
 #include "SaveFixture.h"
 #include "gui/App.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>

@@ -50,17 +50,25 @@ void TestItemsPage::picturesThenButtons_data()
     row("snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount", "Snack (M)");
     row("snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount", "Snack (L)");
     row("shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount", "Shuffle All");
-    row("allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount", "All Primaries");
-    row("allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount", "All Supports");
+    row("allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount",
+        "All Primaries");
+    row("allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount",
+        "All Supports");
     row("rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount", "Rematch");
     row("filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount", "Filler");
     row("damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount", "50% Damage");
-    row("slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount", "Slow FS Charging");
-    row("weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount", "Weaken Minions");
-    row("healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount", "Health Drain");
-    row("disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount", "Disable Items");
-    row("shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount", "Shield Spacer");
-    row("sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount", "Sluggish Shield");
+    row("slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount",
+        "Slow FS Charging");
+    row("weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount",
+        "Weaken Minions");
+    row("healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount",
+        "Health Drain");
+    row("disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount",
+        "Disable Items");
+    row("shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount",
+        "Shield Spacer");
+    row("sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount",
+        "Sluggish Shield");
 }
 
 void TestItemsPage::picturesThenButtons()

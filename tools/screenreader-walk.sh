@@ -6,9 +6,9 @@
 #
 # PROGRAM defaults to build/app/tarnwick, the display to :20. Everything runs in private:
 # an Xvfb on that display, a D-Bus session bus of its own, an accessibility bus, Orca with
-# speech-dispatcher (espeak-ng), and a settings folder that is thrown away. Orca's debug
-# output is what it spoke ("SPEECH OUTPUT" lines); the walk prints those after each key.
-# Needs Xvfb, xdotool, xprop, orca, speech-dispatcher and at-spi2-core.
+# speech-dispatcher (espeak-ng), and a settings folder that is thrown away. The walk prints,
+# after each key, the texts speech-dispatcher was given. KEEP_WORK=1 keeps the logs.
+# Needs Xvfb, xdotool, xprop, orca, speech-dispatcher, espeak-ng and at-spi2-core.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -95,6 +95,10 @@ AddVoice "en" "MALE1" "en-us"
 EOF
 sed -i "s|SPOKEN_LOG|$spoken_log|" "$XDG_CONFIG_HOME/speech-dispatcher/modules/espeak-ng-logged.conf"
 speech-dispatcher --spawn --timeout 0 >"$work/speech-dispatcher.out" 2>&1
+# It goes into the background by itself; its pid file says which process to stop.
+if [ -s "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" ]; then
+    pids+=("$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")")
+fi
 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 sleep 6
@@ -123,12 +127,14 @@ refocus() {
 spoken_lines=0
 # Presses the keys, waits, and prints the lines speech-dispatcher was given meanwhile. (Orca's
 # own debug file is written in blocks, so it is complete only once Orca has quit.)
+# WAIT is the pause after each key, in seconds; a window that opens slowly gets longer.
 press() {
     local note="$1" total
     shift
     refocus
     xdotool key --delay 120 "$@"
     sleep "${WAIT:-1.5}"
+    case "$note" in "Space on"*) sleep 2 ;; esac
     total="$(wc -l <"$spoken_log")"
     printf '%-40s | %s\n' "$note" \
         "$(sed -n "$((spoken_lines + 1)),${total}p" "$spoken_log" | sed 's/ *$//' | paste -sd '|')"
