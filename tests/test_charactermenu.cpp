@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
@@ -57,6 +58,7 @@ private slots:
     void bulkButtonsWriteEverySlot();
     void arrowsMoveThroughTheGrid_data();
     void arrowsMoveThroughTheGrid();
+    void tabGoesThroughTheGridAsDrawn();
 
 private:
     // Opens the Character Menu from its page button, runs `inside` on it and closes it.
@@ -320,6 +322,18 @@ void TestCharacterMenu::arrowsMoveThroughTheGrid()
         reached = int(buttons.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
     }));
     QCOMPARE(reached, to);
+}
+
+void TestCharacterMenu::tabGoesThroughTheGridAsDrawn()
+{
+    QStringList order;
+    QVERIFY(inMenu([&](QDialog *w, const QList<QPushButton *> &) { order = focusWalk(w, 73); }));
+    QStringList expected;
+    for (const Fighter &fighter : roster)
+        expected << QString::fromUtf8(fighter.name);
+    expected << QStringLiteral("Unlock all characters") << QStringLiteral("Lock all characters")
+             << expected.first();
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestCharacterMenu)
