@@ -34,7 +34,7 @@ protected:
 
 private:
     void drawMark(QPainter &painter) const;
-    // Tells a screen reader of a change in the checked state, so it is said in place.
+    // Tells a screen reader of a change in the checked state while focus stays on the tile.
     void announceFlag(std::optional<quint8> before);
 
     QPixmap m_picture;
