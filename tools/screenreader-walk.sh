@@ -96,9 +96,9 @@ EOF
 sed -i "s|SPOKEN_LOG|$spoken_log|" "$XDG_CONFIG_HOME/speech-dispatcher/modules/espeak-ng-logged.conf"
 speech-dispatcher --spawn --timeout 0 >"$work/speech-dispatcher.out" 2>&1
 # It goes into the background by itself; its pid file says which process to stop.
-if [ -s "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" ]; then
-    pids+=("$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")")
-fi
+speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+for _ in $(seq 50); do [ -s "$speechd_pid" ] && break; sleep 0.1; done
+[ -s "$speechd_pid" ] && pids+=("$(cat "$speechd_pid")")
 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 sleep 6
