@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLocale>
@@ -312,6 +313,6 @@ void describeRange(QSpinBox *spinBox)
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     spinBox->setAccessibleDescription(
-        QSpinBox::tr("from %1 to %2")
+        QCoreApplication::translate("Accessibility", "from %1 to %2")
             .arg(locale.toString(spinBox->minimum()), locale.toString(spinBox->maximum())));
 }
