@@ -6,19 +6,27 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include "gui/Accessibility.h"
+
 #include <QInputDialog>
+#include <QSpinBox>
 
 void App::inputAmount(const AmountField &field)
 {
     if (!checkforsave())
         return;
-    bool ok = false;
-    const int amount = QInputDialog::getInt(this, tr(field.title), tr("Amount:"),
-                                            amountDialogStart(readAmount(*h, field), field), 0,
-                                            field.maximum, field.step, &ok);
+    // Built as QInputDialog::getInt builds it, so that the spin box can carry its range.
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr(field.title));
+    dialog.setLabelText(tr("Amount:"));
+    dialog.setIntRange(0, field.maximum);
+    dialog.setIntValue(amountDialogStart(readAmount(*h, field), field));
+    dialog.setIntStep(field.step);
+    if (auto *spinBox = dialog.findChild<QSpinBox *>())
+        describeRange(spinBox);
     // The dialog holds the amount inside [0, maximum], so it fits the field's kind.
-    if (ok)
-        writeAmount(*h, field, quint32(amount));
+    if (dialog.exec() == QDialog::Accepted)
+        writeAmount(*h, field, quint32(dialog.intValue()));
 }
 
 // clang-format off

@@ -2,6 +2,7 @@
 #include "gui/App.h"
 
 #include "core/Version.h"
+#include "gui/Accessibility.h"
 #include "gui/PageFit.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ App::App()
 {
     // The pictures live in a static library; this keeps the linker from dropping them.
     Q_INIT_RESOURCE(resources);
+    installAccessibility();
     setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
 
     // Centre the frame the window has before any size is applied, as the window has always
@@ -99,6 +101,10 @@ void App::buildPages()
     };
     for (const PageRow &row : pages) {
         auto *page = new QWidget;
+        // Said when focus enters the page, as on Ctrl+Tab. Marked first: naming the page, or
+        // adding it, already makes its accessible object.
+        presentAsGroup(page);
+        page->setAccessibleName(tr(row.title));
         tabContainer->addTab(page, tr(row.title));
         (this->*row.build)(page);
         fitButtonsToPage(page);

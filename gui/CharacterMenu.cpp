@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -21,6 +22,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -90,6 +94,87 @@ constexpr RosterWide rosterWide[] = {
     {"lockall.png", "Lock all characters", "lock", 528},
 };
 
+// ---- Keyboard: the arrow keys move through the grid as it is drawn ----
+
+// The button that `key` leads to from `from`: Left and Right go through the rows in reading
+// order, Up and Down to the nearest button of the row above or below. None at the edges.
+QPushButton *arrowTarget(const QVector<QPushButton *> &buttons, const QPushButton *from, int key)
+{
+    const QPoint at = from->geometry().center();
+    // Smaller is nearer; nothing for a button that does not lie that way.
+    const auto distance = [&](const QPoint &c) -> std::optional<std::pair<int, int>> {
+        const std::pair<int, int> reading(c.y() - at.y(), c.x() - at.x());
+        switch (key) {
+        case Qt::Key_Right:
+            return reading > std::pair(0, 0) ? std::optional(reading) : std::nullopt;
+        case Qt::Key_Left:
+            return reading < std::pair(0, 0)
+                       ? std::optional(std::pair(-reading.first, -reading.second))
+                       : std::nullopt;
+        case Qt::Key_Down:
+            return c.y() > at.y()
+                       ? std::optional(std::pair(c.y() - at.y(), std::abs(reading.second)))
+                       : std::nullopt;
+        case Qt::Key_Up:
+            return c.y() < at.y()
+                       ? std::optional(std::pair(at.y() - c.y(), std::abs(reading.second)))
+                       : std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    };
+    QPushButton *nearest = nullptr;
+    std::pair<int, int> nearestDistance;
+    for (QPushButton *candidate : buttons) {
+        if (candidate == from || !candidate->isEnabled())
+            continue;
+        const auto d = distance(candidate->geometry().center());
+        if (d && (!nearest || *d < nearestDistance)) {
+            nearest = candidate;
+            nearestDistance = *d;
+        }
+    }
+    return nearest;
+}
+
+class GridArrows : public QObject
+{
+public:
+    GridArrows(const QVector<QPushButton *> &buttons, QObject *parent)
+        : QObject(parent)
+        , m_buttons(buttons)
+    {
+        for (QPushButton *button : buttons)
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto *from = qobject_cast<QPushButton *>(watched);
+        const int k = key->key();
+        if (!from ||
+            (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down))
+            return false;
+        if (QPushButton *to = arrowTarget(m_buttons, from, k))
+            to->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    QVector<QPushButton *> m_buttons;
+};
+
+void moveByArrows(QDialog &window)
+{
+    new GridArrows(window.findChildren<QPushButton *>().toVector(), &window);
+}
+
 } // namespace
 
 void App::buildCharactersPage(QWidget *page)
@@ -147,6 +232,8 @@ void App::show_charmenu()
         connect(button, &QPushButton::clicked, this,
                 [this, mode] { characterlockunlockall(mode); });
     }
+
+    moveByArrows(window);
 
     runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), menuSize * fit);
 }

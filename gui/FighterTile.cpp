@@ -3,6 +3,7 @@
 
 #include "gui/TileLook.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -58,8 +59,10 @@ void FighterTile::showFlag(std::optional<quint8> flag)
 {
     if (flag == m_flag)
         return;
+    const std::optional<quint8> before = m_flag;
     m_flag = flag;
     setAccessibleDescription(describeFlag(flag));
+    announceFlag(before);
     // At once, so the tile is current before any message about the change opens.
     if (isVisible())
         repaint();
@@ -171,4 +174,17 @@ void FighterTile::drawMark(QPainter &painter) const
         drawPadlock(painter, badge);
     else
         drawQuestionMark(painter, badge, font());
+}
+
+void FighterTile::announceFlag(std::optional<quint8> before)
+{
+    QAccessible::State changed;
+    // Qt's bridge passes on only the checked part of a change, so a change to or from mixed
+    // is sent as one to checked as well.
+    changed.checkStateMixed = flagIsMixed(before) != flagIsMixed(m_flag);
+    changed.checked = changed.checkStateMixed || flagIsChecked(before) != flagIsChecked(m_flag);
+    if (!changed.checked)
+        return;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }

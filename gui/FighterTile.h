@@ -24,6 +24,12 @@ public:
     // nothing with no save.
     static QString describeFlag(std::optional<quint8> flag);
 
+    // ---- Accessibility (gui/Accessibility.cpp reads these) ----
+    std::optional<quint8> flag() const { return m_flag; }
+    // A screen reader's "checked" is unlocked; "mixed" is a flag that is neither 0 nor 1.
+    static bool flagIsChecked(std::optional<quint8> flag) { return flag && *flag == 1; }
+    static bool flagIsMixed(std::optional<quint8> flag) { return flag && *flag > 1; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -33,6 +39,8 @@ private:
     void drawPicture(QPainter &painter, const QStyleOptionButton &option) const;
     QPixmap lockedPicture() const;
     void drawMark(QPainter &painter) const;
+    // Tells a screen reader of a change in the checked state while focus stays on the tile.
+    void announceFlag(std::optional<quint8> before);
 
     QPixmap m_picture;
     std::optional<quint8> m_flag;

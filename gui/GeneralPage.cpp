@@ -6,6 +6,9 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include "gui/Accessibility.h"
+
+#include <QComboBox>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -73,11 +76,20 @@ void App::inputLanguage()
         entries << QString::fromUtf8(language);
     // A stored value that names no entry opens on the first one.
     const int current = std::max(readLanguage(*h), 0);
-    bool ok = false;
-    const QString chosen =
-        QInputDialog::getItem(this, tr("Language"), tr("Language:"), entries, current, false, &ok);
+    // Built as QInputDialog::getItem builds it, so that the chooser can say its entry.
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Language"));
+    dialog.setLabelText(tr("Language:"));
+    dialog.setComboBoxItems(entries);
+    dialog.setTextValue(entries.value(current));
+    dialog.setComboBoxEditable(false);
+    if (auto *chooser = dialog.findChild<QComboBox *>())
+        speakCurrentEntry(chooser);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = dialog.textValue();
     const int index = entries.indexOf(chosen);
-    if (ok && !chosen.isEmpty() && index >= 0)
+    if (!chosen.isEmpty() && index >= 0)
         writeLanguage(*h, index);
 }
 

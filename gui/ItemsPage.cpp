@@ -3,11 +3,14 @@
 
 #include "gui/App.h"
 
+#include "core/FieldTables.h"
 #include "gui/DisplayScale.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <iterator>
 
 namespace {
 
@@ -20,34 +23,52 @@ struct ItemCounter {
     int buttonY;
     const char *tooltip;
     void (App::*clicked)();
+    Amount amount; // the item's name, as its dialog's title
 };
 
 // Labels, tooltips and dialog titles differ on purpose ("Damage 50%" opens "50% Damage").
 constexpr ItemCounter itemCounters[] = {
-    {"snacks.png", 10, 20, "Snack (S)", 30, 20, "Snack (S) amount", &App::inputSnackS},
-    {"snackm.png", 10, 60, "Snack (M)", 30, 60, "Snack (M) amount", &App::inputSnackM},
-    {"snackl.png", 10, 100, "Snack (L)", 30, 100, "Snack (L) amount", &App::inputSnackL},
-    {"shuffle.png", 120, 21, "Shuffle All", 140, 20, "Shuffle All amount", &App::inputShuffleAll},
+    {"snacks.png", 10, 20, "Snack (S)", 30, 20, "Snack (S) amount", &App::inputSnackS,
+     Amount::SnackS},
+    {"snackm.png", 10, 60, "Snack (M)", 30, 60, "Snack (M) amount", &App::inputSnackM,
+     Amount::SnackM},
+    {"snackl.png", 10, 100, "Snack (L)", 30, 100, "Snack (L) amount", &App::inputSnackL,
+     Amount::SnackL},
+    {"shuffle.png", 120, 21, "Shuffle All", 140, 20, "Shuffle All amount", &App::inputShuffleAll,
+     Amount::ShuffleAll},
     {"allprimaries.png", 120, 61, "All Primaries", 140, 60, "All Primaries amount",
-     &App::inputAllPrimaries},
+     &App::inputAllPrimaries, Amount::AllPrimaries},
     {"allsupports.png", 120, 101, "All Supports", 140, 100, "All Supports amount",
-     &App::inputAllSupports},
-    {"rematch.png", 230, 21, "Rematch", 250, 20, "Rematch amount", &App::inputRematch},
-    {"filler.png", 230, 61, "Filler", 250, 60, "Filler amount", &App::inputFiller},
-    {"damage50.png", 230, 101, "Damage 50%", 250, 100, "Damage 50% amount", &App::inputDamage50},
+     &App::inputAllSupports, Amount::AllSupports},
+    {"rematch.png", 230, 21, "Rematch", 250, 20, "Rematch amount", &App::inputRematch,
+     Amount::Rematch},
+    {"filler.png", 230, 61, "Filler", 250, 60, "Filler amount", &App::inputFiller, Amount::Filler},
+    {"damage50.png", 230, 101, "Damage 50%", 250, 100, "Damage 50% amount", &App::inputDamage50,
+     Amount::Damage50},
     {"slowfscharging.png", 340, 21, "Slow FS Chrg.", 360, 20, "Slow FS Charging amount",
-     &App::inputSlowFSCharging},
+     &App::inputSlowFSCharging, Amount::SlowFSCharging},
     {"weakenminions.png", 340, 61, "Wkn. Minions", 360, 60, "Weak. Minions amount",
-     &App::inputWeakenMinions},
+     &App::inputWeakenMinions, Amount::WeakenMinions},
     {"healthdrain.png", 340, 101, "Health Drain", 360, 100, "Health Drain amount",
-     &App::inputHealthDrain},
+     &App::inputHealthDrain, Amount::HealthDrain},
     {"disableitems.png", 450, 21, "Disable Items", 470, 20, "Disable Items amount",
-     &App::inputDisableItems},
+     &App::inputDisableItems, Amount::DisableItems},
     {"shieldspacer.png", 450, 61, "Shield Spacer", 470, 60, "Shield Spacer amount",
-     &App::inputShieldSpacer},
+     &App::inputShieldSpacer, Amount::ShieldSpacer},
     {"sluggishshield.png", 450, 101, "Sluggish Shld.", 470, 100, "Sluggish Shield amount",
-     &App::inputSluggishShield},
+     &App::inputSluggishShield, Amount::SluggishShield},
 };
+
+// A screen reader names each picture after its item, as the item's dialog does.
+void nameSprites(QWidget *page)
+{
+    const QList<QLabel *> sprites =
+        page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < sprites.size() && i < int(std::size(itemCounters)); ++i) {
+        const ItemCounter &item = itemCounters[i];
+        sprites[i]->setAccessibleName(App::tr(amountField(item.amount).title));
+    }
+}
 
 } // namespace
 
@@ -76,6 +97,7 @@ void App::buildItemsPage(QWidget *page)
 {
     for (const ItemCounter &item : itemCounters)
         showSprite(page, dir + QLatin1String(item.picture), item.pictureX, item.pictureY);
+    nameSprites(page);
     for (const ItemCounter &item : itemCounters) {
         auto *button = new QPushButton(tr(item.label), page);
         button->setToolTip(tr(item.tooltip));

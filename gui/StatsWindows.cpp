@@ -64,6 +64,13 @@ StatWindowParts buildStatWindow(QDialog &window, const SaveImage &image, const S
     auto *cancelButton = new QPushButton(App::tr("Cancel"), &window);
     for (QPushButton *button : {saveButton, cancelButton})
         button->setAccessibleName(button->text());
+    table->setAccessibleName(QString::fromUtf8(section.name));
+
+    // Tab goes through the window as it is drawn, buttons first, and leaves the table, whose
+    // cells the arrow keys move between.
+    table->setTabKeyNavigation(false);
+    QWidget::setTabOrder(saveButton, cancelButton);
+    QWidget::setTabOrder(cancelButton, table);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
@@ -127,6 +134,8 @@ void App::show_statwindow(const QString &category)
     };
     connect(parts.saveButton, &QPushButton::clicked, &window, writeStats);
     connect(parts.cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
+    // The values are what the window is for; the buttons are a Shift+Tab away.
+    parts.table->setFocus();
 
     runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), QSize(550, 400));
 }

@@ -5,6 +5,7 @@
 #include "SaveFixture.h"
 #include "gui/App.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QPushButton>
@@ -25,6 +26,7 @@ struct SeenIntDialog {
     int maximum = -1;
     int step = -1;
     int value = -1;
+    QString range; // as a screen reader is told it
 };
 
 // Records the whole-number dialog; then types `typed` and presses Enter, confirms the value
@@ -47,6 +49,7 @@ std::function<void(QWidget *)> answerIntDialog(App *app, SeenIntDialog *seen, in
         seen->maximum = spin->maximum();
         seen->step = spin->singleStep();
         seen->value = spin->value();
+        seen->range = QAccessible::queryAccessibleInterface(spin)->text(QAccessible::Description);
         if (cancel) {
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
             return;
@@ -111,6 +114,8 @@ void TestAmounts::editors()
     QFETCH(int, start);
     QFETCH(int, typed);
     const layout::Amount &amount = layout::amount(title);
+    // The range is read out with the user's digit groups; these are the English ones.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QByteArray original = patternedSave();
     putLE(original, amount.offset, amount.width, stored);
@@ -132,6 +137,9 @@ void TestAmounts::editors()
     QCOMPARE(seen.maximum, int(amount.maximum));
     QCOMPARE(seen.step, amount.step);
     QCOMPARE(seen.value, start);
+    QCOMPARE(seen.range,
+             QStringLiteral("from 0 to ") +
+                 QLocale(QLocale::English, QLocale::UnitedStates).toString(int(amount.maximum)));
     QCOMPARE(firstDifference(app->image()->bytes(), original), qint64(-1));
 
     seen = {};

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
@@ -6,6 +7,7 @@
 #include "core/FieldTables.h"
 #include "gui/App.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
@@ -54,6 +56,9 @@ private slots:
     void clickingTwiceTogglesBack_data();
     void clickingTwiceTogglesBack();
     void bulkButtonsWriteEverySlot();
+    void arrowsMoveThroughTheGrid_data();
+    void arrowsMoveThroughTheGrid();
+    void tabGoesThroughTheGridAsDrawn();
 
 private:
     // Opens the Character Menu from its page button, runs `inside` on it and closes it.
@@ -280,6 +285,55 @@ void TestCharacterMenu::bulkButtonsWriteEverySlot()
     const QString out = folder->path(QStringLiteral("out.bin"));
     QVERIFY(app->savePath(out));
     QCOMPARE(firstDifference(readAll(out), expected), -1);
+}
+
+void TestCharacterMenu::arrowsMoveThroughTheGrid_data()
+{
+    // Button indices: the 71 fighters in table order, then unlock all (71) and lock all (72).
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("right") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("right at a row's end") << 9 << int(Qt::Key_Right) << 10;
+    QTest::newRow("left at the first") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("left at a row's start") << 10 << int(Qt::Key_Left) << 9;
+    QTest::newRow("down") << 3 << int(Qt::Key_Down) << 13;
+    QTest::newRow("up") << 13 << int(Qt::Key_Up) << 3;
+    QTest::newRow("down to the last fighter") << 63 << int(Qt::Key_Down) << 70;
+    QTest::newRow("down to unlock all") << 65 << int(Qt::Key_Down) << 71;
+    QTest::newRow("up from the last fighter") << 70 << int(Qt::Key_Up) << 63;
+    QTest::newRow("down on the bottom row") << 70 << int(Qt::Key_Down) << 70;
+    QTest::newRow("right to unlock all") << 70 << int(Qt::Key_Right) << 71;
+    QTest::newRow("up from lock all") << 72 << int(Qt::Key_Up) << 65;
+}
+
+void TestCharacterMenu::arrowsMoveThroughTheGrid()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    int reached = -1;
+    QVERIFY(inMenu([&](QDialog *w, const QList<QPushButton *> &buttons) {
+        QApplication::setActiveWindow(w);
+        buttons[from]->setFocus();
+        QTest::keyClick(buttons[from], Qt::Key(key));
+        reached = int(buttons.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
+    }));
+    QCOMPARE(reached, to);
+}
+
+void TestCharacterMenu::tabGoesThroughTheGridAsDrawn()
+{
+    QStringList order;
+    QVERIFY(inMenu([&](QDialog *w, const QList<QPushButton *> &) { order = focusWalk(w, 73); }));
+    QStringList expected;
+    for (const Fighter &fighter : roster)
+        expected << QString::fromUtf8(fighter.name);
+    expected << QStringLiteral("Unlock all characters") << QStringLiteral("Lock all characters")
+             << expected.first();
+    QCOMPARE(order, expected);
 }
 
 QTEST_MAIN(TestCharacterMenu)

@@ -2,6 +2,7 @@
 // The Character Menu shows each fighter's flag as the save holds it, to the eye and to a
 // screen reader, and keeps it current through clicks and the roster-wide buttons.
 
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
@@ -92,6 +93,7 @@ private slots:
     void marksFollowTheSave();
     void marksChangeBeforeTheMessage_data();
     void marksChangeBeforeTheMessage();
+    void everyWindowGetsFreshAccessibleIds();
 
 private:
     bool inMenu(const std::function<void(const QList<QPushButton *> &)> &inside);
@@ -192,17 +194,32 @@ void TestFighterStates::marksChangeBeforeTheMessage()
 
     QString text;
     QStringList during, afterOddClick;
+    // A screen reader's view of each tile while the message is open: checked is unlocked,
+    // mixed a flag that is neither; and the tiles that told it of a change before then.
+    QVector<QAccessible::State> states;
+    QVector<QAccessible::Role> roles;
+    QVector<int> announced;
     bool oddSilent = false, shown = false;
+    AccessibleEvents events;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
         // A flag the program does not know stays as it is, and so does its mark.
         oddSilent = expectNoModal([&] { buttons[2]->click(); });
         afterOddClick << buttons[2]->accessibleDescription();
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
-            for (int i = 0; i < fighterCount; ++i)
+            for (int i = 0; i < fighterCount; ++i) {
                 during << buttons[i]->accessibleDescription();
+                states << accessibleState(buttons[i]);
+                roles << accessibleRole(buttons[i]);
+                for (const AccessibleEvents::Event &event :
+                     events.of(buttons[i], QAccessible::StateChanged)) {
+                    if (event.changed.checked)
+                        announced << i;
+                }
+            }
             box->close();
         };
+        events.clear();
         shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
     }));
 
@@ -211,14 +228,59 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QCOMPARE(afterOddClick, QStringList{QStringLiteral("Unknown value 2")});
     QCOMPARE(text, message);
     QCOMPARE(during.size(), fighterCount);
+    QVector<int> changed;
     for (int i = 0; i < fighterCount; ++i) {
+        const int before = int(quint8(bytes[int(layout::tileFlag(i))]));
         const int now = int(quint8(app->image()->bytes()[int(layout::tileFlag(i))]));
         QCOMPARE(during[i], described(now));
+        QCOMPARE(roles[i], QAccessible::Button);
+        QVERIFY(states[i].checkable);
+        QCOMPARE(bool(states[i].checked), now == 1);
+        QCOMPARE(bool(states[i].checkStateMixed), now > 1);
+        if ((before == 1) != (now == 1) || (before > 1) != (now > 1))
+            changed << i;
     }
+    QCOMPARE(announced, changed);
     if (click < fighterCount)
         QCOMPARE(during[click], described(1 - flag));
     else
         QCOMPARE(during[2], described(click == 71 ? 1 : 0));
+}
+
+// A screen reader knows an object by its id and keeps what it learnt of it; an id given again to
+// a new object makes it read a message box's text as the old box, or the first tile as a dialog.
+void TestFighterStates::everyWindowGetsFreshAccessibleIds()
+{
+    QSet<QAccessible::Id> seen;
+    QStringList reused;
+    const auto takeIds = [&](QWidget *window, int tiles) {
+        QList<QWidget *> widgets{window};
+        if (tiles) {
+            for (QPushButton *tile : window->findChildren<QPushButton *>().mid(0, tiles))
+                widgets << tile;
+        } else {
+            widgets += window->findChildren<QWidget *>();
+        }
+        for (QWidget *widget : widgets) {
+            const QAccessible::Id id =
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+            if (seen.contains(id))
+                reused << QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') +
+                              widget->accessibleName();
+            seen.insert(id);
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(answerNextModal([&] { app->checkforsave(); },
+                                [&](QWidget *box) {
+                                    takeIds(box, 0);
+                                    box->close();
+                                })
+                    .ok());
+    }
+    QVERIFY(inMenu(
+        [&](const QList<QPushButton *> &buttons) { takeIds(buttons.first()->window(), 3); }));
+    QCOMPARE(reused, QStringList());
 }
 
 QTEST_MAIN(TestFighterStates)

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "gui/App.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -32,6 +35,10 @@ struct SeenItemDialog {
     QStringList entries;
     QString current;
     bool editable = true;
+    // What a screen reader is told: the chooser's value, and the entries it is sent to as
+    // focus, on opening and on each change.
+    QString accessibleValue;
+    QStringList announced;
 };
 
 // Records the choice dialog, then picks `choice`, or cancels when `choice` is empty.
@@ -52,12 +59,29 @@ std::function<void(QWidget *)> answerItemDialog(App *app, SeenItemDialog *seen,
             seen->entries << combo->itemText(i);
         seen->current = combo->currentText();
         seen->editable = combo->isEditable();
+        QApplication::setActiveWindow(dialog);
+        QCoreApplication::processEvents(); // what opening the dialog set going
+        AccessibleEvents events;
+        const auto announcedEntries = [&] {
+            QCoreApplication::processEvents();
+            for (const AccessibleEvents::Event &event :
+                 events.of(combo->view(), QAccessible::Focus))
+                seen->announced << combo->itemText(event.child);
+            events.clear();
+        };
+        // Focus as it comes when the dialog opens; the dialog may have given it already.
+        combo->clearFocus();
+        combo->setFocus();
+        announcedEntries();
+        seen->accessibleValue =
+            QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Value);
         auto *buttons = dialog->findChild<QDialogButtonBox *>();
         if (choice.isEmpty()) {
             buttons->button(QDialogButtonBox::Cancel)->click();
             return;
         }
         combo->setCurrentIndex(combo->findText(choice));
+        announcedEntries();
         buttons->button(QDialogButtonBox::Ok)->click();
     };
 }
@@ -181,6 +205,11 @@ void TestGeneralPage::language()
     QCOMPARE(seen.entries, languageEntries);
     QCOMPARE(seen.current, opensOn);
     QVERIFY(!seen.editable);
+    QCOMPARE(seen.accessibleValue, opensOn);
+    QStringList announced{opensOn};
+    if (!choice.isEmpty() && choice != opensOn)
+        announced << choice;
+    QCOMPARE(seen.announced, announced);
 
     expected[languageAt] = char(written);
     const QString out = folder->path(QStringLiteral("out.bin"));

@@ -3,6 +3,7 @@
 #include "gui/App.h"
 #include "gui/Startup.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,28 +37,38 @@ void TestItemsPage::picturesThenButtons_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QPoint>("buttonAt");
     QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("item"); // the picture's name to a screen reader
 
     int index = 0;
     const auto row = [&](const char *picture, QPoint pictureAt, const char *label, QPoint buttonAt,
-                         const char *tooltip) {
+                         const char *tooltip, const char *item) {
         QTest::newRow(label) << index++ << QString::fromUtf8(picture) << pictureAt
-                             << QString::fromUtf8(label) << buttonAt << QString::fromUtf8(tooltip);
+                             << QString::fromUtf8(label) << buttonAt << QString::fromUtf8(tooltip)
+                             << QString::fromUtf8(item);
     };
-    row("snacks.png", {10, 20}, "Snack (S)", {30, 20}, "Snack (S) amount");
-    row("snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount");
-    row("snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount");
-    row("shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount");
-    row("allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount");
-    row("allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount");
-    row("rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount");
-    row("filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount");
-    row("damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount");
-    row("slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount");
-    row("weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount");
-    row("healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount");
-    row("disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount");
-    row("shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount");
-    row("sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount");
+    row("snacks.png", {10, 20}, "Snack (S)", {30, 20}, "Snack (S) amount", "Snack (S)");
+    row("snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount", "Snack (M)");
+    row("snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount", "Snack (L)");
+    row("shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount", "Shuffle All");
+    row("allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount",
+        "All Primaries");
+    row("allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount",
+        "All Supports");
+    row("rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount", "Rematch");
+    row("filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount", "Filler");
+    row("damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount", "50% Damage");
+    row("slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount",
+        "Slow FS Charging");
+    row("weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount",
+        "Weaken Minions");
+    row("healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount",
+        "Health Drain");
+    row("disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount",
+        "Disable Items");
+    row("shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount",
+        "Shield Spacer");
+    row("sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount",
+        "Sluggish Shield");
 }
 
 void TestItemsPage::picturesThenButtons()
@@ -68,6 +79,7 @@ void TestItemsPage::picturesThenButtons()
     QFETCH(QString, label);
     QFETCH(QPoint, buttonAt);
     QFETCH(QString, tooltip);
+    QFETCH(QString, item);
 
     App app;
     QVERIFY(QTest::qWaitForWindowExposed(&app));
@@ -90,6 +102,7 @@ void TestItemsPage::picturesThenButtons()
     const QImage shown =
         sprite->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown, expected.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    QCOMPARE(QAccessible::queryAccessibleInterface(sprite)->text(QAccessible::Name), item);
 
     auto *button = qobject_cast<QPushButton *>(children[count + index]);
     QVERIFY(button);

@@ -4,6 +4,7 @@
 #include "SaveFixture.h"
 #include "gui/App.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -125,9 +126,16 @@ void TestMainWindow::pages()
                              QStringLiteral("Characters"), QStringLiteral("Adventure Mode"),
                              QStringLiteral("Stats")};
     QCOMPARE(tabs->count(), titles.size());
+    QAccessibleInterface *tabList = QAccessible::queryAccessibleInterface(tabs->tabBar());
     for (int i = 0; i < tabs->count(); ++i) {
         QCOMPARE(tabs->tabText(i), titles[i]);
         QCOMPARE(tabs->isTabEnabled(i), i != 3);
+        // A screen reader names the page it enters after its tab, and hears which tab is off.
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(tabs->widget(i));
+        QCOMPARE(page->text(QAccessible::Name), titles[i]);
+        QCOMPARE(page->role(), QAccessible::Grouping);
+        QCOMPARE(tabList->child(i)->text(QAccessible::Name), titles[i]);
+        QCOMPARE(bool(tabList->child(i)->state().disabled), i == 3);
     }
     QCOMPARE(tabs->currentIndex(), 0);
     QTabBar *bar = tabs->tabBar();

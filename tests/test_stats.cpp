@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
@@ -180,9 +181,16 @@ void TestStats::windowsShowTheirSection()
     load(original);
 
     bool headerHidden = false, buttonsAbove = false, closedBySave = false;
-    QStringList headers, labels, values;
+    QStringList headers, labels, values, tabOrder;
+    int rowAfterDown = -1;
     QVector<int> widths;
     QVERIFY(inWindow(section, [&](StatWindow &w) {
+        // Focus starts in the table; Tab reaches the buttons and leaves the table, where the
+        // arrow keys move between cells.
+        tabOrder = focusWalk(w.dialog, 3);
+        w.table->setCurrentCell(0, 1);
+        QTest::keyClick(w.table, Qt::Key_Down);
+        rowAfterDown = w.table->currentRow();
         headerHidden = w.table->verticalHeader()->isHidden();
         buttonsAbove = w.save->y() == w.cancel->y() && w.save->x() < w.cancel->x() &&
                        w.save->geometry().bottom() < w.table->y();
@@ -202,6 +210,9 @@ void TestStats::windowsShowTheirSection()
 
     QVERIFY(headerHidden);
     QVERIFY(buttonsAbove);
+    QCOMPARE(tabOrder, (QStringList{section, QStringLiteral("Save Changes"),
+                                    QStringLiteral("Cancel"), section}));
+    QCOMPARE(rowAfterDown, 1);
     QCOMPARE(headers, (QStringList{QStringLiteral("Name"), QStringLiteral("Value")}));
     QCOMPARE(widths, (QVector<int>{350, 150}));
     QStringList expectedLabels, expectedValues;

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/Accessibility.h"
+
+#include "gui/FighterTile.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QLocale>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+// Holds an accessible id that no object may have. Never part of any tree.
+class HeldId : public QAccessibleInterface
+{
+public:
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text) const override { return QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+};
+
+// Qt 5 hands out the id of the object made last again as soon as that object is gone, so the
+// next new object (the text of the next message box, the first fighter tile) takes the id a
+// screen reader still knows as the old one, with the old one's role and name. So before each
+// new object gets its id, a placeholder takes whatever id comes next; the object then gets a
+// fresh one. The placeholder before it is let go: its id lies behind the counter, which only
+// ever comes back to the id it handed out last.
+void holdNextId(QObject *object)
+{
+    static QPointer<QObject> lastObject;
+    static QAccessible::Id held = 0;
+    if (lastObject == object)
+        return; // the factories are asked once per class of the same object
+    lastObject = object;
+    const QAccessible::Id before = held;
+    held = QAccessible::registerAccessibleInterface(new HeldId);
+    if (before)
+        QAccessible::deleteAccessibleInterface(before);
+}
+
+// A fighter's tile is read as a button that can be checked: checked is unlocked, mixed is a
+// flag that holds neither. Only the accessible side: the tile is not a checkable widget, so
+// it is never drawn pressed in.
+class FighterTileAccessible : public QAccessibleWidget
+{
+public:
+    explicit FighterTileAccessible(FighterTile *tile)
+        : QAccessibleWidget(tile, QAccessible::Button)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const std::optional<quint8> flag = tile()->flag();
+        state.checkable = true;
+        state.checked = FighterTile::flagIsChecked(flag);
+        state.checkStateMixed = FighterTile::flagIsMixed(flag);
+        state.pressed = tile()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() || actionName == toggleAction())
+            tile()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    FighterTile *tile() const { return static_cast<FighterTile *>(widget()); }
+};
+
+// A label's text as it is read: no mnemonic marks, and "&&" as the one ampersand it shows.
+QString withoutMnemonic(const QString &label)
+{
+    QString text;
+    for (int i = 0; i < label.size(); ++i) {
+        if (label[i] == QLatin1Char('&') && ++i == label.size())
+            break;
+        text += label[i];
+    }
+    return text;
+}
+
+// The tabs of a tab bar as Qt shows them, but with a disabled tab reported disabled: Qt 5's own
+// tabs always say they are enabled, so a screen reader offers a tab that cannot be chosen.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    TabAccessible(QTabBar *bar, int index)
+        : m_bar(bar)
+        , m_index(index)
+    {}
+
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_bar.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        switch (t) {
+        case QAccessible::Name:
+            return withoutMnemonic(m_bar->tabText(m_index));
+        case QAccessible::Description:
+            return m_bar->tabToolTip(m_index);
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect local = m_bar->tabRect(m_index);
+        return QRect(m_bar->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.focusable = m_bar->focusPolicy() != Qt::NoFocus;
+        state.selected = m_bar->currentIndex() == m_index;
+        state.focused = state.selected && m_bar->hasFocus();
+        state.disabled = !m_bar->isTabEnabled(m_index);
+        state.invisible = !m_bar->isVisible() || !m_bar->isTabVisible(m_index);
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && isValid() && m_bar->isTabEnabled(m_index))
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+class TabListAccessible : public QAccessibleWidget
+{
+public:
+    explicit TabListAccessible(QTabBar *bar)
+        : QAccessibleWidget(bar, QAccessible::PageTabList)
+    {}
+    ~TabListAccessible() override
+    {
+        for (QAccessible::Id id : qAsConst(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // The tabs, then the bar's own widgets (its scroll buttons).
+    int childCount() const override { return bar()->count() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0)
+            return nullptr;
+        if (index >= bar()->count())
+            return QAccessibleWidget::child(index - bar()->count());
+        if (const QAccessible::Id id = m_tabs.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto *tab = new TabAccessible(bar(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = m_tabs.cbegin(); it != m_tabs.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        }
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : bar()->count() + widgetIndex;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+const char *const groupProperty = "tarnwickAccessibleGroup";
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    holdNextId(object);
+    if (className == QLatin1String("FighterTile"))
+        return new FighterTileAccessible(static_cast<FighterTile *>(object));
+    if (className == QLatin1String("QTabBar"))
+        return new TabListAccessible(static_cast<QTabBar *>(object));
+    if (className == QLatin1String("QWidget") && object->property(groupProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+void announceCurrentEntry(QComboBox *chooser)
+{
+    const int row = chooser->currentIndex();
+    if (row < 0 || !chooser->hasFocus())
+        return;
+    QAccessibleEvent event(chooser->view(), QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+class EntrySpeaker : public QObject
+{
+public:
+    explicit EntrySpeaker(QComboBox *chooser)
+        : QObject(chooser)
+        , m_chooser(chooser)
+    {
+        chooser->installEventFilter(this);
+        QObject::connect(chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                         [chooser] { announceCurrentEntry(chooser); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // After the box's own focus event, so the entry is said after "combo box".
+        if (watched == m_chooser && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_chooser,
+                               [chooser = m_chooser] { announceCurrentEntry(chooser); });
+        return false;
+    }
+
+private:
+    QComboBox *m_chooser;
+};
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessibleFactory);
+}
+
+void speakCurrentEntry(QComboBox *chooser)
+{
+    new EntrySpeaker(chooser);
+}
+
+void presentAsGroup(QWidget *page)
+{
+    page->setProperty(groupProperty, true);
+}
+
+void describeRange(QSpinBox *spinBox)
+{
+    QLocale locale = spinBox->locale();
+    // The C locale writes no digit groups; a long maximum is easier to take in with them.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    spinBox->setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "from %1 to %2")
+            .arg(locale.toString(spinBox->minimum()), locale.toString(spinBox->maximum())));
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QComboBox;
+class QSpinBox;
+class QWidget;
+
+// What a screen reader needs beyond what Qt gives by itself.
+
+// Once per process: the fighter tiles' own accessible interface, and the guard that gives every
+// new accessible object an id of its own (below).
+void installAccessibility();
+
+// Has a screen reader say the combo box's current entry when it gets focus and whenever it
+// changes. Qt 5 exposes the entry only as the box's name, which screen readers do not read for
+// a combo box, and tells of a change in a form they drop; so the entry's own row in the box's
+// list is announced as the focus instead, as a list does.
+void speakCurrentEntry(QComboBox *chooser);
+
+// Has a screen reader name the page as a group when focus enters it: a plain widget is one it
+// passes over, named or not.
+void presentAsGroup(QWidget *page);
+
+// Gives the spin box its range as its description: "from 0 to 9,999,999".
+void describeRange(QSpinBox *spinBox);

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Walks the program with a real screen reader and prints what it said after each key.
+#
+#   bash tools/screenreader-walk.sh [PROGRAM] [DISPLAY_NUMBER]
+#
+# PROGRAM defaults to build/app/tarnwick, the display to :20. Everything runs in private:
+# an Xvfb on that display, a D-Bus session bus of its own, an accessibility bus, Orca with
+# speech-dispatcher (espeak-ng), and a settings folder that is thrown away. The walk prints,
+# after each key, the texts speech-dispatcher was given. KEEP_WORK=1 keeps the logs.
+# Needs Xvfb, xdotool, xprop, orca, speech-dispatcher, espeak-ng and at-spi2-core.
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+program="${1:-$here/build/app/tarnwick}"
+display=":${2:-20}"
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null
+    done
+    wait 2>/dev/null
+    if [ -n "${KEEP_WORK:-}" ]; then
+        echo "logs kept in $work" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local"
+export XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+export DISPLAY="$display" LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# -noreset: without it the server resets when its last client leaves, and the reset drops the
+# root window's AT_SPI_BUS property, which is how the program finds the accessibility bus.
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+DBUS_SESSION_BUS_ADDRESS="$(cat "$work/bus")"
+export DBUS_SESSION_BUS_ADDRESS
+pids+=("$(cat "$work/bus.pid")")
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: && break; sleep 0.1; done
+if ! xprop -root AT_SPI_BUS | grep -q unix:; then
+    # Older launchers only answer on the session bus; give the program the address itself.
+    address="$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')"
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address"
+fi
+
+gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null
+
+# Orca: speech on, nothing else it would ask about first.
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'EOF'
+{
+    "general": {"enableSpeech": true, "speechServerFactory": "orca.speechdispatcherfactory",
+                "enableBraille": false, "enableBrailleMonitor": false,
+                "enableTutorialMessages": false, "firstStart": false,
+                "onlySpeakDisplayedText": false, "enableMnemonicSpeaking": false,
+                "enablePositionSpeaking": true, "profile": ["Default", "default"],
+                "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
+    "keybindings": {}, "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {}
+}
+EOF
+# speech-dispatcher with one module of its own: espeak-ng, whose sound goes nowhere (there may
+# be no sound card), and a log of every text it was given.
+spoken_log="$work/speech-dispatcher-spoken.log"
+touch "$spoken_log"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AddModule "espeak-ng-logged" "sd_generic" "espeak-ng-logged.conf"
+DefaultModule espeak-ng-logged
+DefaultLanguage "en"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/espeak-ng-logged.conf" <<'EOF'
+GenericExecuteSynth "echo \'$DATA\' >>SPOKEN_LOG; espeak-ng -q -w /dev/null \'$DATA\'"
+GenericCmdDependency "espeak-ng"
+GenericLanguage "en" "en-us" "utf-8"
+AddVoice "en" "MALE1" "en-us"
+EOF
+sed -i "s|SPOKEN_LOG|$spoken_log|" "$XDG_CONFIG_HOME/speech-dispatcher/modules/espeak-ng-logged.conf"
+speech-dispatcher --spawn --timeout 0 >"$work/speech-dispatcher.out" 2>&1
+# It goes into the background by itself; its pid file says which process to stop.
+speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+for _ in $(seq 50); do [ -s "$speechd_pid" ] && break; sleep 0.1; done
+[ -s "$speechd_pid" ] && pids+=("$(cat "$speechd_pid")")
+orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+sleep 6
+
+save="$work/system_data.bin"
+truncate -s 5982968 "$save"
+QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$save" >"$work/program.log" 2>&1 &
+pids+=($!)
+sleep 4
+# There is no window manager to give the window the keyboard; the program's own windows take
+# it from there.
+xdotool search --sync --name "^Tarnwick " windowfocus --sync
+sleep 1
+
+# Without a window manager the keyboard stays with a window that has closed; give it to the
+# program's newest window still shown, as a window manager would.
+refocus() {
+    local focused top
+    focused="$(xdotool getwindowfocus 2>/dev/null)" || focused=""
+    top="$(xdotool search --onlyvisible --classname tarnwick 2>/dev/null | tail -n 1)"
+    if [ -n "$top" ] && ! xdotool search --onlyvisible --classname tarnwick | grep -qx "$focused"; then
+        xdotool windowfocus --sync "$top" 2>/dev/null
+    fi
+}
+
+spoken_lines=0
+# Presses the keys, waits, and prints the lines speech-dispatcher was given meanwhile. (Orca's
+# own debug file is written in blocks, so it is complete only once Orca has quit.)
+# WAIT is the pause after each key, in seconds; a window that opens slowly gets longer.
+press() {
+    local note="$1" total
+    shift
+    refocus
+    xdotool key --delay 120 "$@"
+    sleep "${WAIT:-1.5}"
+    case "$note" in "Space on"*) sleep 2 ;; esac
+    total="$(wc -l <"$spoken_log")"
+    printf '%-40s | %s\n' "$note" \
+        "$(sed -n "$((spoken_lines + 1)),${total}p" "$spoken_log" | sed 's/ *$//' | paste -sd '|')"
+    spoken_lines="$total"
+}
+
+spoken_lines="$(wc -l <"$spoken_log")"
+printf "%-40s | %s\n" key spoken
+press "Tab (from the tab bar)" Tab
+press "Ctrl+Tab (to Items)" ctrl+Tab
+press "Ctrl+Shift+Tab (back to General)" ctrl+shift+Tab
+press "Space on Language" space
+press "Down" Down
+press "Down" Down
+press "Escape" Escape
+press "Tab" Tab
+press "Space on Gold" space
+press "Up" Up
+press "Escape" Escape
+press "Ctrl+Tab (Items)" ctrl+Tab
+press "Ctrl+Tab (Characters)" ctrl+Tab
+press "Space on Character Menu" space
+for i in $(seq 10); do
+    press "toggle $i: Space" space
+    press "toggle $i: Return on the message" Return
+    if ((i % 2 == 0)); then
+        press "Right" Right
+    fi
+done
+press "Down" Down
+press "Escape" Escape
+press "Ctrl+Tab (Stats)" ctrl+Tab
+press "Space on Combined" space
+press "Tab" Tab
+press "Tab" Tab
+press "Tab" Tab
+press "Down" Down
+press "Tab" Tab
+press "Escape" Escape
+if [ -n "${KEEP_LOG:-}" ]; then
+    cp "$work/orca.log" "$KEEP_LOG"
+fi
