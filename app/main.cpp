@@ -6,13 +6,62 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace {
+
+// A program with a window gets no console, so --help and --version would print nowhere.
+// Started from a console, it writes into that one; a stream already led somewhere (a pipe,
+// a file) stays where it is, and started from Explorer nothing appears.
+void useParentConsole()
+{
+    const auto unset = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool out = unset(STD_OUTPUT_HANDLE);
+    const bool err = unset(STD_ERROR_HANDLE);
+    if ((!out && !err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (out)
+        std::freopen("CONOUT$", "w", stdout);
+    if (err)
+        std::freopen("CONOUT$", "w", stderr);
+}
+
+// The arguments as typed: argv holds them in the ANSI code page, which loses any character
+// outside it, such as a file name in another script.
+QStringList windowsArguments()
+{
+    QStringList arguments;
+    int count = 0;
+    wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; words && i < count; ++i)
+        arguments << QString::fromWCharArray(words[i]);
+    LocalFree(words);
+    return arguments;
+}
+
+} // namespace
+#endif
+
 int main(int argc, char *argv[])
 {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    arguments = windowsArguments();
+#else
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+#endif
     const StartupRequest request = parseStartup(arguments);
     if (request.exitNow) {
+#ifdef Q_OS_WIN
+        useParentConsole();
+#endif
         std::fputs(request.out.toLocal8Bit().constData(), stdout);
         std::fputs(request.err.toLocal8Bit().constData(), stderr);
         return request.exitStatus;

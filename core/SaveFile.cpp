@@ -11,6 +11,14 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 FileResult failed(const QString &reason)
@@ -64,6 +72,51 @@ bool takeOver(int fd, const struct stat &old)
 }
 #endif
 
+#ifdef Q_OS_WIN
+const wchar_t *nativeName(const QString &path)
+{
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
+// QSaveFile puts the new file in place with a rename, which leaves it the folder's default
+// access rights and none of the old file's attributes. ReplaceFileW keeps the old file's
+// security descriptor, attributes, creation time and streams on the new one, and like the
+// rename it fails without touching the old file when the file is read-only or another
+// program holds it open.
+FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
+{
+    const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return failed(temporary.errorString());
+    if (!writeAll(temporary, image.bytes()) || !temporary.flush())
+        return failed(temporary.errorString());
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(temporary.handle()));
+    if (!FlushFileBuffers(handle))
+        return failed(qt_error_string(int(GetLastError())));
+    const QString replacement = QDir::toNativeSeparators(temporary.fileName());
+    // ReplaceFileW needs the new file closed; from here on it is removed by hand.
+    temporary.setAutoRemove(false);
+    temporary.close();
+
+    if (ReplaceFileW(nativeName(target), nativeName(replacement), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return {};
+    const DWORD error = GetLastError();
+    // The one failure that has already moved the old file away: the new one must now take
+    // its name, or stay where it is so the edits are not lost too.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT && !QFileInfo::exists(path)) {
+        if (MoveFileExW(nativeName(replacement), nativeName(target), MOVEFILE_WRITE_THROUGH))
+            return {};
+        return failed(
+            qt_error_string(int(GetLastError())) + QLatin1Char(' ') +
+            QCoreApplication::translate("SaveFile", "The saved file is %1.").arg(replacement));
+    }
+    DeleteFileW(nativeName(replacement));
+    return failed(qt_error_string(int(error)));
+}
+#endif
+
 } // namespace
 
 LoadResult loadSave(const QString &path)
@@ -98,6 +151,10 @@ FileResult storeSave(const SaveImage &image, const QString &path)
     const QString refusal = notASaveFile(path);
     if (!refusal.isNull())
         return failed(refusal);
+#ifdef Q_OS_WIN
+    if (QFileInfo(path).isFile())
+        return replaceKeepingAccess(image, QFileInfo(path).canonicalFilePath());
+#endif
 #ifdef Q_OS_UNIX
     // Follows a link, as QSaveFile does: the file replaced is the one it points to.
     struct stat old {
