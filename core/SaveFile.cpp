@@ -78,14 +78,10 @@ const wchar_t *nativeName(const QString &path)
     return reinterpret_cast<const wchar_t *>(path.utf16());
 }
 
-// QSaveFile puts the new file in place with a rename, which leaves it the folder's default
-// access rights and none of the old file's attributes. ReplaceFileW keeps the old file's
-// security descriptor, attributes, creation time and streams on the new one, and like the
-// rename it fails without touching the old file when the file is read-only or another
-// program holds it open.
-FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
+// Writes the image to a new file beside `path` and names it in `written`. The file is closed
+// on return: ReplaceFileW and DeleteFileW need it so.
+FileResult writeBeside(const SaveImage &image, const QString &path, QString *written)
 {
-    const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
         return failed(temporary.errorString());
@@ -94,10 +90,38 @@ FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(temporary.handle()));
     if (!FlushFileBuffers(handle))
         return failed(qt_error_string(int(GetLastError())));
-    const QString replacement = QDir::toNativeSeparators(temporary.fileName());
-    // ReplaceFileW needs the new file closed; from here on it is removed by hand.
     temporary.setAutoRemove(false);
-    temporary.close();
+    *written = QDir::toNativeSeparators(temporary.fileName());
+    return {};
+}
+
+// QSaveFile puts the new file in place with a rename, which leaves it the folder's default
+// access rights and none of the old file's attributes. ReplaceFileW keeps the old file's
+// security descriptor, attributes, creation time and streams on the new one, and like the
+// rename it fails without touching the old file when the file is read-only or another
+// program holds it open.
+FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
+{
+    const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    // A file that is read-only, or open in a program that lets nobody write it, is refused
+    // before anything is written, with the system's reason.
+    const HANDLE probe = CreateFileW(nativeName(target), GENERIC_WRITE | DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return failed(qt_error_string(int(GetLastError())));
+    CloseHandle(probe);
+
+    QString replacement;
+    const FileResult written = writeBeside(image, path, &replacement);
+    if (!written.ok())
+        return written;
+    // ReplaceFileW carries these over itself on Windows, but not every implementation does.
+    const DWORD attributes = GetFileAttributesW(nativeName(target));
+    const DWORD carried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & carried))
+        SetFileAttributesW(nativeName(replacement), attributes & carried);
 
     if (ReplaceFileW(nativeName(target), nativeName(replacement), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))

@@ -194,7 +194,8 @@ void TestSaveFile::windowsReplaceKeepsAttributes()
     const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
     QVERIFY(SetFileAttributesW(wide(QDir::toNativeSeparators(target)), kept));
 
-    QVERIFY(storeSave(SaveImage{patternedSave()}, target).ok());
+    const FileResult stored = storeSave(SaveImage{patternedSave()}, target);
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
     QCOMPARE(readAll(target), patternedSave());
     QCOMPARE(GetFileAttributesW(wide(QDir::toNativeSeparators(target))) & kept, kept);
 #else
