@@ -32,6 +32,7 @@ fail() {
 }
 wineboot -i </dev/null
 wineserver -w
+bash "$(dirname "$0")/wine-fonts.sh" "$WINEPREFIX"
 
 unzip -q "$zip" -d "$work"
 program=$work/${version:+tarnwick-$version-windows-x64}

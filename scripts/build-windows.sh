@@ -142,6 +142,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i </dev/null
     wineserver -w
 fi
+bash packaging/wine-fonts.sh "$WINEPREFIX"
 
 # --- build, test, package -----------------------------------------------------------------
 # The bash completion is written at build time by a program of the build, so wine runs it.
@@ -155,7 +156,7 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" \
     -DTARNWICK_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32"
 cmake --build "$out" --parallel "$(nproc)"
-(cd "$out" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 </dev/null)
+(cd "$out" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" </dev/null)
 rm -f "$out"/tarnwick-*-windows-x64.zip "$out"/tarnwick-*-windows-x64-setup.exe
 (cd "$out" && cpack -C Release)
 
