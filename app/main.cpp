@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <shellapi.h>
@@ -30,6 +32,13 @@ void useParentConsole()
         std::freopen("CONOUT$", "w", stdout);
     if (err)
         std::freopen("CONOUT$", "w", stderr);
+}
+
+// Line ends as tarnwick-cli writes them, into a pipe or a file as into the console.
+void printUntranslated()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 // The arguments as typed: argv holds them in the ANSI code page, which loses any character
@@ -61,6 +70,7 @@ int main(int argc, char *argv[])
     if (request.exitNow) {
 #ifdef Q_OS_WIN
         useParentConsole();
+        printUntranslated();
 #endif
         std::fputs(request.out.toLocal8Bit().constData(), stdout);
         std::fputs(request.err.toLocal8Bit().constData(), stderr);

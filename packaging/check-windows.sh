@@ -33,6 +33,8 @@ fail() {
 wineboot -i </dev/null
 wineserver -w
 bash "$(dirname "$0")/wine-fonts.sh" "$WINEPREFIX"
+# No window manager runs on the test display: wine draws the title bars itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
 
 unzip -q "$zip" -d "$work"
 program=$work/${version:+tarnwick-$version-windows-x64}
@@ -124,9 +126,12 @@ if [ -n "$screenshot" ]; then
     import -window root "$screenshot"
     echo "Screenshot: $screenshot"
 fi
-xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+s
+# Without a window manager, focus is given directly.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
 dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
-xdotool windowactivate --sync "$dialog" key --clearmodifiers ctrl+a
+xdotool windowfocus --sync "$dialog"
+xdotool key End shift+Home
 xdotool type --delay 20 'saved.bin'
 xdotool key Return
 for _ in $(seq 120); do

@@ -143,6 +143,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 bash packaging/wine-fonts.sh "$WINEPREFIX"
+# The tests draw offscreen. wine hands no QT_ variable of the host's to a Windows program,
+# so it goes into the prefix's own environment. Qt's offscreen platform on Windows knows no
+# font but those of QT_QPA_FONTDIR: Windows' own.
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f </dev/null >/dev/null
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f </dev/null >/dev/null
 
 # --- build, test, package -----------------------------------------------------------------
 # The bash completion is written at build time by a program of the build, so wine runs it.
@@ -156,7 +161,7 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" \
     -DTARNWICK_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32"
 cmake --build "$out" --parallel "$(nproc)"
-(cd "$out" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" </dev/null)
+(cd "$out" && ctest --output-on-failure --parallel "$(nproc)" </dev/null)
 rm -f "$out"/tarnwick-*-windows-x64.zip "$out"/tarnwick-*-windows-x64-setup.exe
 (cd "$out" && cpack -C Release)
 
