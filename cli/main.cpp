@@ -16,9 +16,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
 #ifdef Q_OS_WIN
-    // A save is bytes; the C runtime would otherwise translate line ends.
+    // A save is bytes, and messages end their lines as on Linux; the C runtime would
+    // otherwise translate line ends.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
 #endif
     QFile in, out, err;
     in.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered);

@@ -71,36 +71,12 @@ function(tarnwick_install_windows_runtime)
     foreach(target IN LISTS ARGN)
         list(APPEND programs "$<TARGET_FILE:${target}>")
     endforeach()
-    if(CMAKE_OBJDUMP)
-        set(objdump_setup "
-            set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-            set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-            set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")")
-    else()
-        set(objdump_setup "")
-    endif()
-    string(REPLACE ";" "\" \"" programs_q "${programs}")
-    string(REPLACE ";" "\" \"" plugins_q "${plugins}")
-    string(REPLACE ";" "\" \"" folders_q "${folders}")
-    string(REGEX REPLACE "([][+.*()^$])" "\\\\\\1" system_regex "${TARNWICK_WINDOWS_SYSTEM_DIR}")
-    install(CODE "${objdump_setup}
-        file(GET_RUNTIME_DEPENDENCIES
-            EXECUTABLES \"${programs_q}\"
-            LIBRARIES \"${plugins_q}\"
-            DIRECTORIES \"${folders_q}\" \"${TARNWICK_WINDOWS_SYSTEM_DIR}\"
-            PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
-            POST_EXCLUDE_REGEXES \"^${system_regex}/\"
-            RESOLVED_DEPENDENCIES_VAR shipped
-            UNRESOLVED_DEPENDENCIES_VAR missing
-            CONFLICTING_DEPENDENCIES_PREFIX conflict)
-        if(missing)
-            message(FATAL_ERROR \"DLLs imported but found nowhere: \${missing}\")
-        endif()
-        if(conflict_FILENAMES)
-            message(FATAL_ERROR \"DLLs found in more than one folder: \${conflict_FILENAMES}\")
-        endif()
-        list(SORT shipped)
-        foreach(dll IN LISTS shipped)
-            file(INSTALL \"\${dll}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
-        endforeach()")
+    install(CODE "
+        set(PROGRAMS \"${programs}\")
+        set(PLUGINS \"${plugins}\")
+        set(FOLDERS \"${folders}\")
+        set(SYSTEM_DIR \"${TARNWICK_WINDOWS_SYSTEM_DIR}\")
+        set(OBJDUMP \"${CMAKE_OBJDUMP}\")
+        set(STRIP \"${CMAKE_STRIP}\")
+        include(\"${PROJECT_SOURCE_DIR}/cmake/InstallRuntimeDlls.cmake\")")
 endfunction()

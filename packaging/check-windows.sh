@@ -50,7 +50,7 @@ mkdir -p "$saves"
 head -c 5982968 /dev/zero >"$saves/zero.bin"
 tr '\0' '\377' <"$saves/zero.bin" >"$saves/ff.bin"
 # Digits and line ends: every field holds some large, uneven value.
-seq 1 2000000 | head -c 5982968 >"$saves/digits.bin"
+(seq 1 2000000 || true) | head -c 5982968 >"$saves/digits.bin"
 cat >"$saves/edits.json" <<'EOF'
 {"amounts": {"Gold": 777, "Snack (M)": 12}, "language": {"value": 1},
  "fighters": {"Mario": {"flag": 1}}}
@@ -92,6 +92,8 @@ for side in linux windows; do
     case=missing run_case "$folder" "${cli[@]}" show nothing.bin
     case=usage run_case "$folder" "${cli[@]}" shout zero.bin
 done
+# A file that cannot be opened is refused with the system's own words, which differ.
+sed -i 's/\(Could not open the file:\).*/\1 (the system'"'"'s reason)/' "$work"/{linux,windows}/*.err
 if ! diff -r "$work/linux" "$work/windows"; then
     fail "tarnwick-cli.exe differs from the Linux build (above)"
 fi
