@@ -23,7 +23,7 @@ title="Tarnwick $version"
 work=$build/check
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 trap 'wineserver -k 2>/dev/null || true' EXIT
 fail() {
@@ -118,7 +118,8 @@ wait_window() {
     return 1
 }
 cp "$saves/digits.bin" "$work/open.bin"
-(cd "$work" && wine "$program/tarnwick.exe" open.bin </dev/null >/dev/null 2>&1) &
+(cd "$work" && exec wine "$program/tarnwick.exe" open.bin </dev/null >/dev/null 2>&1) &
+gui=$!
 window=$(wait_window "$title" 90) || fail "tarnwick.exe showed no window titled \"$title\""
 sleep 2
 for refusal in Error "Not valid"; do
@@ -142,7 +143,13 @@ for _ in $(seq 120); do
 done
 [ -f "$work/saved.bin" ] || fail "the window's save wrote no saved.bin"
 cmp "$work/open.bin" "$work/saved.bin" || fail "the window's save is not byte-exact"
-xdotool windowclose "$window" 2>/dev/null || true
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+for _ in $(seq 120); do
+    kill -0 "$gui" 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 "$gui" 2>/dev/null && fail "Ctrl+Q did not end tarnwick.exe"
 wineserver -w
 echo "Window: \"$title\" opened open.bin and saved it byte-exact"
 

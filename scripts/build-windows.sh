@@ -110,8 +110,9 @@ fi
 
 # --- wine and its display -----------------------------------------------------------------
 export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all
-# No prompts to download wine's .NET and browser engine.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No prompts to download wine's .NET and browser engine, and no menu entries or icons
+# written into the Linux desktop for what the installer check installs.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Qt's window font comes from the system, as on Windows; nothing of the Linux desktop's.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 
