@@ -8,24 +8,94 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace {
+
+// A program with a window gets no console, so --help and --version would print nowhere.
+// Started from a console, it writes into that one; a stream already led somewhere (a pipe,
+// a file) stays where it is, and started from Explorer nothing appears.
+void useParentConsole()
+{
+    const auto unset = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool out = unset(STD_OUTPUT_HANDLE);
+    const bool err = unset(STD_ERROR_HANDLE);
+    if ((!out && !err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (out)
+        std::freopen("CONOUT$", "w", stdout);
+    if (err)
+        std::freopen("CONOUT$", "w", stderr);
+}
+
+// Line ends as tarnwick-cli writes them, into a pipe or a file as into the console.
+void printUntranslated()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+// The arguments as typed: argv holds them in the ANSI code page, which loses any character
+// outside it, such as a file name in another script.
+QStringList windowsArguments()
+{
+    QStringList arguments;
+    int count = 0;
+    wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; words && i < count; ++i)
+        arguments << QString::fromWCharArray(words[i]);
+    LocalFree(words);
+    return arguments;
+}
+
+} // namespace
+#endif
+
+namespace {
+
+int finish(const StartupRequest &request, const StandardStreams &streams)
+{
+#ifdef Q_OS_WIN
+    useParentConsole();
+    printUntranslated();
+#endif
+    return finishStartup(request, streams);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
     const StandardStreams streams = reserveStandardStreams();
     keepFileNameBytes();
     QStringList arguments;
+#ifdef Q_OS_WIN
+    arguments = windowsArguments();
+#else
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+#endif
     StartupRequest request = parseStartup(arguments);
     if (request.exitNow && !request.unknownOption)
-        return finishStartup(request, streams);
+        return finish(request, streams);
 
     setupDisplayScale();
     // Qt takes its own options out of argv; what is left must be the program's.
     QApplication app(argc, argv);
     request = parseStartup(QCoreApplication::arguments());
     if (request.exitNow)
-        return finishStartup(request, streams);
+        return finish(request, streams);
     setupApplication(app);
     App window;
     if (!request.file.isEmpty())

@@ -83,9 +83,11 @@ int main(int argc, char *argv[])
     keepFileNameBytes();
     QCoreApplication app(argc, argv);
 #ifdef Q_OS_WIN
-    // A save is bytes; the C runtime would otherwise translate line ends.
+    // A save is bytes, and messages end their lines as on Linux; the C runtime would
+    // otherwise translate line ends.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
 #endif
     StandardStream in(0, streams.closed[0]), out(1, streams.closed[1]), err(2, streams.closed[2]);
     in.open(QIODevice::ReadOnly | QIODevice::Unbuffered);

@@ -23,6 +23,14 @@
 #include <sys/acl.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 FileResult failed(const QString &reason)
@@ -190,6 +198,75 @@ void keepAccess(const QByteArray &oldName, int oldFd, int to)
 }
 #endif
 
+#ifdef Q_OS_WIN
+const wchar_t *nativeName(const QString &path)
+{
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
+// Writes the image to a new file beside `path` and names it in `written`. The file is closed
+// on return: ReplaceFileW and DeleteFileW need it so.
+FileResult writeBeside(const SaveImage &image, const QString &path, QString *written)
+{
+    QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return failed(temporary.errorString());
+    if (!writeAll(temporary, image.bytes()) || !temporary.flush())
+        return failed(temporary.errorString());
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(temporary.handle()));
+    if (!FlushFileBuffers(handle))
+        return failed(qt_error_string(int(GetLastError())));
+    temporary.setAutoRemove(false);
+    *written = QDir::toNativeSeparators(temporary.fileName());
+    return {};
+}
+
+// QSaveFile puts the new file in place with a rename, which leaves it the folder's default
+// access rights and none of the old file's attributes. ReplaceFileW keeps the old file's
+// security descriptor, attributes, creation time and streams on the new one, and like the
+// rename it fails without touching the old file when the file is read-only or another
+// program holds it open.
+FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
+{
+    const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    // A file that is read-only, or open in a program that lets nobody write it, is refused
+    // before anything is written, with the system's reason.
+    const HANDLE probe = CreateFileW(nativeName(target), GENERIC_WRITE | DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return failed(qt_error_string(int(GetLastError())));
+    CloseHandle(probe);
+
+    QString replacement;
+    const FileResult written = writeBeside(image, path, &replacement);
+    if (!written.ok())
+        return written;
+    // ReplaceFileW carries these over itself on Windows, but not every implementation does.
+    const DWORD attributes = GetFileAttributesW(nativeName(target));
+    const DWORD carried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & carried))
+        SetFileAttributesW(nativeName(replacement), attributes & carried);
+
+    if (ReplaceFileW(nativeName(target), nativeName(replacement), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return {};
+    const DWORD error = GetLastError();
+    // The one failure that has already moved the old file away: the new one must now take
+    // its name, or stay where it is so the edits are not lost too.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT && !QFileInfo::exists(path)) {
+        if (MoveFileExW(nativeName(replacement), nativeName(target), MOVEFILE_WRITE_THROUGH))
+            return {};
+        return failed(
+            qt_error_string(int(GetLastError())) + QLatin1Char(' ') +
+            QCoreApplication::translate("SaveFile", "The saved file is %1.").arg(replacement));
+    }
+    DeleteFileW(nativeName(replacement));
+    return failed(qt_error_string(int(error)));
+}
+#endif
+
 } // namespace
 
 #ifdef Q_OS_UNIX
@@ -301,6 +378,10 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
             return locked;
     }
     [[maybe_unused]] const SaveLock &lock = held ? *held : ownLock;
+#ifdef Q_OS_WIN
+    if (QFileInfo(path).isFile())
+        return replaceKeepingAccess(image, QFileInfo(path).canonicalFilePath());
+#endif
 #ifdef Q_OS_UNIX
     // Follows a link, as QSaveFile does: the file replaced is the one it points to.
     struct stat old {

@@ -368,8 +368,13 @@ void TestMainWindow::fileErrorsShowTheReason_data()
     QTest::addColumn<bool>("isFolder");
     QTest::addColumn<bool>("translated"); // the reason is the save layer's, not the system's
 
-    QTest::newRow("open a folder") << false << "a <b>folder</b>.bin" << true << true;
-    QTest::newRow("save onto a folder") << true << "a <b>folder</b>.bin" << true << true;
+#ifdef Q_OS_WIN
+    const QString marked = QStringLiteral("a & b folder.bin"); // Windows forbids < and >
+#else
+    const QString marked = QStringLiteral("a <b>folder</b>.bin");
+#endif
+    QTest::newRow("open a folder") << false << marked << true << true;
+    QTest::newRow("save onto a folder") << true << marked << true << true;
     QTest::newRow("save into a missing folder") << true << "missing/out.bin" << false << false;
 }
 

@@ -14,6 +14,12 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#endif
 
 Q_DECLARE_METATYPE(FileResult::Status)
 
@@ -31,6 +37,10 @@ private slots:
     void failedStoreKeepsOldFile();
     void lockWaitsThenGivesUp();
     void lockFollowsAReplacedName();
+    void windowsReplaceKeepsAttributes();
+    void windowsReplaceKeepsSecurity();
+    void windowsRefusals_data();
+    void windowsRefusals();
 };
 
 void TestSaveFile::loadBySize_data()
@@ -95,7 +105,8 @@ void TestSaveFile::roundTripIsIdentical()
     const LoadResult loaded = loadSave(folder.write(QStringLiteral("in.bin"), original));
     QVERIFY(loaded.image);
 
-    for (const QString &name : {QStringLiteral("first.bin"), QStringLiteral("second.bin")}) {
+    for (const QString &name : {QStringLiteral("first.bin"), QStringLiteral("second.bin"),
+                                QStringLiteral("セーブ é.bin")}) {
         QVERIFY(storeSave(*loaded.image, folder.path(name)).ok());
         QCOMPARE(readAll(folder.path(name)), original);
     }
@@ -202,6 +213,125 @@ void TestSaveFile::lockFollowsAReplacedName()
     QCOMPARE(locked.st_ino, named.st_ino);
 #else
     QSKIP("the lock is Unix only");
+#ifdef Q_OS_WIN
+namespace {
+
+const wchar_t *wide(const QString &path)
+{
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
+// The file's owner and access list, as text, or a null string when it has none to read.
+QString securityOf(const QString &path)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    if (GetNamedSecurityInfoW(wide(QDir::toNativeSeparators(path)), SE_FILE_OBJECT, what, nullptr,
+                              nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+        return {};
+    wchar_t *text = nullptr;
+    QString result;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, what,
+                                                             &text, nullptr))
+        result = QString::fromWCharArray(text);
+    LocalFree(text);
+    LocalFree(descriptor);
+    return result;
+}
+
+bool setSecurity(const QString &path, const QString &sddl)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(wide(sddl), SDDL_REVISION_1,
+                                                              &descriptor, nullptr))
+        return false;
+    const bool set = SetFileSecurityW(wide(QDir::toNativeSeparators(path)),
+                                      DACL_SECURITY_INFORMATION, descriptor);
+    LocalFree(descriptor);
+    return set;
+}
+
+} // namespace
+#endif
+
+// A rename would give the new file the folder's defaults; the old file's own must stay.
+void TestSaveFile::windowsReplaceKeepsAttributes()
+{
+#ifdef Q_OS_WIN
+    SaveFolder folder;
+    const QString target = folder.write(QStringLiteral("system_data.bin"), "old");
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+    QVERIFY(SetFileAttributesW(wide(QDir::toNativeSeparators(target)), kept));
+
+    const FileResult stored = storeSave(SaveImage{patternedSave()}, target);
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
+    QCOMPARE(readAll(target), patternedSave());
+    QCOMPARE(GetFileAttributesW(wide(QDir::toNativeSeparators(target))) & kept, kept);
+#else
+    QSKIP("Windows' file attributes");
+#endif
+}
+
+void TestSaveFile::windowsReplaceKeepsSecurity()
+{
+#ifdef Q_OS_WIN
+    SaveFolder folder;
+    const QString target = folder.write(QStringLiteral("system_data.bin"), "old");
+    // Everyone may only read it, protected from what the folder would hand down.
+    const QString narrowed = QStringLiteral("D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FR;;;WD)");
+    const QString before = securityOf(target);
+    if (!setSecurity(target, narrowed) || securityOf(target) == before)
+        QSKIP("this file system keeps no access list of its own for a file");
+    const QString set = securityOf(target);
+
+    QVERIFY(storeSave(SaveImage{patternedSave()}, target).ok());
+    QCOMPARE(readAll(target), patternedSave());
+    QCOMPARE(securityOf(target), set);
+#else
+    QSKIP("Windows' security descriptors; the Unix rights are kept by the file system tests");
+#endif
+}
+
+void TestSaveFile::windowsRefusals_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only file") << true;
+    QTest::newRow("held open by another program") << false;
+}
+
+// Refused with the system's reason, the old file as it was and nothing left beside it.
+void TestSaveFile::windowsRefusals()
+{
+#ifdef Q_OS_WIN
+    QFETCH(bool, readOnly);
+    SaveFolder folder;
+    const QByteArray old("the save that was there");
+    const QString target = folder.write(QStringLiteral("system_data.bin"), old);
+    const QString nativeName = QDir::toNativeSeparators(target);
+    const wchar_t *native = wide(nativeName);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (readOnly) {
+        QVERIFY(SetFileAttributesW(native, FILE_ATTRIBUTE_READONLY));
+    } else {
+        // As a save manager or an editor may: open, sharing reading only.
+        held = CreateFileW(native, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+    }
+
+    const FileResult stored = storeSave(SaveImage{patternedSave()}, target);
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+    SetFileAttributesW(native, FILE_ATTRIBUTE_NORMAL);
+
+    QCOMPARE(stored.status, FileResult::Failed);
+    QVERIFY2(!stored.reason.isEmpty(), "no reason given");
+    QCOMPARE(readAll(target), old);
+    QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files),
+             QStringList{QStringLiteral("system_data.bin")});
+#else
+    QSKIP("Windows' read-only attribute and share modes; the Unix cases are in the file system "
+          "tests");
 #endif
 }
 

@@ -22,6 +22,8 @@ QPushButton *buttonNamed(const QWidget *parent, const QString &name, NameMatch m
 
 void AppTestCase::initTestCase()
 {
+    // The tests answer Qt's own file dialogs; a platform's native one is no widget to find.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     setupApplication(*qApp);
 }
 

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the Windows downloads as a player meets them, in a fresh wine prefix where nothing
+# else is installed:
+#   - the ZIP, unpacked, runs tarnwick-cli.exe, which gives the Linux build's exact bytes,
+#     output and exit status for show, show --json, set (--out, --in-place, --edits) and diff;
+#   - tarnwick.exe shows its main window, opens the save named on its command line and saves
+#     it byte-exact through its Save dialog;
+#   - the installer installs silently (/S) with a Start-menu entry and an uninstaller listed
+#     under installed programs, and its uninstaller, silent too, leaves nothing behind.
+# Usage: check-windows.sh BUILD_WINDOWS LINUX_TARNWICK_CLI [SCREENSHOT.png]
+# Needs wine, a display (DISPLAY), unzip, xdotool and, for the screenshot, ImageMagick.
+set -euo pipefail
+build=$(realpath "$1")
+linux_cli=$(realpath "$2")
+screenshot=${3:-}
+zip=$(ls "$build"/tarnwick-*-windows-x64.zip)
+setup=$(ls "$build"/tarnwick-*-windows-x64-setup.exe)
+version=$(basename "$zip" -windows-x64.zip)
+version=${version#tarnwick-}
+title="Tarnwick $version"
+
+work=$build/check
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+trap 'wineserver -k 2>/dev/null || true' EXIT
+fail() {
+    echo "check-windows: $*" >&2
+    exit 1
+}
+wineboot -i </dev/null
+wineserver -w
+bash "$(dirname "$0")/wine-fonts.sh" "$WINEPREFIX"
+# No window manager runs on the test display: wine draws the title bars itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
+
+unzip -q "$zip" -d "$work"
+program=$work/${version:+tarnwick-$version-windows-x64}
+[ -f "$program/tarnwick-cli.exe" ] || fail "no tarnwick-cli.exe at the top of $(basename "$zip")"
+wine "$program/tarnwick-cli.exe" --version </dev/null >"$work/version.txt"
+grep -qx "tarnwick-cli $version" <(tr -d '\r' <"$work/version.txt") ||
+    fail "tarnwick-cli.exe --version printed: $(cat "$work/version.txt")"
+echo "ZIP: tarnwick-cli.exe --version runs in a fresh prefix"
+
+# --- the command line against the Linux build ---------------------------------------------
+saves=$work/saves
+mkdir -p "$saves"
+head -c 5982968 /dev/zero >"$saves/zero.bin"
+tr '\0' '\377' <"$saves/zero.bin" >"$saves/ff.bin"
+# Digits and line ends: every field holds some large, uneven value.
+(seq 1 2000000 || true) | head -c 5982968 >"$saves/digits.bin"
+cat >"$saves/edits.json" <<'EOF'
+{"amounts": {"Gold": 777, "Snack (M)": 12}, "language": {"value": 1},
+ "fighters": {"Mario": {"flag": 1}}}
+EOF
+
+# Runs one case in folder $1 with tarnwick-cli as $2...; the case's name is $case.
+run_case() {
+    local folder=$1
+    shift
+    local status=0
+    (cd "$folder" && "$@" </dev/null >"$case.out" 2>"$case.err") || status=$?
+    echo "$status" >"$folder/$case.status"
+}
+
+for side in linux windows; do
+    folder=$work/$side
+    cp -r "$saves" "$folder"
+    if [ $side = linux ]; then
+        cli=("$linux_cli")
+    else
+        cli=(wine "$program/tarnwick-cli.exe")
+    fi
+    for save in zero ff digits; do
+        case=show-$save run_case "$folder" "${cli[@]}" show $save.bin
+        case=json-$save run_case "$folder" "${cli[@]}" show --json $save.bin
+        case=out-$save run_case "$folder" "${cli[@]}" set $save.bin --out out-$save.bin \
+            Gold=1234567 SP=42 Language=English Hammers=99 "Snack (L)=999" \
+            --unlock-fighters --unlock-milestones --unlock-mii-clothes
+        cp "$folder/$save.bin" "$folder/inplace-$save.bin"
+        case=inplace-$save run_case "$folder" "${cli[@]}" set inplace-$save.bin --in-place \
+            Tickets=7 pokemon-trainer=unlocked
+        case=edits-$save run_case "$folder" "${cli[@]}" set $save.bin --out edits-$save.bin \
+            --edits edits.json SP=5
+        case=refused-$save run_case "$folder" "${cli[@]}" set $save.bin --out refused.bin \
+            Gold=10000000
+        case=diff-$save run_case "$folder" "${cli[@]}" diff $save.bin out-$save.bin
+        case=diffjson-$save run_case "$folder" "${cli[@]}" diff --json $save.bin edits-$save.bin
+    done
+    case=missing run_case "$folder" "${cli[@]}" show nothing.bin
+    case=usage run_case "$folder" "${cli[@]}" shout zero.bin
+done
+# A file that cannot be opened is refused with the system's own words, which differ.
+sed -i 's/\(Could not open the file:\).*/\1 (the system'"'"'s reason)/' "$work"/{linux,windows}/*.err
+if ! diff -r "$work/linux" "$work/windows"; then
+    fail "tarnwick-cli.exe differs from the Linux build (above)"
+fi
+for save in zero ff digits; do
+    cmp -s "$work/linux/$save.bin" "$work/linux/out-$save.bin" &&
+        fail "set --out left $save.bin as it was: the comparison shows nothing"
+done
+echo "CLI: $(ls "$work/windows" | grep -c '\.status$') cases give the Linux build's bytes, output and status"
+
+# --- the window ---------------------------------------------------------------------------
+# Waits up to $2 seconds for a window whose whole title is $1 and prints its id.
+wait_window() {
+    local id
+    for _ in $(seq $((${2} * 4))); do
+        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) &&
+            [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.25
+    done
+    return 1
+}
+cp "$saves/digits.bin" "$work/open.bin"
+(cd "$work" && exec wine "$program/tarnwick.exe" open.bin </dev/null >/dev/null 2>&1) &
+gui=$!
+window=$(wait_window "$title" 90) || fail "tarnwick.exe showed no window titled \"$title\""
+sleep 2
+for refusal in Error "Not valid"; do
+    wait_window "$refusal" 0 >/dev/null && fail "tarnwick.exe refused open.bin (\"$refusal\")"
+done
+if [ -n "$screenshot" ]; then
+    import -window root "$screenshot"
+    echo "Screenshot: $screenshot"
+fi
+# Without a window manager, focus is given directly.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key End shift+Home
+xdotool type --delay 20 'saved.bin'
+xdotool key Return
+for _ in $(seq 120); do
+    [ -f "$work/saved.bin" ] && ! wait_window "Save File" 0 >/dev/null && break
+    sleep 0.25
+done
+[ -f "$work/saved.bin" ] || fail "the window's save wrote no saved.bin"
+cmp "$work/open.bin" "$work/saved.bin" || fail "the window's save is not byte-exact"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+for _ in $(seq 120); do
+    kill -0 "$gui" 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 "$gui" 2>/dev/null && fail "Ctrl+Q did not end tarnwick.exe"
+wineserver -w
+echo "Window: \"$title\" opened open.bin and saved it byte-exact"
+
+# --- the installer ------------------------------------------------------------------------
+snapshot() {
+    (cd "$WINEPREFIX" && find drive_c -path '*/Temp' -prune -o -print | sort
+     grep -il tarnwick ./*.reg || true)
+}
+snapshot >"$work/before.txt"
+wine "$setup" /S </dev/null
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/Tarnwick"
+[ -f "$installed/tarnwick.exe" ] && [ -f "$installed/tarnwick-cli.exe" ] ||
+    fail "/S installed no tarnwick.exe in Program Files/Tarnwick"
+find "$WINEPREFIX/drive_c" -iname 'Tarnwick*.lnk' | grep -q . || fail "no Start-menu entry"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick' \
+    </dev/null >/dev/null 2>&1 || fail "no uninstaller under installed programs"
+wine "$installed/tarnwick-cli.exe" --version </dev/null | tr -d '\r' | grep -qx "tarnwick-cli $version" ||
+    fail "the installed tarnwick-cli.exe does not run"
+# The uninstaller copies itself away and runs from there, so wait for every process.
+wine "$installed/Uninstall.exe" /S </dev/null
+wineserver -w
+snapshot >"$work/after.txt"
+diff "$work/before.txt" "$work/after.txt" || fail "the uninstaller left the above behind"
+echo "Installer: /S installs with a Start-menu entry and an uninstaller; /S uninstalls, leaving nothing"
