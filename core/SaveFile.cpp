@@ -98,7 +98,9 @@ QString temporaryTooLong(const QString &)
 
 bool folderRefused(const QString &target)
 {
-    return !QFileInfo(QFileInfo(target).absolutePath()).isWritable();
+    // A missing folder is not a refused one: the system's own reason says it is missing.
+    const QFileInfo folder(QFileInfo(target).absolutePath());
+    return folder.isDir() && !folder.isWritable();
 }
 #endif
 

@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "EditCases.h"
 #include "SaveFixture.h"
+#include "TerminalWidth.h"
 #include "core/FieldLookup.h"
 
 #include <QJsonDocument>
@@ -11,8 +12,6 @@
 #include <QTextStream>
 #include <QtTest>
 
-#include <clocale>
-#include <cwchar>
 #include <set>
 
 Q_DECLARE_METATYPE(QVector<BytePatch>)
@@ -29,20 +28,6 @@ QByteArray showFixture()
                                 {5594040, QByteArray(48, char(0xFF))},
                                 {32, QByteArray(10, char(0xFF))},
                                 {84, QByteArray(12, '\0')}});
-}
-
-// The widest line of `text` in terminal columns, as the C library counts them (East Asian
-// wide characters take two); -1 when the library cannot count.
-int widestLine(const QString &text)
-{
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
-        return -1;
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const std::wstring wide = line.toStdWString();
-        widest = std::max(widest, wcswidth(wide.c_str(), wide.size()));
-    }
-    return widest;
 }
 
 } // namespace

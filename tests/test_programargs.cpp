@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
+#include "TerminalWidth.h"
 #include "core/Version.h"
 #include "gui/App.h"
 #include "gui/AppIdentity.h"
@@ -11,27 +12,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <clocale>
-#include <cwchar>
 #include <memory>
-
-namespace {
-
-// The widest line of `text` in terminal columns, as the C library counts them (East Asian
-// wide characters take two); -1 when the library cannot count.
-int widestLine(const QString &text)
-{
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
-        return -1;
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const std::wstring wide = line.toStdWString();
-        widest = std::max(widest, wcswidth(wide.c_str(), wide.size()));
-    }
-    return widest;
-}
-
-} // namespace
 
 class TestProgramArgs : public QObject
 {
@@ -136,6 +117,9 @@ void TestProgramArgs::builtProgram()
 // Qt's X11 options are taken by Qt, which needs a display for them; skipped without one.
 void TestProgramArgs::x11Options()
 {
+#ifdef Q_OS_WIN
+    QSKIP("X11's options are for X11");
+#endif
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X display");
     QTemporaryDir runtime;

@@ -213,6 +213,9 @@ void TestSaveFile::lockFollowsAReplacedName()
     QCOMPARE(locked.st_ino, named.st_ino);
 #else
     QSKIP("the lock is Unix only");
+#endif
+}
+
 #ifdef Q_OS_WIN
 namespace {
 
