@@ -847,6 +847,8 @@ void TestCliUnix::outputFailures()
     // Nothing lands in the folder, whatever took the closed descriptors' numbers.
     QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")}));
+}
+
 void TestCliUnix::concurrentSavesKeepBothEdits()
 {
 #ifdef Q_OS_UNIX
