@@ -3,6 +3,7 @@
 
 #include "CliRun.h"
 #include "EditCases.h"
+#include "Layout.h"
 #include "SaveFixture.h"
 #include "core/Version.h"
 
@@ -337,6 +338,11 @@ void TestCliUnix::editsRefused_data()
         "EDITS: language: the value 1 and the name \"Deutsch\" disagree");
     row("language name null", R"({"language": {"value": 0, "name": null}})",
         "EDITS: language: the value 0 and the name null disagree");
+    // The save holds English, so null, which names no language, cannot be made.
+    row("no language over a language", R"({"amounts": {"Hammers": 5}, "language": {"name": null}})",
+        "EDITS: language/name: null (no language) cannot be set; the save holds 1 (English)");
+    row("number for a language name", R"({"amounts": {"Hammers": 5}, "language": {"name": 5}})",
+        "EDITS: language/name: needs a string or null, not a number");
     row("key twice", R"({"amounts": {"Hammers": 5, "Gold": 5, "Gold": 7}})",
         "EDITS: amounts/Gold: appears twice in one object");
     row("key twice, once escaped", R"({"amounts": {"Hammers": 5, "Gold": 5, "G\u006fld": 7}})",
@@ -364,7 +370,8 @@ void TestCliUnix::editsRefused()
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
+    const QString input =
+        folder.write(QStringLiteral("in.bin"), patched(editBase(), {{layout::language, u8(1)}}));
     const QString edits = folder.write(QStringLiteral("EDITS"), document);
     const QString output = folder.path(QStringLiteral("out.bin"));
     message.replace(QStringLiteral("EDITS"), edits);
@@ -397,6 +404,9 @@ void TestCliUnix::editsAccepted_data()
         << QByteArray(R"({"fighters": {"Mario": {"state": "unlocked"}, "Link": {"flag": 0},
                           "Bayonetta": {"flag": 2, "state": "other"}}})")
         << QStringList() << QVector<BytePatch>{{5504832, u8(1)}, {5504848, u8(0)}};
+    QTest::newRow("other state held, by state alone")
+        << QByteArray(R"({"fighters": {"Bayonetta": {"state": "other"}}})") << QStringList()
+        << QVector<BytePatch>{};
     QTest::newRow("language by name, and by value")
         << QByteArray(R"({"language": {"name": "Deutsch"}})") << QStringList()
         << QVector<BytePatch>{{3956888, u8(4)}};
@@ -592,6 +602,8 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set --out x.bin sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --out sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --edits sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set --edits e.json sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --in-place pokemon", {QStringLiteral("pokemon-trainer=")});
     row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("mario=")},
         {QStringLiteral("gold="), spaced});
