@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRun.h"
 #include "EditCases.h"
+#include "Layout.h"
 #include "SaveFixture.h"
 #include "core/FieldLookup.h"
 
@@ -23,12 +24,13 @@ namespace {
 // milestone set and ten of the twenty-two Mii clothes flags.
 QByteArray showFixture()
 {
-    return patched(editBase(), {{3956888, QByteArray(1, char(11))},
-                                {5572316, u32(1234)},
-                                {5505672, u32(77)},
-                                {5594040, QByteArray(48, char(0xFF))},
-                                {32, QByteArray(10, char(0xFF))},
-                                {84, QByteArray(12, '\0')}});
+    return patched(editBase(), {{layout::language, QByteArray(1, char(11))},
+                                {layout::amountAt("Gold"), u32(1234)},
+                                {layout::statAt("Combined", "KOs"), u32(77)},
+                                {layout::milestones.offset, ff(layout::milestones.length)},
+                                {layout::miiClothes[0].offset, ff(layout::miiClothes[0].length)},
+                                {layout::miiClothes[1].offset,
+                                 QByteArray(layout::miiClothes[1].length, '\0')}});
 }
 
 // The widest line of `text` in terminal columns, as the C library counts them (East Asian
@@ -147,7 +149,8 @@ void TestCli::statSectionHeldAboveTheLimit()
     // Power-On Count, the first row of "Combined", above the limit: the window cannot save
     // that section until it is lowered, and neither may a script.
     SaveFolder folder;
-    const QByteArray base = patched(editBase(), {{5505624, u32(1000000000)}});
+    const QByteArray base =
+        patched(editBase(), {{layout::firstStat, u32(layout::statMaximum + 1)}});
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -167,9 +170,10 @@ void TestCli::statSectionHeldAboveTheLimit()
                   QStringLiteral("Combined/KOs=5"), QStringLiteral("Combined/Power-On Count=9")})
                  .status,
              0);
-    QCOMPARE(
-        firstDifference(readAll(output), patched(base, {{5505624, u32(9)}, {5505672, u32(5)}})),
-        -1);
+    QCOMPARE(firstDifference(readAll(output),
+                             patched(base, {{layout::firstStat, u32(9)},
+                                            {layout::statAt("Combined", "KOs"), u32(5)}})),
+             -1);
 }
 
 void TestCli::refusalsNameTheBound_data()
@@ -231,7 +235,8 @@ void TestCli::fighterWords()
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    const qint64 offset = edit.startsWith(QLatin1String("Link")) ? 5504848 : 5504832;
+    const qint64 offset =
+        edit.startsWith(QLatin1String("Link")) ? layout::fighterFlag(2) : layout::fighterFlag(0);
     QCOMPARE(firstDifference(readAll(output), patched(base, {{offset, QByteArray(1, flag)}})), -1);
 }
 
@@ -255,7 +260,8 @@ void TestCli::outTakesBothForms()
                         QStringList{QStringLiteral("Hammers=7")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(firstDifference(readAll(output), patched(base, {{5594716, QByteArray(1, char(7))}})),
+    QCOMPARE(firstDifference(readAll(output), patched(base, {{layout::amountAt("Hammers"),
+                                                              QByteArray(1, char(7))}})),
              -1);
     QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("in.bin"), QStringLiteral("out.bin")}));
@@ -574,8 +580,9 @@ void TestCli::diffListsChangedFields()
                                         "Milestones: 0 of 48 set -> 48 of 48 set\n"));
 
     // Bytes that change without changing the count are shown as they are.
-    const QString c = folder.write(QStringLiteral("c.bin"),
-                                   patched(readAll(a), {{5594041, QByteArray(1, '\x01')}}));
+    const QString c =
+        folder.write(QStringLiteral("c.bin"),
+                     patched(readAll(a), {{layout::milestones.offset + 1, QByteArray(1, '\x01')}}));
     const Run bytes = cli({QStringLiteral("diff"), a, c});
     QCOMPARE(bytes.status, 1);
     QVERIFY2(bytes.out.startsWith(QStringLiteral("Milestones: 00 00 00")), qPrintable(bytes.out));
@@ -640,7 +647,7 @@ void TestCli::programKeepsToItsStreams()
         run({QStringLiteral("set"), input, QStringLiteral("--out"), output, trainer});
     QCOMPARE(made.status, 0);
     QCOMPARE(made.err, QByteArray());
-    QCOMPARE(readAll(output).at(5505128), char(1));
+    QCOMPARE(readAll(output).at(int(layout::fighterFlag(37))), char(1));
 
     const Process shown = run({QStringLiteral("show"), output, QStringLiteral("--json")});
     QCOMPARE(shown.status, 0);
