@@ -166,16 +166,23 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     load(bytes);
 
     QString text;
-    QStringList during, afterOddClick;
+    QStringList before, during, afterOddClick;
+    QVector<QImage> looksBefore, looksDuring;
     bool oddSilent = false, shown = false;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
         // A flag the program does not know stays as it is, and so does its mark.
         oddSilent = expectNoModal([&] { buttons[2]->click(); });
         afterOddClick << buttons[2]->accessibleDescription();
+        for (int i = 0; i < fighterCount; ++i) {
+            before << buttons[i]->accessibleDescription();
+            looksBefore << buttons[i]->grab().toImage();
+        }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
-            for (int i = 0; i < fighterCount; ++i)
+            for (int i = 0; i < fighterCount; ++i) {
                 during << buttons[i]->accessibleDescription();
+                looksDuring << buttons[i]->grab().toImage();
+            }
             box->close();
         };
         shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
@@ -194,6 +201,15 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         QCOMPARE(during[click], described(1 - flag));
     else
         QCOMPARE(during[2], described(click == 71 ? 1 : 0));
+    // Every tile whose flag changed looks different at once, whatever state it came from,
+    // and every other one looks as before (but the two that the focus left and reached).
+    QCOMPARE(looksDuring.size(), fighterCount);
+    for (int i = 0; i < fighterCount; ++i) {
+        const bool changed = during[i] != before[i];
+        if (changed || (i != 2 && i != click))
+            QVERIFY2((looksDuring[i] != looksBefore[i]) == changed,
+                     qPrintable(QStringLiteral("%1: %2 -> %3").arg(i).arg(before[i], during[i])));
+    }
 }
 
 QTEST_MAIN(TestFighterStates)
