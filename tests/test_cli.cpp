@@ -421,6 +421,18 @@ void TestCli::namesAreFoundByTextOrKey()
         const NamedField *found = findField(QString::fromUtf8(c.text));
         QCOMPARE(found ? found->name : QString(), c.name ? QString::fromUtf8(c.name) : QString());
     }
+    // No two of the program's names share a loose key yet; two made-up ones that do are told
+    // apart by their gaps, and refused, both named, where the gaps do not tell.
+    const QStringList alikeNames{QStringLiteral("Snack (S)"), QStringLiteral("Snacks")};
+    const struct {
+        const char *text;
+        int index;
+    } alikeCases[] = {{"snack s", 0}, {"SNACKS", 1}, {"Snack (S)", 0}, {"s-nacks", -1}};
+    for (const auto &c : alikeCases) {
+        QStringList alike;
+        QCOMPARE(findName(QString::fromUtf8(c.text), alikeNames, &alike), c.index);
+        QCOMPARE(alike, c.index < 0 ? alikeNames : QStringList());
+    }
 }
 
 void TestCli::showJson()
