@@ -33,6 +33,18 @@ std::optional<QByteArray> readUpTo(QIODevice &device, qint64 limit)
 
 } // namespace
 
+const OptionRow jsonOption = {"json", nullptr,
+                              "print a JSON document instead of text (see \"JSON\" below)"};
+
+const OptionRow *findOptionRow(const CommandRow &command, const QString &argument)
+{
+    for (int i = 0; i < command.optionCount; ++i) {
+        if (argument == QLatin1String("--") + QLatin1String(command.options[i].name))
+            return &command.options[i];
+    }
+    return nullptr;
+}
+
 QString shownPath(const QString &path)
 {
     if (path.isEmpty())
@@ -67,7 +79,7 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
                                   const QStringList &arguments, const OptionRow *extra,
                                   int extraCount)
 {
-    std::vector<KnownOption> known{{"h", false}, {"help", false}, {"version", false}};
+    std::vector<KnownOption> known(std::begin(standardOptions), std::end(standardOptions));
     const auto add = [&parser, &known](const OptionRow &row) {
         QCommandLineOption option(QString::fromUtf8(row.name), QString::fromUtf8(row.help));
         if (row.valueName)

@@ -33,6 +33,9 @@ struct OptionRow {
     const char *help;
 };
 
+// show's and diff's --json.
+extern const OptionRow jsonOption;
+
 class Context;
 
 struct CommandRow {
@@ -50,6 +53,10 @@ extern const CommandRow diffCommand;
 
 // The three commands, in the order --help lists them.
 inline const CommandRow *const allCommands[] = {&showCommand, &setCommand, &diffCommand};
+
+// The command's option that `argument` ("--NAME") names, or nullptr. Whether it takes a value
+// is known only here: the parser, set's walk over its edits and the completion all ask it.
+const OptionRow *findOptionRow(const CommandRow &command, const QString &argument);
 
 // One run of the program.
 class Context

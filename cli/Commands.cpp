@@ -19,8 +19,8 @@ int checkedOutput(Context &context, int status, int failure)
 int run(Context &context, const QStringList &arguments, int &failure)
 {
     // Everything after the command is the command's own, options included.
-    const KnownOption known[] = {{"h", false}, {"help", false}, {"version", false}};
-    const OptionCheck check = checkOptions(arguments, known, int(std::size(known)), true);
+    const OptionCheck check =
+        checkOptions(arguments, standardOptions, int(std::size(standardOptions)), true);
     if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
         printHelp(context.out);
         return Success;

@@ -54,6 +54,17 @@ QString bashCompletion()
     for (const char *language : languages)
         languageKeys << nameKey(QString::fromUtf8(language));
 
+    // The options whose value is the next word, a file each.
+    QStringList valueOptions;
+    for (const CommandRow *command : allCommands) {
+        for (int i = 0; i < command->optionCount; ++i) {
+            const QString option =
+                QStringLiteral("--") + QString::fromUtf8(command->options[i].name);
+            if (command->options[i].valueName && !valueOptions.contains(option))
+                valueOptions << option;
+        }
+    }
+
     QString commandNames, commandOptions;
     for (const CommandRow *command : allCommands) {
         commandNames += QString::fromUtf8(command->name) + QLatin1Char(' ');
@@ -76,8 +87,7 @@ QString bashCompletion()
                "            case $word in -*) ;; *) command=$word ;; esac\n"
                "        elif [[ -z $ended && $word == -- ]]; then\n"
                "            ended=1\n"
-               "        elif [[ -z $ended && ( ${words[i-1]} == --out ||\n"
-               "               ${words[i-1]} == --edits ) ]]; then\n"
+               "        elif [[ -z $ended && ' %6 ' == *\" ${words[i-1]} \"* ]]; then\n"
                "            : # an option's value\n"
                "        elif [[ -n $ended || $word != -?* ]]; then\n"
                "            ((positional++))\n"
@@ -94,7 +104,7 @@ QString bashCompletion()
                "    esac\n"
                "    if [[ -z $ended ]]; then\n"
                "        case $prev in\n"
-               "            --out|--edits)\n"
+               "            %7)\n"
                "                _filedir\n"
                "                [[ $cur ]] || COMPREPLY+=(-)\n"
                "                return ;;\n"
@@ -129,5 +139,6 @@ QString bashCompletion()
                "}\n"
                "complete -F _tarnwick_cli tarnwick-cli\n")
         .arg(commandNames, commandOptions, languageKeys.join(QLatin1Char(' ')),
-             fighters.join(QLatin1Char('|')), fields.join(QLatin1Char(' ')));
+             fighters.join(QLatin1Char('|')), fields.join(QLatin1Char(' ')),
+             valueOptions.join(QLatin1Char(' ')), valueOptions.join(QLatin1Char('|')));
 }

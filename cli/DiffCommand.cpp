@@ -14,10 +14,6 @@ namespace {
 enum DiffExit { Same = 0, Different = 1, DiffError = 2 };
 static_assert(int(DiffError) == int(WrongUsage));
 
-const OptionRow diffOptions[] = {
-    {"json", nullptr, "print a JSON document instead of text (see \"JSON\" below)"},
-};
-
 QJsonValue valueAt(const QJsonObject &object, const QStringList &path)
 {
     QJsonValue value = object;
@@ -97,6 +93,6 @@ const CommandRow diffCommand = {
     "[--json] A B",
     "print the fields that differ between A and B, with both values; exit 0 when none\n"
     "does, 1 when some do",
-    diffOptions,
-    int(std::size(diffOptions)),
+    &jsonOption,
+    1,
     runDiff};

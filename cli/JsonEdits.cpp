@@ -31,7 +31,7 @@ void language(Document &doc, const QJsonValue &value)
         doc.object(key, value, {QStringLiteral("value"), QStringLiteral("name")});
     if (!object)
         return;
-    const quint32 held = doc.run.image.read(languageOffset, languageOffset + 1, ValueKind::U8);
+    const quint32 held = readLanguageValue(doc.run.image);
     const int count = int(std::size(languages));
     std::optional<double> wanted; // the stored value asked for
     if (object->contains(QStringLiteral("value"))) {
@@ -135,11 +135,8 @@ void stats(Document &doc, const QJsonValue &value)
     std::map<const void *, QString> seen;
     for (auto it = sections->begin(); it != sections->end(); ++it) {
         const QString key = group + QLatin1Char('/') + it.key();
-        const auto known = std::find_if(
-            std::begin(statSections), std::end(statSections), [&](const StatSection &section) {
-                return looseKey(text(section.name)) == looseKey(it.key());
-            });
-        if (known == std::end(statSections)) {
+        const StatSection *known = findStatSection(it.key());
+        if (!known) {
             doc.refuse(key, QStringLiteral("unknown key"));
             continue;
         }
@@ -180,22 +177,29 @@ void fighters(Document &doc, const QJsonValue &value)
             continue;
         if (entry->contains(QStringLiteral("state"))) {
             const QJsonValue state = entry->value(QStringLiteral("state"));
-            const QStringList states = {QStringLiteral("locked"), QStringLiteral("unlocked"),
-                                        QStringLiteral("other")};
+            QStringList states;
+            for (const char *word : flagStateWords)
+                states << text(word);
             const int index = state.isString() ? int(states.indexOf(state.toString())) : -1;
             if (index < 0) {
                 doc.refuse(key + QStringLiteral("/state"),
-                           QStringLiteral("needs one of \"locked\", \"unlocked\", \"other\""));
+                           QStringLiteral("needs one of \"%1\"")
+                               .arg(states.join(QStringLiteral("\", \""))));
                 continue;
             }
-            const int flagState = !flag ? -1 : *flag == 0 ? 0 : *flag == 1 ? 1 : 2;
-            if (flag && flagState != index) {
+            // A fraction is no state's flag, so it says "other" as any other value does.
+            const FlagState given = !flag                      ? FlagState::Other
+                                    : *flag == 0 || *flag == 1 ? flagState(quint32(*flag))
+                                                               : FlagState::Other;
+            if (flag && int(given) != index) {
                 doc.refuse(key, QStringLiteral("the flag %1 and the state \"%2\" disagree")
                                     .arg(numberText(*flag), states[index]));
                 continue;
             }
             if (!flag)
-                flag = index < 2 ? index : held > 1 ? double(held) : -1;
+                flag = FlagState(index) != FlagState::Other  ? index
+                       : flagState(held) == FlagState::Other ? double(held)
+                                                             : -1;
         }
         if (!flag || holds(*flag, held))
             continue;
@@ -331,8 +335,9 @@ void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &so
     for (auto it = document.begin(); it != document.end(); ++it) {
         const QString key = it.key();
         if (key == QLatin1String("format")) {
-            if (!it.value().isDouble() || it.value().toDouble() != 1)
-                doc.refuse(key, QStringLiteral("must be 1, the only format there is"));
+            if (!it.value().isDouble() || it.value().toDouble() != jsonFormat)
+                doc.refuse(key,
+                           QStringLiteral("must be %1, the only format there is").arg(jsonFormat));
         } else if (key == QLatin1String("language")) {
             language(doc, it.value());
         } else if (key == QLatin1String("amounts")) {

@@ -45,7 +45,8 @@ std::vector<Step> stepsInOrder(const QStringList &arguments)
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
-            if (argument == QLatin1String("--out") || argument == QLatin1String("--edits"))
+            const OptionRow *option = findOptionRow(setCommand, argument);
+            if (option && option->valueName)
                 ++i; // its value
             else if (const Action *action = findAction(argument))
                 steps.push_back({action, {}});

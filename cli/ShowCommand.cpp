@@ -10,10 +10,6 @@
 
 namespace {
 
-const OptionRow showOptions[] = {
-    {"json", nullptr, "print a JSON document instead of text (see \"JSON\" below)"},
-};
-
 void printTable(const std::vector<FieldRow> &rows, QTextStream &out)
 {
     QStringList headings;
@@ -66,6 +62,6 @@ const CommandRow showCommand = {
     "[--json] FILE",
     "print every field Tarnwick knows in FILE, under headings; with --json, as a JSON\n"
     "document",
-    showOptions,
-    int(std::size(showOptions)),
+    &jsonOption,
+    1,
     runShow};

@@ -14,6 +14,10 @@ struct KnownOption {
     bool takesValue;
 };
 
+// What both programs take from any command line: -h, --help and --version.
+inline constexpr KnownOption standardOptions[] = {
+    {"h", false}, {"help", false}, {"version", false}};
+
 struct OptionCheck {
     QStringList given; // the names of the known options on the line, in order
     QString problem;   // the first wrong option, said as the programs say it; empty if none

@@ -90,51 +90,69 @@ QString looseKey(const QString &text)
     return key;
 }
 
-const NamedField *findField(const QString &text, QStringList *alike)
+int findName(const QString &text, const QStringList &names, QStringList *alike)
 {
-    const std::vector<NamedField> &fields = namedFields();
-    for (const NamedField &field : fields) {
-        if (field.name == text)
-            return &field;
-    }
+    const int exact = int(names.indexOf(text));
+    if (exact >= 0)
+        return exact;
     // The key with its gaps first: where two names share a loose key, the gaps tell them
     // apart.
     const QString key = nameKey(text);
     if (key.isEmpty())
-        return nullptr;
-    for (const NamedField &field : fields) {
-        if (nameKey(field.name) == key)
-            return &field;
+        return -1;
+    for (int i = 0; i < names.size(); ++i) {
+        if (nameKey(names[i]) == key)
+            return i;
     }
     const QString loose = looseKey(text);
-    std::vector<const NamedField *> found;
-    for (const NamedField &field : fields) {
-        if (looseKey(field.name) == loose)
-            found.push_back(&field);
+    QStringList found;
+    int index = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        if (looseKey(names[i]) == loose) {
+            found << names[i];
+            index = i;
+        }
     }
     if (found.size() == 1)
-        return found.front();
-    if (alike) {
-        alike->clear();
-        for (const NamedField *field : found)
-            *alike << field->name;
-    }
-    return nullptr;
+        return index;
+    if (alike)
+        *alike = found;
+    return -1;
+}
+
+const NamedField *findField(const QString &text, QStringList *alike)
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const NamedField &field : namedFields())
+            list << field.name;
+        return list;
+    }();
+    const int index = findName(text, names, alike);
+    return index < 0 ? nullptr : &namedFields()[std::size_t(index)];
 }
 
 int findLanguageName(const QString &text)
 {
-    const int count = int(std::size(languages));
-    for (int i = 0; i < count; ++i) {
-        if (QString::fromUtf8(languages[i]) == text)
-            return i;
-    }
-    const QString key = looseKey(text);
-    for (int i = 0; i < count; ++i) {
-        if (!key.isEmpty() && looseKey(QString::fromUtf8(languages[i])) == key)
-            return i;
-    }
-    return -1;
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char *language : languages)
+            list << QString::fromUtf8(language);
+        return list;
+    }();
+    return findName(text, names);
+}
+
+const StatSection *findStatSection(const QString &text)
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const StatSection &section : statSections)
+            list << QString::fromUtf8(section.name);
+        return list;
+    }();
+    const int index = findName(text, names);
+    return index < 0 ? nullptr : &statSections[index];
 }
 
 int findLanguage(const QString &text)

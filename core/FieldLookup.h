@@ -37,12 +37,19 @@ QString nameKey(const QString &text);
 // punctuation all dropped ("rob" is "R.O.B.", "pacman" is "PAC-MAN"). A "/" stays.
 QString looseKey(const QString &text);
 
-// The field whose name is `text` exactly, by its key, or by its loose key; nullptr if there
-// is none, or if the loose key names several fields, whose names then go into `alike`.
+// The index of the name in `names` that `text` is, exactly, by its key, or by its loose key;
+// -1 if there is none, or if the loose key names several, which then go into `alike`. Every
+// lookup of a name the user typed goes through this.
+int findName(const QString &text, const QStringList &names, QStringList *alike = nullptr);
+
+// The field whose name is `text`, as findName finds it; nullptr if none.
 const NamedField *findField(const QString &text, QStringList *alike = nullptr);
 
-// The language whose entry is `text`, exactly or by its key; -1 if there is none.
+// The language whose entry is `text`, as findName finds it; -1 if there is none.
 int findLanguageName(const QString &text);
+
+// The statistics section whose name is `text`, as findName finds it; nullptr if none.
+const StatSection *findStatSection(const QString &text);
 
 // The same, or the language whose stored value `text` gives in decimal.
 int findLanguage(const QString &text);

@@ -55,7 +55,7 @@ QString valueText(const SaveImage &image, const NamedField &field)
 {
     switch (field.kind) {
     case NamedField::Language:
-        return languageText(image.read(languageOffset, languageOffset + 1, ValueKind::U8));
+        return languageText(readLanguageValue(image));
     case NamedField::Amount:
         return QString::number(readAmount(image, *field.amount));
     case NamedField::Fighter:
@@ -90,14 +90,10 @@ QString languageText(quint32 stored)
 
 QString fighterState(quint32 flag)
 {
-    switch (flag) {
-    case 0:
-        return QStringLiteral("locked");
-    case 1:
-        return QStringLiteral("unlocked");
-    default:
+    const FlagState state = flagState(flag);
+    if (state == FlagState::Other)
         return QStringLiteral("holds %1").arg(flag);
-    }
+    return text(flagStateWords[int(state)]);
 }
 
 std::vector<FieldRow> fieldRows(const SaveImage &image)
@@ -132,7 +128,7 @@ QJsonObject fieldJson(const SaveImage &image)
     for (const NamedField &field : namedFields()) {
         switch (field.kind) {
         case NamedField::Language: {
-            const quint32 stored = image.read(languageOffset, languageOffset + 1, ValueKind::U8);
+            const quint32 stored = readLanguageValue(image);
             document.insert(
                 QStringLiteral("language"),
                 QJsonObject{{QStringLiteral("value"), int(stored)},
@@ -146,10 +142,9 @@ QJsonObject fieldJson(const SaveImage &image)
             break;
         case NamedField::Fighter: {
             const quint32 flag = readFighter(image, field.fighter->flag);
-            fighters.insert(field.name,
-                            QJsonObject{{QStringLiteral("flag"), int(flag)},
-                                        {QStringLiteral("state"),
-                                         flag > 1 ? QStringLiteral("other") : fighterState(flag)}});
+            fighters.insert(field.name, QJsonObject{{QStringLiteral("flag"), int(flag)},
+                                                    {QStringLiteral("state"),
+                                                     text(flagStateWords[int(flagState(flag))])}});
             break;
         }
         case NamedField::Stat: {

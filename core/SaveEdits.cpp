@@ -24,9 +24,14 @@ void writeAmount(SaveImage &image, const AmountField &field, quint32 amount)
     }
 }
 
+quint32 readLanguageValue(const SaveImage &image)
+{
+    return image.read(languageOffset, languageOffset + 1, ValueKind::U8);
+}
+
 int readLanguage(const SaveImage &image)
 {
-    const quint32 stored = image.read(languageOffset, languageOffset + 1, ValueKind::U8);
+    const quint32 stored = readLanguageValue(image);
     return stored < std::size(languages) ? int(stored) : -1;
 }
 
@@ -60,6 +65,11 @@ void fillRuns(SaveImage &image, const ByteRun *runs, std::size_t count)
 quint32 readFighter(const SaveImage &image, qint64 flagOffset)
 {
     return image.read(flagOffset, flagOffset + 1, ValueKind::U8);
+}
+
+FlagState flagState(quint32 flag)
+{
+    return flag == 0 ? FlagState::Locked : flag == 1 ? FlagState::Unlocked : FlagState::Other;
 }
 
 FlagToggle toggleFighter(SaveImage &image, qint64 flagOffset)

@@ -21,6 +21,8 @@ int amountDialogStart(quint32 stored, const AmountField &field);
 // Writes the field, then its extra copies in table order.
 void writeAmount(SaveImage &image, const AmountField &field, quint32 amount);
 
+// The language byte as the save holds it, which may name no entry.
+quint32 readLanguageValue(const SaveImage &image);
 // Index into `languages`, or -1 when the stored value names no entry.
 int readLanguage(const SaveImage &image);
 void writeLanguage(SaveImage &image, int index);
@@ -51,6 +53,12 @@ template <std::size_t N> void fillRuns(SaveImage &image, const ByteRun (&runs)[N
 
 // What a fighter's flag holds: 0 locked, 1 unlocked, anything else neither.
 quint32 readFighter(const SaveImage &image, qint64 flagOffset);
+
+enum class FlagState { Locked, Unlocked, Other };
+FlagState flagState(quint32 flag);
+// Each state's word, indexed by FlagState, as the JSON documents spell it.
+inline constexpr const char *flagStateWords[] = {"locked", "unlocked", "other"};
+static_assert(std::size(flagStateWords) == std::size_t(FlagState::Other) + 1);
 
 enum class FlagToggle { Locked, Unlocked, Untouched };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/FighterTile.h"
 
+#include "core/SaveEdits.h"
 #include "gui/TileLook.h"
 
 #include <QAccessible>
@@ -63,7 +64,9 @@ void FighterTile::showFlag(std::optional<quint8> flag)
     m_flag = flag;
     setAccessibleDescription(describeFlag(flag));
     announceFlag(before);
-    // At once, so the tile is current before any message about the change opens.
+    // At once, so the tile is current before any message about the change opens. update()
+    // looks the same today, since the message's own event loop paints the tile before the
+    // message; repaint() keeps that order from resting on the order of posted events.
     if (isVisible())
         repaint();
 }
@@ -72,14 +75,15 @@ QString FighterTile::describeFlag(std::optional<quint8> flag)
 {
     if (!flag)
         return QString();
-    switch (*flag) {
-    case 0:
+    switch (flagState(*flag)) {
+    case FlagState::Locked:
         return tr("Locked");
-    case 1:
+    case FlagState::Unlocked:
         return tr("Unlocked");
-    default:
-        return tr("Unknown value %1").arg(int(*flag));
+    case FlagState::Other:
+        break;
     }
+    return tr("Unknown value %1").arg(int(*flag));
 }
 
 void FighterTile::paintEvent(QPaintEvent *)

@@ -71,8 +71,8 @@ StartupRequest usageError(const QString &message)
 StartupRequest parseStartup(const QStringList &arguments)
 {
     StartupRequest request;
-    const KnownOption known[] = {{"h", false}, {"help", false}, {"version", false}};
-    const OptionCheck check = checkOptions(arguments.mid(1), known, int(std::size(known)));
+    const OptionCheck check =
+        checkOptions(arguments.mid(1), standardOptions, int(std::size(standardOptions)));
     request.unknownOption = !check.problem.isEmpty();
     if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
         request.exitNow = true;

@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 # The README's first command, which nothing else runs: it must start the program it built,
 # with the arguments given. Without a display or input, as CI runs this; what it prints
 # after the build's own output must be the build's version.
-version=$(sed -n 's/^#define TARNWICK_VERSION "\(.*\)"$/\1/p' build/generated/core/Version.h)
+version=$(sed -n 's/^#define TARNWICK_VERSION "\(.*\)"$/\1/p' build/include/tarnwick_core/core/Version.h)
 if ! env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run.sh --version </dev/null |
         grep -x "tarnwick $version" >/dev/null; then
     echo "scripts/run.sh --version did not print \"tarnwick $version\"" >&2

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "EditCases.h"
+#include "Layout.h"
 #include "SaveFixture.h"
 
 #include <QBuffer>
@@ -45,7 +46,9 @@ inline std::pair<QString, QString> diffPair(const SaveFolder &folder)
     const QString a = folder.write(
         QStringLiteral("a.bin"),
         patched(editBase(),
-                {{5572316, u32(10)}, {5505672, u32(3)}, {5594040, QByteArray(48, '\0')}}));
+                {{layout::amountAt("Gold"), u32(10)},
+                 {layout::statAt("Combined", "KOs"), u32(3)},
+                 {layout::milestones.offset, QByteArray(layout::milestones.length, '\0')}}));
     const QString b = folder.path(QStringLiteral("b.bin"));
     const Run made = cli({QStringLiteral("set"), a, QStringLiteral("--out"), b,
                           QStringLiteral("Gold=9999999"), QStringLiteral("Mario=unlocked"),

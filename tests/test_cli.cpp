@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRun.h"
 #include "EditCases.h"
+#include "Layout.h"
 #include "SaveFixture.h"
 #include "TerminalWidth.h"
 #include "core/FieldLookup.h"
@@ -22,12 +23,13 @@ namespace {
 // milestone set and ten of the twenty-two Mii clothes flags.
 QByteArray showFixture()
 {
-    return patched(editBase(), {{3956888, QByteArray(1, char(11))},
-                                {5572316, u32(1234)},
-                                {5505672, u32(77)},
-                                {5594040, QByteArray(48, char(0xFF))},
-                                {32, QByteArray(10, char(0xFF))},
-                                {84, QByteArray(12, '\0')}});
+    return patched(editBase(), {{layout::language, QByteArray(1, char(11))},
+                                {layout::amountAt("Gold"), u32(1234)},
+                                {layout::statAt("Combined", "KOs"), u32(77)},
+                                {layout::milestones.offset, ff(layout::milestones.length)},
+                                {layout::miiClothes[0].offset, ff(layout::miiClothes[0].length)},
+                                {layout::miiClothes[1].offset,
+                                 QByteArray(layout::miiClothes[1].length, '\0')}});
 }
 
 } // namespace
@@ -132,7 +134,8 @@ void TestCli::statSectionHeldAboveTheLimit()
     // Power-On Count, the first row of "Combined", above the limit: the window cannot save
     // that section until it is lowered, and neither may a script.
     SaveFolder folder;
-    const QByteArray base = patched(editBase(), {{5505624, u32(1000000000)}});
+    const QByteArray base =
+        patched(editBase(), {{layout::firstStat, u32(layout::statMaximum + 1)}});
     const QString input = folder.write(QStringLiteral("in.bin"), base);
     const QString output = folder.path(QStringLiteral("out.bin"));
 
@@ -152,9 +155,10 @@ void TestCli::statSectionHeldAboveTheLimit()
                   QStringLiteral("Combined/KOs=5"), QStringLiteral("Combined/Power-On Count=9")})
                  .status,
              0);
-    QCOMPARE(
-        firstDifference(readAll(output), patched(base, {{5505624, u32(9)}, {5505672, u32(5)}})),
-        -1);
+    QCOMPARE(firstDifference(readAll(output),
+                             patched(base, {{layout::firstStat, u32(9)},
+                                            {layout::statAt("Combined", "KOs"), u32(5)}})),
+             -1);
 }
 
 void TestCli::refusalsNameTheBound_data()
@@ -216,7 +220,8 @@ void TestCli::fighterWords()
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--out"), output, edit});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    const qint64 offset = edit.startsWith(QLatin1String("Link")) ? 5504848 : 5504832;
+    const qint64 offset =
+        edit.startsWith(QLatin1String("Link")) ? layout::fighterFlag(2) : layout::fighterFlag(0);
     QCOMPARE(firstDifference(readAll(output), patched(base, {{offset, QByteArray(1, flag)}})), -1);
 }
 
@@ -240,7 +245,8 @@ void TestCli::outTakesBothForms()
                         QStringList{QStringLiteral("Hammers=7")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(firstDifference(readAll(output), patched(base, {{5594716, QByteArray(1, char(7))}})),
+    QCOMPARE(firstDifference(readAll(output), patched(base, {{layout::amountAt("Hammers"),
+                                                              QByteArray(1, char(7))}})),
              -1);
     QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("in.bin"), QStringLiteral("out.bin")}));
@@ -399,6 +405,18 @@ void TestCli::namesAreFoundByTextOrKey()
     for (const auto &c : cases) {
         const NamedField *found = findField(QString::fromUtf8(c.text));
         QCOMPARE(found ? found->name : QString(), c.name ? QString::fromUtf8(c.name) : QString());
+    }
+    // No two of the program's names share a loose key yet; two made-up ones that do are told
+    // apart by their gaps, and refused, both named, where the gaps do not tell.
+    const QStringList alikeNames{QStringLiteral("Snack (S)"), QStringLiteral("Snacks")};
+    const struct {
+        const char *text;
+        int index;
+    } alikeCases[] = {{"snack s", 0}, {"SNACKS", 1}, {"Snack (S)", 0}, {"s-nacks", -1}};
+    for (const auto &c : alikeCases) {
+        QStringList alike;
+        QCOMPARE(findName(QString::fromUtf8(c.text), alikeNames, &alike), c.index);
+        QCOMPARE(alike, c.index < 0 ? alikeNames : QStringList());
     }
 }
 
@@ -559,8 +577,9 @@ void TestCli::diffListsChangedFields()
                                         "Milestones: 0 of 48 set -> 48 of 48 set\n"));
 
     // Bytes that change without changing the count are shown as they are.
-    const QString c = folder.write(QStringLiteral("c.bin"),
-                                   patched(readAll(a), {{5594041, QByteArray(1, '\x01')}}));
+    const QString c =
+        folder.write(QStringLiteral("c.bin"),
+                     patched(readAll(a), {{layout::milestones.offset + 1, QByteArray(1, '\x01')}}));
     const Run bytes = cli({QStringLiteral("diff"), a, c});
     QCOMPARE(bytes.status, 1);
     QVERIFY2(bytes.out.startsWith(QStringLiteral("Milestones: 00 00 00")), qPrintable(bytes.out));
@@ -625,7 +644,7 @@ void TestCli::programKeepsToItsStreams()
         run({QStringLiteral("set"), input, QStringLiteral("--out"), output, trainer});
     QCOMPARE(made.status, 0);
     QCOMPARE(made.err, QByteArray());
-    QCOMPARE(readAll(output).at(5505128), char(1));
+    QCOMPARE(readAll(output).at(int(layout::fighterFlag(37))), char(1));
 
     const Process shown = run({QStringLiteral("show"), output, QStringLiteral("--json")});
     QCOMPARE(shown.status, 0);

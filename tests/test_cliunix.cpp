@@ -3,6 +3,7 @@
 
 #include "CliRun.h"
 #include "EditCases.h"
+#include "Layout.h"
 #include "SaveFixture.h"
 #include "core/Version.h"
 
@@ -48,13 +49,8 @@ QJsonObject producible(const QJsonObject &document)
     QJsonObject amounts;
     const QJsonObject shown = document[QStringLiteral("amounts")].toObject();
     for (auto it = shown.begin(); it != shown.end(); ++it) {
-        const QString &name = it.key();
-        const double maximum = name == QLatin1String("Gold") || name == QLatin1String("SP")
-                                   ? 9999999
-                               : name.startsWith(QLatin1String("Snack")) ? 999
-                                                                         : 99;
-        if (it.value().toDouble() <= maximum)
-            amounts.insert(name, it.value());
+        if (it.value().toDouble() <= layout::amount(it.key()).maximum)
+            amounts.insert(it.key(), it.value());
     }
     kept.insert(QStringLiteral("amounts"), amounts);
     QJsonObject fighters;
@@ -70,13 +66,14 @@ QJsonObject producible(const QJsonObject &document)
         QJsonObject rows;
         const QJsonObject shownRows = section.value().toObject();
         for (auto row = shownRows.begin(); row != shownRows.end(); ++row) {
-            if (row.value().toDouble() <= 999999999)
+            if (row.value().toDouble() <= layout::statMaximum)
                 rows.insert(row.key(), row.value());
         }
         stats.insert(section.key(), rows);
     }
     kept.insert(QStringLiteral("stats"), stats);
-    if (document[QStringLiteral("language")][QStringLiteral("value")].toInt() <= 10)
+    if (document[QStringLiteral("language")][QStringLiteral("value")].toInt() <
+        layout::languageCount)
         kept.insert(QStringLiteral("language"), document[QStringLiteral("language")]);
     for (const char *runs : {"milestones", "miiClothes"}) {
         const QJsonObject run = document[QString::fromUtf8(runs)].toObject();
@@ -190,7 +187,8 @@ void TestCliUnix::conventions_data()
     row("show - of a short stream", L{show, dash}, editBase().left(100), 1, "",
         "tarnwick-cli: standard input: Not a valid savefile!");
     row("show - of a long stream", L{show, dash}, editBase() + "x", 1, "", "Not a valid savefile!");
-    row("diff - B", L{diff, dash, A}, patched(editBase(), {{5594716, QByteArray(1, '\x05')}}), 1,
+    row("diff - B", L{diff, dash, A},
+        patched(editBase(), {{layout::amountAt("Hammers"), QByteArray(1, '\x05')}}), 1,
         "Hammers: 5 -> ", "");
     row("diff - -", L{diff, dash, dash}, editBase(), 2, "", "not both");
     row("set - --out OUT", L{set, dash, out, OUT, gold}, editBase(), 0, "", "");
@@ -238,7 +236,8 @@ void TestCliUnix::saveToStandardOutput()
                          QStringLiteral("Hammers=7")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(run.outBytes == patched(editBase(), {{5594716, QByteArray(1, '\x07')}}));
+    QVERIFY(run.outBytes ==
+            patched(editBase(), {{layout::amountAt("Hammers"), QByteArray(1, '\x07')}}));
     // Nothing named "-" is written.
     QVERIFY(!QFile::exists(QStringLiteral("-")));
 }
@@ -274,13 +273,13 @@ void TestCliUnix::ownDocumentAppliesToItself()
     // they are already held, so a save's own document changes none of its bytes.
     SaveFolder folder;
     for (const QByteArray &save :
-         {patternedSave(), patched(editBase(), {{5505624, u32(1000000000)}}),
+         {patternedSave(), patched(editBase(), {{layout::firstStat, u32(layout::statMaximum + 1)}}),
           // Gold and SP in range with copies that differ from them: not written again.
-          patched(editBase(), {{5572316, u32(5)},
-                               {4731364, u32(3)},
-                               {5505680, u32(7)},
-                               {5505684, u32(9)},
-                               {5505688, u32(11)}})}) {
+          patched(editBase(), {{layout::amountAt("Gold"), u32(5)},
+                               {layout::amountAt("SP"), u32(3)},
+                               {layout::goldCopy, u32(7)},
+                               {layout::goldCopy + 4, u32(9)},
+                               {layout::spCopy, u32(11)}})}) {
         const QString path = folder.write(QStringLiteral("save.bin"), save);
         const Run shown = cli({QStringLiteral("show"), path, QStringLiteral("--json")});
         const Run set = cli({QStringLiteral("set"), path, QStringLiteral("--in-place"),
@@ -337,6 +336,11 @@ void TestCliUnix::editsRefused_data()
         "EDITS: language: the value 1 and the name \"Deutsch\" disagree");
     row("language name null", R"({"language": {"value": 0, "name": null}})",
         "EDITS: language: the value 0 and the name null disagree");
+    // The save holds English, so null, which names no language, cannot be made.
+    row("no language over a language", R"({"amounts": {"Hammers": 5}, "language": {"name": null}})",
+        "EDITS: language/name: null (no language) cannot be set; the save holds 1 (English)");
+    row("number for a language name", R"({"amounts": {"Hammers": 5}, "language": {"name": 5}})",
+        "EDITS: language/name: needs a string or null, not a number");
     row("key twice", R"({"amounts": {"Hammers": 5, "Gold": 5, "Gold": 7}})",
         "EDITS: amounts/Gold: appears twice in one object");
     row("key twice, once escaped", R"({"amounts": {"Hammers": 5, "Gold": 5, "G\u006fld": 7}})",
@@ -364,7 +368,8 @@ void TestCliUnix::editsRefused()
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
+    const QString input =
+        folder.write(QStringLiteral("in.bin"), patched(editBase(), {{layout::language, u8(1)}}));
     const QString edits = folder.write(QStringLiteral("EDITS"), document);
     const QString output = folder.path(QStringLiteral("out.bin"));
     message.replace(QStringLiteral("EDITS"), edits);
@@ -387,33 +392,40 @@ void TestCliUnix::editsAccepted_data()
     };
     QTest::newRow("amount and its copies")
         << QByteArray(R"({"format": 1, "amounts": {"Gold": 9999999}})") << QStringList()
-        << QVector<BytePatch>{{5572316, u32(9999999)}, {5505680, u32(9999999)}, {5505684, u32(0)}};
+        << QVector<BytePatch>{{layout::amountAt("Gold"), u32(9999999)},
+                              {layout::goldCopy, u32(9999999)},
+                              {layout::goldCopy + 4, u32(0)}};
     QTest::newRow("loose names")
         << QByteArray(
                R"({"amounts": {"snack-s": 7}, "stats": {"games-more": {"classic-mode-clears": 4}}})")
         << QStringList()
-        << QVector<BytePatch>{{4731342, QByteArray("\x07\x00", 2)}, {5505768, u32(4)}};
+        << QVector<BytePatch>{{layout::amountAt("Snack (S)"), QByteArray("\x07\x00", 2)},
+                              {layout::statAt("Games & More", "Classic Mode Clears"), u32(4)}};
     QTest::newRow("fighter by state, by flag, held other")
         << QByteArray(R"({"fighters": {"Mario": {"state": "unlocked"}, "Link": {"flag": 0},
                           "Bayonetta": {"flag": 2, "state": "other"}}})")
-        << QStringList() << QVector<BytePatch>{{5504832, u8(1)}, {5504848, u8(0)}};
+        << QStringList()
+        << QVector<BytePatch>{{layout::fighterFlag(0), u8(1)}, {layout::fighterFlag(2), u8(0)}};
+    QTest::newRow("other state held, by state alone")
+        << QByteArray(R"({"fighters": {"Bayonetta": {"state": "other"}}})") << QStringList()
+        << QVector<BytePatch>{};
     QTest::newRow("language by name, and by value")
         << QByteArray(R"({"language": {"name": "Deutsch"}})") << QStringList()
-        << QVector<BytePatch>{{3956888, u8(4)}};
+        << QVector<BytePatch>{{layout::language, u8(4)}};
     QTest::newRow("language value and name")
         << QByteArray(R"({"language": {"value": 10, "name": "한국어"}})") << QStringList()
-        << QVector<BytePatch>{{3956888, u8(10)}};
+        << QVector<BytePatch>{{layout::language, u8(10)}};
     QTest::newRow("every milestone")
         << QByteArray(R"({"milestones": {"set": 48, "of": 48}})") << QStringList()
-        << QVector<BytePatch>{{5594040, QByteArray(48, char(0xFF))}};
+        << QVector<BytePatch>{{layout::milestones.offset, ff(layout::milestones.length)}};
     QTest::newRow("NAME=VALUE after the document")
         << QByteArray(
                R"({"amounts": {"Hammers": 5}, "fighters": {"Mario": {"state": "unlocked"}}})")
         << QStringList{QStringLiteral("Hammers=6"), QStringLiteral("--lock-fighters")}
-        << QVector<BytePatch>{{5594716, u8(6)}} + [] {
+        << QVector<BytePatch>{{layout::amountAt("Hammers"), u8(6)}} + [] {
                QVector<BytePatch> flags;
-               for (int slot = 0; slot < 71; ++slot)
-                   flags.push_back({5504832 + 8 * slot, QByteArray(1, '\0')});
+               for (int slot = 0; slot < layout::fighterSlots; ++slot)
+                   flags.push_back({layout::fighterFlag(slot), QByteArray(1, '\0')});
                return flags;
            }();
     QTest::newRow("empty document") << QByteArray("{}") << QStringList() << QVector<BytePatch>{};
@@ -460,8 +472,9 @@ void TestCliUnix::diffJson()
     QCOMPARE(parsed(same.out), parsed(QStringLiteral(R"({"format": 1})")));
 
     // The same count over different bytes shows the bytes.
-    const QString c = folder.write(QStringLiteral("c.bin"),
-                                   patched(readAll(a), {{5594041, QByteArray(1, '\x01')}}));
+    const QString c =
+        folder.write(QStringLiteral("c.bin"),
+                     patched(readAll(a), {{layout::milestones.offset + 1, QByteArray(1, '\x01')}}));
     const QJsonObject milestones =
         parsed(cli({QStringLiteral("diff"), QStringLiteral("--json"), a, c})
                    .out)[QStringLiteral("milestones")]
@@ -592,6 +605,8 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set --out x.bin sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --out sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --edits sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set --edits e.json sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --in-place pokemon", {QStringLiteral("pokemon-trainer=")});
     row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("mario=")},
         {QStringLiteral("gold="), spaced});
@@ -752,7 +767,7 @@ void TestCliUnix::programReadsAndWritesStreams()
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(process.readAllStandardOutput() ==
-            patched(editBase(), {{5594716, QByteArray(1, '\x09')}}));
+            patched(editBase(), {{layout::amountAt("Hammers"), QByteArray(1, '\x09')}}));
 
     QProcess version;
     version.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--version")});
@@ -824,7 +839,8 @@ void TestCliUnix::outputFailures()
     SaveFolder folder;
     const QString a = folder.write(QStringLiteral("a.bin"), editBase());
     const QString b =
-        folder.write(QStringLiteral("b.bin"), patched(editBase(), {{5594716, QByteArray(1, 5)}}));
+        folder.write(QStringLiteral("b.bin"),
+                     patched(editBase(), {{layout::amountAt("Hammers"), QByteArray(1, 5)}}));
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^A$")), a);
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^B$")), b);
     // perl makes a pipe whose reading end is closed before the program starts.

@@ -193,7 +193,8 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     load(bytes);
 
     QString text;
-    QStringList during, afterOddClick;
+    QStringList before, during, afterOddClick;
+    QVector<QImage> looksBefore, looksDuring;
     // A screen reader's view of each tile while the message is open: checked is unlocked,
     // mixed a flag that is neither; and the tiles that told it of a change before then.
     QVector<QAccessible::State> states;
@@ -205,6 +206,10 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         // A flag the program does not know stays as it is, and so does its mark.
         oddSilent = expectNoModal([&] { buttons[2]->click(); });
         afterOddClick << buttons[2]->accessibleDescription();
+        for (int i = 0; i < fighterCount; ++i) {
+            before << buttons[i]->accessibleDescription();
+            looksBefore << buttons[i]->grab().toImage();
+        }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
             for (int i = 0; i < fighterCount; ++i) {
@@ -216,6 +221,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
                     if (event.changed.checked)
                         announced << i;
                 }
+                looksDuring << buttons[i]->grab().toImage();
             }
             box->close();
         };
@@ -228,23 +234,32 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QCOMPARE(afterOddClick, QStringList{QStringLiteral("Unknown value 2")});
     QCOMPARE(text, message);
     QCOMPARE(during.size(), fighterCount);
-    QVector<int> changed;
+    QVector<int> flipped;
     for (int i = 0; i < fighterCount; ++i) {
-        const int before = int(quint8(bytes[int(layout::tileFlag(i))]));
+        const int was = int(quint8(bytes[int(layout::tileFlag(i))]));
         const int now = int(quint8(app->image()->bytes()[int(layout::tileFlag(i))]));
         QCOMPARE(during[i], described(now));
         QCOMPARE(roles[i], QAccessible::Button);
         QVERIFY(states[i].checkable);
         QCOMPARE(bool(states[i].checked), now == 1);
         QCOMPARE(bool(states[i].checkStateMixed), now > 1);
-        if ((before == 1) != (now == 1) || (before > 1) != (now > 1))
-            changed << i;
+        if ((was == 1) != (now == 1) || (was > 1) != (now > 1))
+            flipped << i;
     }
-    QCOMPARE(announced, changed);
+    QCOMPARE(announced, flipped);
     if (click < fighterCount)
         QCOMPARE(during[click], described(1 - flag));
     else
         QCOMPARE(during[2], described(click == 71 ? 1 : 0));
+    // Every tile whose flag changed looks different at once, whatever state it came from,
+    // and every other one looks as before (but the two that the focus left and reached).
+    QCOMPARE(looksDuring.size(), fighterCount);
+    for (int i = 0; i < fighterCount; ++i) {
+        const bool changed = during[i] != before[i];
+        if (changed || (i != 2 && i != click))
+            QVERIFY2((looksDuring[i] != looksBefore[i]) == changed,
+                     qPrintable(QStringLiteral("%1: %2 -> %3").arg(i).arg(before[i], during[i])));
+    }
 }
 
 // A screen reader knows an object by its id and keeps what it learnt of it; an id given again to

@@ -12,6 +12,7 @@
 
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cstring>
@@ -152,12 +153,14 @@ private slots:
 
 private:
     // Saves the bytes of `input` to `target` through `saver`; `expectBox` says whether the
-    // window should answer with a message box.
-    Told saveThrough(Saver saver, const QString &input, const QString &target, bool expectBox);
+    // window should answer with a message box. With `asUser` (setpriv's options), the command
+    // line runs as that user instead.
+    Told saveThrough(Saver saver, const QString &input, const QString &target, bool expectBox,
+                     const QStringList &asUser = {});
 };
 
 Told TestFileSystem::saveThrough(Saver saver, const QString &input, const QString &target,
-                                 bool expectBox)
+                                 bool expectBox, const QStringList &asUser)
 {
     Told told;
     switch (saver) {
@@ -193,9 +196,13 @@ Told TestFileSystem::saveThrough(Saver saver, const QString &input, const QStrin
         break;
     }
     QProcess process;
-    process.start(
-        QStringLiteral(TARNWICK_CLI_PATH),
-        {QStringLiteral("set"), input, QStringLiteral("--out"), target, QStringLiteral("Gold=51")});
+    const QStringList arguments{QStringLiteral("set"), input, QStringLiteral("--out"), target,
+                                QStringLiteral("Gold=51")};
+    if (asUser.isEmpty())
+        process.start(QStringLiteral(TARNWICK_CLI_PATH), arguments);
+    else
+        process.start(QStringLiteral("setpriv"),
+                      asUser + QStringList{QStringLiteral(TARNWICK_CLI_PATH)} + arguments);
     if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
         told.status = process.exitCode();
     told.ok = told.status == 0;
@@ -324,6 +331,8 @@ void TestFileSystem::saveKeepsOwnerAndMode_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("otherOwner"); // the old file belongs to 1234:2345
     QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<int>("saverUid"); // -1: the suite's own user; else 2345 is its group
+    QTest::addColumn<int>("keptMode"); // -1: the old file's mode, owner and group
 
     struct Case {
         const char *what;
@@ -331,20 +340,31 @@ void TestFileSystem::saveKeepsOwnerAndMode_data()
         bool otherOwner;
         bool throughLink;
         bool everywhere; // also through the window and the command line
+        int saverUid = -1;
+        int keptMode = -1;
     };
     const Case cases[] = {
         {"0444", 0444, false, false, true},
         {"0640", 0640, false, false, false},
         {"0600", 0600, false, false, false},
         {"0755", 0755, false, false, false},
+        {"06755 with sticky bit", 07755, false, false, true},
         {"0640 through a link", 0640, false, true, false},
         {"another user's 0640", 0640, true, false, true},
+        {"another user's 06755", 06755, true, false, false},
+        // A user who may not give the file back to its owner keeps the group they share, but
+        // must not hand on the owner's setuid bit.
+        {"another user's 06775 saved by one of its group", 06775, true, false, false, 4321, 02775},
+        {"own 04750 saved by a user", 04750, false, false, false, 1234},
     };
     for (const Case &c : cases) {
         for (Saver saver : savers) {
-            if (saver == Saver::Core || c.everywhere)
+            // Only the command line can be started as another user.
+            const bool runs =
+                c.saverUid < 0 ? saver == Saver::Core || c.everywhere : saver == Saver::CommandLine;
+            if (runs)
                 QTest::addRow("%s, %s", c.what, saverName(saver))
-                    << saver << c.mode << c.otherOwner << c.throughLink;
+                    << saver << c.mode << c.otherOwner << c.throughLink << c.saverUid << c.keptMode;
         }
     }
 }
@@ -356,25 +376,42 @@ void TestFileSystem::saveKeepsOwnerAndMode()
     QFETCH(int, mode);
     QFETCH(bool, otherOwner);
     QFETCH(bool, throughLink);
-    if (geteuid() != 0 && (otherOwner || !(mode & 0200)))
-        QSKIP("only root may give a file to another user or replace a read-only one");
+    QFETCH(int, saverUid);
+    QFETCH(int, keptMode);
+    if (geteuid() != 0 && (otherOwner || !(mode & 0200) || saverUid >= 0))
+        QSKIP("only root may give a file to another user, replace a read-only one or start "
+              "a save as another user");
+    if (saverUid >= 0 && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is not installed");
 
     const QByteArray saved = savedBytes();
     const QString input = folder->write(QStringLiteral("in.bin"), saved);
     const QString old =
         folder->write(QStringLiteral("old.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
     const QByteArray oldName = QFile::encodeName(old);
+    QStringList asUser;
+    if (saverUid >= 0) {
+        // The user writes the new file beside the old one and reads the input.
+        QCOMPARE(chmod(QFile::encodeName(QFileInfo(input).absolutePath()).constData(), 0777), 0);
+        QCOMPARE(chmod(QFile::encodeName(input).constData(), 0644), 0);
+        asUser = QStringList{QStringLiteral("--reuid=%1").arg(saverUid),
+                             QStringLiteral("--regid=2345"), QStringLiteral("--clear-groups")};
+        if (!otherOwner)
+            QCOMPARE(chown(oldName.constData(), uid_t(saverUid), 2345), 0);
+    }
     if (otherOwner)
         QCOMPARE(chown(oldName.constData(), 1234, 2345), 0);
     QCOMPARE(chmod(oldName.constData(), mode_t(mode)), 0);
-    const FileState expected = stateOf(old);
+    FileState expected = stateOf(old);
+    if (keptMode >= 0)
+        expected = {mode_t(keptMode), uid_t(saverUid), 2345};
     QString target = old;
     if (throughLink) {
         target = folder->path(QStringLiteral("link.bin"));
         QVERIFY(QFile::link(old, target));
     }
 
-    const Told told = saveThrough(saver, input, target, false);
+    const Told told = saveThrough(saver, input, target, false, asUser);
     QVERIFY2(told.ok, qPrintable(told.reason + told.err));
     QCOMPARE(readAll(old), saved);
     const FileState state = stateOf(old);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppTestCase.h"
+#include "Layout.h"
 #include "gui/App.h"
 #include "gui/Startup.h"
 
@@ -39,36 +40,46 @@ void TestItemsPage::picturesThenButtons_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("item"); // the picture's name to a screen reader
 
-    int index = 0;
-    const auto row = [&](const char *picture, QPoint pictureAt, const char *label, QPoint buttonAt,
-                         const char *tooltip, const char *item) {
-        QTest::newRow(label) << index++ << QString::fromUtf8(picture) << pictureAt
-                             << QString::fromUtf8(label) << buttonAt << QString::fromUtf8(tooltip)
-                             << QString::fromUtf8(item);
+    // Five columns of three, filled column by column: a picture, then its button 20 pixels
+    // to the right. The pictures of the later columns sit one pixel lower. Labels come from
+    // the layout; the order on the page is its own (Rematch before Filler).
+    const struct {
+        const char *title;
+        const char *picture;
+    } items[] = {
+        {"Snack (S)", "snacks.png"},
+        {"Snack (M)", "snackm.png"},
+        {"Snack (L)", "snackl.png"},
+        {"Shuffle All", "shuffle.png"},
+        {"All Primaries", "allprimaries.png"},
+        {"All Supports", "allsupports.png"},
+        {"Rematch", "rematch.png"},
+        {"Filler", "filler.png"},
+        {"50% Damage", "damage50.png"},
+        {"Slow FS Charging", "slowfscharging.png"},
+        {"Weaken Minions", "weakenminions.png"},
+        {"Health Drain", "healthdrain.png"},
+        {"Disable Items", "disableitems.png"},
+        {"Shield Spacer", "shieldspacer.png"},
+        {"Sluggish Shield", "sluggishshield.png"},
     };
-    row("snacks.png", {10, 20}, "Snack (S)", {30, 20}, "Snack (S) amount", "Snack (S)");
-    row("snackm.png", {10, 60}, "Snack (M)", {30, 60}, "Snack (M) amount", "Snack (M)");
-    row("snackl.png", {10, 100}, "Snack (L)", {30, 100}, "Snack (L) amount", "Snack (L)");
-    row("shuffle.png", {120, 21}, "Shuffle All", {140, 20}, "Shuffle All amount", "Shuffle All");
-    row("allprimaries.png", {120, 61}, "All Primaries", {140, 60}, "All Primaries amount",
-        "All Primaries");
-    row("allsupports.png", {120, 101}, "All Supports", {140, 100}, "All Supports amount",
-        "All Supports");
-    row("rematch.png", {230, 21}, "Rematch", {250, 20}, "Rematch amount", "Rematch");
-    row("filler.png", {230, 61}, "Filler", {250, 60}, "Filler amount", "Filler");
-    row("damage50.png", {230, 101}, "Damage 50%", {250, 100}, "Damage 50% amount", "50% Damage");
-    row("slowfscharging.png", {340, 21}, "Slow FS Chrg.", {360, 20}, "Slow FS Charging amount",
-        "Slow FS Charging");
-    row("weakenminions.png", {340, 61}, "Wkn. Minions", {360, 60}, "Weak. Minions amount",
-        "Weaken Minions");
-    row("healthdrain.png", {340, 101}, "Health Drain", {360, 100}, "Health Drain amount",
-        "Health Drain");
-    row("disableitems.png", {450, 21}, "Disable Items", {470, 20}, "Disable Items amount",
-        "Disable Items");
-    row("shieldspacer.png", {450, 61}, "Shield Spacer", {470, 60}, "Shield Spacer amount",
-        "Shield Spacer");
-    row("sluggishshield.png", {450, 101}, "Sluggish Shld.", {470, 100}, "Sluggish Shield amount",
-        "Sluggish Shield");
+    int index = 0;
+    for (const auto &item : items) {
+        const layout::Amount &amount = layout::amount(QString::fromUtf8(item.title));
+        QCOMPARE(amount.page, 1);
+        const int column = index / 3, row = index % 3;
+        const QPoint buttonAt(30 + 110 * column, 20 + 40 * row);
+        const QPoint pictureAt = buttonAt + QPoint(-20, column > 0 ? 1 : 0);
+        // Two tooltips do not repeat the title.
+        const QString tooltip = amount.title == QLatin1String("Weaken Minions")
+                                    ? QStringLiteral("Weak. Minions amount")
+                                : amount.title == QLatin1String("50% Damage")
+                                    ? QStringLiteral("Damage 50% amount")
+                                    : amount.title + QStringLiteral(" amount");
+        QTest::newRow(item.title) << index++ << QString::fromUtf8(item.picture) << pictureAt
+                                  << amount.button << buttonAt << tooltip << amount.title;
+    }
+    QCOMPARE(index, 15);
 }
 
 void TestItemsPage::picturesThenButtons()

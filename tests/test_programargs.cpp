@@ -4,7 +4,6 @@
 #include "TerminalWidth.h"
 #include "core/Version.h"
 #include "gui/App.h"
-#include "gui/AppIdentity.h"
 #include "gui/Startup.h"
 
 #include <QApplication>
@@ -32,7 +31,20 @@ private slots:
 void TestProgramArgs::initTestCase()
 {
     setupApplication(*qApp);
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(TARNWICK_APP_ID));
+    // The name the window gives the desktop must be the desktop entry the build installs, and
+    // the one the metadata launches; both are read here as the build wrote them.
+    const QDir packaging(QStringLiteral(TARNWICK_PACKAGING_DIR));
+    const QStringList entries = packaging.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    if (entries.isEmpty())
+        return; // no desktop entry is made for this system
+    const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    QCOMPARE(entries, QStringList{entry});
+    const QStringList metadata = packaging.entryList({QStringLiteral("*.metainfo.xml")});
+    QCOMPARE(metadata.size(), 1);
+    QFile file(packaging.filePath(metadata.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(
+        QByteArray("<launchable type=\"desktop-id\">" + entry.toUtf8() + "</launchable>")));
 }
 
 void TestProgramArgs::builtProgram_data()
@@ -150,6 +162,8 @@ void TestProgramArgs::fileOperand_data()
         << QStringLiteral("-dash.bin");
     QTest::newRow("after --") << QStringList{QStringLiteral("--"), QStringLiteral("--help")}
                               << QStringLiteral("--help");
+    QTest::newRow("standard input's name")
+        << QStringList{QStringLiteral("-")} << QStringLiteral("-");
 }
 
 void TestProgramArgs::fileOperand()

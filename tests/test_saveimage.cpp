@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditCases.h"
+#include "Layout.h"
 #include "SaveFixture.h"
 #include "core/SaveImage.h"
 
@@ -16,7 +18,7 @@ private slots:
     void littleEndianLayout();
     void hexRuns_data();
     void hexRuns();
-    void lengthNeverChanges();
+    void writesStayInsideTheFile();
 };
 
 void TestSaveImage::writeThenRead_data()
@@ -25,14 +27,15 @@ void TestSaveImage::writeThenRead_data()
     QTest::addColumn<qint64>("offset");
     QTest::addColumn<quint32>("value");
 
-    QTest::newRow("u8 max") << ValueKind::U8 << qint64(3956888) << quint32(0xFF);
+    QTest::newRow("u8 max") << ValueKind::U8 << layout::language << quint32(0xFF);
     // The pattern does not hold these values, so a refused write shows in the bytes.
     QTest::newRow("u8 at file start") << ValueKind::U8 << qint64(0) << quint32(0x5A);
-    QTest::newRow("u8 zero") << ValueKind::U8 << qint64(5504832) << quint32(0);
+    QTest::newRow("u8 zero") << ValueKind::U8 << layout::firstFighterFlag << quint32(0);
     QTest::newRow("u32le at file start") << ValueKind::U32LE << qint64(0) << quint32(0x01020304);
-    QTest::newRow("u16le") << ValueKind::U16LE << qint64(4731342) << quint32(999);
-    QTest::newRow("u16le max") << ValueKind::U16LE << qint64(4731346) << quint32(0xFFFF);
-    QTest::newRow("u32le") << ValueKind::U32LE << qint64(5572316) << quint32(9999999);
+    QTest::newRow("u16le") << ValueKind::U16LE << layout::amountAt("Snack (S)") << quint32(999);
+    QTest::newRow("u16le max") << ValueKind::U16LE << layout::amountAt("Snack (L)")
+                               << quint32(0xFFFF);
+    QTest::newRow("u32le") << ValueKind::U32LE << layout::amountAt("Gold") << quint32(9999999);
     QTest::newRow("u32le max at file end")
         << ValueKind::U32LE << qint64(SaveImage::FileSize - 4) << quint32(0xFFFFFFFF);
 }
@@ -100,15 +103,23 @@ void TestSaveImage::hexRuns()
     QCOMPARE(image.bytes().mid(int(start) + 4), before.mid(int(start) + 4));
 }
 
-void TestSaveImage::lengthNeverChanges()
+// A write that reaches past either end of the file is refused whole; one that ends on the
+// last byte is made. Either way the length stays and no other byte moves.
+void TestSaveImage::writesStayInsideTheFile()
 {
+    const qint64 size = SaveImage::FileSize;
     SaveImage image{patternedSave()};
-    image.write(1, 5504832, 5504833, ValueKind::U8);
-    image.write(65535, 4731342, 4731344, ValueKind::U16LE);
-    image.write(0xFFFFFFFF, 5505680, 5505684, ValueKind::U32LE);
-    image.writeHex(QByteArray(96, 'F'), 5594040, 5594088);
-    image.writeHex(QByteArray(3, 'F'), 32, 42); // refused
-    QCOMPARE(qint64(image.bytes().size()), SaveImage::FileSize);
+    image.write(0x01020304, size - 4, size, ValueKind::U32LE);
+    image.write(0xAABBCCDD, size - 2, size + 2, ValueKind::U32LE);
+    image.write(0x7, -1, 0, ValueKind::U8);
+    QVERIFY(image.writeHex("0a0b", 0, 2));
+    QVERIFY(!image.writeHex("FFFF", size - 1, size + 1));
+    QVERIFY(!image.writeHex("FF", size, size + 1));
+    QVERIFY(!image.writeHex("FFFF", -1, 1));
+    const QByteArray expected =
+        patched(patternedSave(), {{0, QByteArray("\x0a\x0b")}, {size - 4, u32(0x01020304)}});
+    QCOMPARE(qint64(image.bytes().size()), size);
+    QCOMPARE(firstDifference(image.bytes(), expected), qint64(-1));
 }
 
 QTEST_GUILESS_MAIN(TestSaveImage)

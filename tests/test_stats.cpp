@@ -233,21 +233,22 @@ void TestStats::sectionsCoverTheBlock()
 {
     // Fifty u32 fields on the block's four-byte grid, none shared, none on the gold and SP
     // copies.
-    constexpr qint64 first = 5505624, last = 5505860;
+    constexpr qint64 first = layout::firstStat, last = layout::lastStat;
     std::set<qint64> offsets;
     for (const StatSection &section : statSections) {
         for (int row = 0; row < section.count; ++row) {
             const qint64 offset = section.rows[row].offset;
             QVERIFY(offset >= first && offset <= last);
             QCOMPARE((offset - first) % 4, 0);
-            QVERIFY(offset < 5505680 || offset >= 5505692);
+            QVERIFY(offset < layout::goldCopy || offset >= layout::spCopy + 4);
             offsets.insert(offset);
         }
     }
     QCOMPARE(offsets.size(), std::size_t(50));
     QVERIFY(offsets.count(first) && offsets.count(last));
     const StatSection &spirits = sectionNamed("Spirits");
-    QCOMPARE(spirits.rows[spirits.count - 1].offset, qint64(5505744));
+    QCOMPARE(spirits.rows[spirits.count - 1].offset,
+             layout::statAt("Spirits", "Spirit Board Battles Won"));
 }
 
 void TestStats::cellTexts_data()

@@ -39,7 +39,7 @@ QByteArray editBase()
     static const QByteArray base = [] {
         QVector<BytePatch> patches;
         for (qint64 offset = layout::firstStat; offset <= layout::lastStat; offset += 4)
-            patches.push_back({offset, u32(quint32(offset - 5505000))});
+            patches.push_back({offset, u32(quint32(offset % 1000))});
         // Mario, Inkling, Pokémon Trainer and Mr. Game & Watch locked, Link unlocked,
         // Bayonetta holding 2.
         const int flags[][2] = {{0, 0}, {70, 0}, {37, 0}, {29, 0}, {2, 1}, {63, 2}};

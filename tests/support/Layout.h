@@ -12,6 +12,7 @@
 namespace layout {
 
 constexpr qint64 language = 3956888;
+constexpr int languageCount = 11; // stored values 0 to 10 name a language
 
 // The 71 roster flags, every eighth byte from here. Inkling owns the last slot.
 constexpr qint64 firstFighterFlag = 5504832;
@@ -32,6 +33,7 @@ constexpr qint64 firstStat = 5505624;
 constexpr qint64 lastStat = 5505860;
 constexpr qint64 goldCopy = 5505680; // a u64: the amount, then a zeroed high half
 constexpr qint64 spCopy = 5505688;
+constexpr quint32 statMaximum = 999999999;
 
 struct Run {
     qint64 offset;
@@ -55,6 +57,10 @@ struct Amount {
 // Gold, SP, Hammers and Tickets, then the fifteen items in their table order.
 const QVector<Amount> &amounts();
 const Amount &amount(const QString &title);
+inline qint64 amountAt(const char *title)
+{
+    return amount(QString::fromUtf8(title)).offset;
+}
 
 struct Stat {
     QString section;
@@ -65,5 +71,9 @@ struct Stat {
 // The fifty statistics in the order their windows list them.
 const QVector<Stat> &stats();
 const Stat &stat(const QString &section, const QString &label);
+inline qint64 statAt(const char *section, const char *label)
+{
+    return stat(QString::fromUtf8(section), QString::fromUtf8(label)).offset;
+}
 
 } // namespace layout
