@@ -267,22 +267,54 @@ std::optional<LoadResult> openOnDemand(const QString &path)
 }
 #endif
 
-#ifdef Q_OS_LINUX
-// Copies the file an image reads from into `to` inside the kernel (without a trip through
-// this process's memory, or as a reflink where the file system shares blocks), then writes
-// the changed pages over it. False if the kernel cannot, before or midway: the caller then
-// writes the whole image itself, from the start.
+#ifdef Q_OS_UNIX
+bool writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        offset += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Copies the file an image reads from into `to`, then writes the changed pages over it, so
+// the pages never read are never held here. The kernel copies the file where it can (as a
+// reflink where the file system shares blocks), otherwise it goes in large blocks through
+// one buffer, as dd copies. False if the file is cut short or a write fails, before or
+// midway: the caller then writes the whole image itself, from the start, and finds the
+// changed file.
 bool copyAndPatch(const SaveImage &image, int to)
 {
-    const int from = image.source()->handle();
+    SaveSource &from = *image.source();
+    qint64 copied = 0;
+#ifdef Q_OS_LINUX
     off64_t in = 0;
     off64_t out = 0;
     while (in < SaveImage::FileSize) {
-        const ssize_t copied =
-            ::copy_file_range(from, &in, to, &out, size_t(SaveImage::FileSize - in), 0);
-        if (copied < 0 && errno == EINTR)
+        const ssize_t got =
+            ::copy_file_range(from.handle(), &in, to, &out, size_t(SaveImage::FileSize - in), 0);
+        if (got < 0 && errno == EINTR)
             continue;
-        if (copied <= 0)
+        if (got == 0 || (got < 0 && in > 0))
+            return false; // cut short, or failed midway
+        if (got < 0)
+            break; // not between these two files: copy them by hand
+    }
+    copied = in;
+#endif
+    constexpr qint64 block = 1 << 20;
+    std::vector<char> buffer;
+    for (; copied < SaveImage::FileSize; copied += block) {
+        const qint64 size = std::min(block, SaveImage::FileSize - copied);
+        buffer.resize(std::size_t(size));
+        if (!from.readAt(copied, buffer.data(), size) ||
+            !writeAllAt(to, buffer.data(), size, copied))
             return false;
     }
     const std::vector<bool> &changed = image.changedPages();
@@ -295,16 +327,8 @@ bool copyAndPatch(const SaveImage &image, int to)
         const qint64 start = qint64(page) * SaveImage::PageSize;
         const qint64 end = std::min(qint64(until) * SaveImage::PageSize, SaveImage::FileSize);
         const QByteArray run = image.slice(start, end);
-        qint64 done = 0;
-        while (done < run.size()) {
-            const ssize_t written = ::pwrite(to, run.constData() + done, size_t(run.size() - done),
-                                             off_t(start + done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            done += written;
-        }
+        if (!writeAllAt(to, run.constData(), run.size(), start))
+            return false;
         page = until;
     }
     return true;
@@ -448,7 +472,7 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
         return failed(file.errorString());
     }
     bool copied = false;
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
     copied = image.source() && copyAndPatch(image, file.handle());
 #endif
     // The copy and the patches went by the descriptor, at their own offsets; a whole write

@@ -72,7 +72,7 @@ private:
 // ACL did. A new name gets the mode the umask leaves. A target that exists and is not a
 // regular file (or a link to one), or a link that leads to none, is refused before anything
 // is written. The lock on `path` is taken around the write unless `held` is it already.
-// An image read on demand is copied from its file by the kernel where it can be, with only
-// its changed pages written over the copy; if that file changed meanwhile, nothing is
-// replaced and the result says so.
+// An image read on demand is copied from its file in blocks, with only its changed pages
+// written over the copy; if that file changed meanwhile, nothing is replaced and the result
+// says so.
 FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);

@@ -24,7 +24,7 @@ public:
     virtual bool readAt(qint64 offset, char *into, qint64 size) = 0;
     // Whether the file is still the one opened, with the size and contents it had then.
     virtual bool unchanged() const = 0;
-    // The open file, for copying it in the kernel; -1 where there is none.
+    // The open file, for the kernel to copy; -1 where there is none.
     virtual int handle() const = 0;
 };
 
@@ -65,7 +65,7 @@ public:
     // Always true for an image read whole.
     bool sourceIntact() const;
     // The file it reads from, or null once it has every byte.
-    const SaveSource *source() const { return m_source.get(); }
+    SaveSource *source() const { return m_source.get(); }
     // The pages changed since the image was opened (only tracked for one read on demand).
     const std::vector<bool> &changedPages() const { return m_changed; }
 
