@@ -210,17 +210,16 @@ class FileSource : public SaveSource
 {
 public:
     FileSource(int fd, const struct stat &opened)
-        : m_fd(fd)
-        , m_opened(opened)
-    {}
-    ~FileSource() override { ::close(m_fd); }
+        : m_opened(opened)
+    {
+        // Unbuffered: each read asks for exactly the pages wanted.
+        m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    }
 
     bool readAt(qint64 offset, char *into, qint64 size) override
     {
         while (size > 0) {
-            const ssize_t got = ::pread(m_fd, into, size_t(size), off_t(offset));
-            if (got < 0 && errno == EINTR)
-                continue;
+            const qint64 got = m_file.seek(offset) ? m_file.read(into, size) : -1;
             if (got <= 0) {
                 m_short = true;
                 return false;
@@ -236,13 +235,13 @@ public:
     {
         struct stat now {
         };
-        return !m_short && fstat(m_fd, &now) == 0 && sameState(now, m_opened);
+        return !m_short && fstat(m_file.handle(), &now) == 0 && sameState(now, m_opened);
     }
 
-    int handle() const override { return m_fd; }
+    int handle() const override { return m_file.handle(); }
 
 private:
-    int m_fd;
+    QFile m_file;
     struct stat m_opened;
     bool m_short = false;
 };
