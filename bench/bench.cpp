@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -36,16 +38,24 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Runs the baseline and the subject alternately so drift in the machine hits both alike.
-std::pair<double, double> compare(const std::function<void()> &baseline,
-                                  const std::function<void()> &subject, int rounds)
+struct Timing {
+    double base;  // median seconds
+    double sub;   // median seconds
+    double ratio; // median of the ratios of each pair
+};
+
+// Runs the baseline and the subject alternately so drift in the machine hits both alike, and
+// takes the ratio pair by pair.
+Timing compare(const std::function<void()> &baseline, const std::function<void()> &subject,
+               int rounds)
 {
-    std::vector<double> base, sub;
+    std::vector<double> base, sub, ratios;
     for (int i = 0; i < rounds; ++i) {
         base.push_back(seconds(baseline));
         sub.push_back(seconds(subject));
+        ratios.push_back(sub.back() / base.back());
     }
-    return {median(base), median(sub)};
+    return {median(base), median(sub), median(ratios)};
 }
 
 void fail(const char *what)
@@ -54,48 +64,151 @@ void fail(const char *what)
     std::exit(1);
 }
 
-// Runs a program to its end; the whole process is what a user waits for.
-void runProcess(const QString &program, const QStringList &arguments, const char *what)
+// Runs a program to its end; the whole process is what a user waits for. `allowed` is the
+// other exit status it may end with (diff's 1 for "they differ").
+void runProcess(const QString &program, const QStringList &arguments, const char *what,
+                int allowed = 0)
 {
     QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+        (process.exitCode() != 0 && process.exitCode() != allowed))
         fail(what);
 }
 
-// tarnwick-cli set --in-place against dd copying the same bytes and syncing them, as a save
-// must be synced before it replaces the file.
-void benchCommandLine(const QString &in, const QString &copy)
+bool allMet = true;
+
+void row(const char *operation, const Timing &t, const char *floor, double goal)
+{
+    const bool met = t.ratio <= goal;
+    allMet = allMet && met;
+    std::printf("%-22s %9.3f  %-30s %9.3f  %6.2fx  %s %.1fx\n", operation, t.sub * 1e3, floor,
+                t.base * 1e3, t.ratio, met ? "met, at most" : "MISSED, at most", goal);
+    std::fflush(stdout);
+}
+
+const QString cli = QStringLiteral(TARNWICK_CLI_PATH);
+
+void runCli(const QStringList &arguments, int allowed = 0)
+{
+    runProcess(cli, arguments, "tarnwick-cli failed", allowed);
+}
+
+// An edits document that changes every field of the all-zero save `zeros`: made from what
+// show --json prints for it.
+QByteArray everyFieldEdits(const QString &zeros)
+{
+    QProcess show;
+    show.start(cli, {QStringLiteral("show"), QStringLiteral("--json"), zeros});
+    if (!show.waitForFinished(60000) || show.exitCode() != 0)
+        fail("tarnwick-cli show --json failed");
+    QJsonObject document = QJsonDocument::fromJson(show.readAllStandardOutput()).object();
+    const auto each = [&document](const QString &key, const std::function<QJsonValue()> &value) {
+        QJsonObject group = document.value(key).toObject();
+        for (auto it = group.begin(); it != group.end(); ++it)
+            it.value() = value();
+        document.insert(key, group);
+    };
+    each(QStringLiteral("amounts"), [] { return QJsonValue(7); });
+    each(QStringLiteral("fighters"), [] { return QJsonObject{{QStringLiteral("flag"), 1}}; });
+    QJsonObject stats = document.value(QStringLiteral("stats")).toObject();
+    for (auto section = stats.begin(); section != stats.end(); ++section) {
+        QJsonObject rows = section.value().toObject();
+        for (auto it = rows.begin(); it != rows.end(); ++it)
+            it.value() = 12345;
+        section.value() = rows;
+    }
+    document.insert(QStringLiteral("stats"), stats);
+    document.insert(QStringLiteral("language"), QJsonObject{{QStringLiteral("value"), 2}});
+    for (const char *group : {"milestones", "miiClothes"}) {
+        QJsonObject flags = document.value(QLatin1String(group)).toObject();
+        flags.insert(QStringLiteral("set"), flags.value(QStringLiteral("of")));
+        document.insert(QLatin1String(group), flags);
+    }
+    return QJsonDocument(document).toJson();
+}
+
+// The command line, each command as a whole process against the floor the same work cannot
+// go below: the program's own start-up, and the tools that read, copy and sync the same file.
+void benchCommandLine(const QTemporaryDir &dir, const QString &in)
 {
     const QString dd = QStandardPaths::findExecutable(QStringLiteral("dd"));
-    if (dd.isEmpty()) {
-        std::printf("set --in-place    skipped: no dd\n");
-        return;
+    const QString cmp = QStandardPaths::findExecutable(QStringLiteral("cmp"));
+    const QString other = dir.filePath(QStringLiteral("other.bin"));
+    const QString copy = dir.filePath(QStringLiteral("copy.bin"));
+    const QString zeros = dir.filePath(QStringLiteral("zeros.bin"));
+    const QString edits = dir.filePath(QStringLiteral("edits.json"));
+    runCli({QStringLiteral("set"), in, QStringLiteral("--out"), other, QStringLiteral("Gold=51")});
+    {
+        QFile file(zeros);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(SaveImage::FileSize))
+            fail("cannot write the zero save");
     }
-    const QStringList files = {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
-                               QStringLiteral("conv=fsync"), QStringLiteral("status=none")};
-    const auto setInPlace = [&] {
-        runProcess(
-            QStringLiteral(TARNWICK_CLI_PATH),
-            {QStringLiteral("set"), in, QStringLiteral("--in-place"), QStringLiteral("Gold=1234")},
-            "tarnwick-cli set failed");
+    {
+        QFile file(edits);
+        if (!file.open(QIODevice::WriteOnly) || file.write(everyFieldEdits(zeros)) <= 0)
+            fail("cannot write the edits document");
+    }
+    const int rounds = 21;
+    const auto version = [&] {
+        runCli({QStringLiteral("--version")});
     };
-    // dd as it is usually typed (512-byte blocks), and with blocks as large as a save's
-    // writes, which spares it most of its page faults.
-    const struct {
-        const char *name;
-        QStringList arguments;
-    } baselines[] = {{"dd conv=fsync", files},
-                     {"dd bs=1M conv=fsync", files + QStringList{QStringLiteral("bs=1M")}}};
-    const int rounds = 11;
-    for (const auto &baseline : baselines) {
-        const auto [ddCopy, set] =
-            compare([&] { runProcess(dd, baseline.arguments, "dd failed"); }, setInPlace, rounds);
-        std::printf("set --in-place  %8.3f ms   %-20s %8.3f ms   ratio %.2fx  (whole processes, "
-                    "%d rounds)\n",
-                    set * 1e3, baseline.name, ddCopy * 1e3, set / ddCopy, rounds);
+    row("show",
+        compare(
+            version,
+            [&] {
+                runCli({QStringLiteral("show"), in});
+            },
+            rounds),
+        "tarnwick-cli --version", 1.2);
+    if (cmp.isEmpty()) {
+        std::printf("diff                   skipped: no cmp\n");
+    } else {
+        row("diff",
+            compare(
+                [&] {
+                    version();
+                    runProcess(cmp, {QStringLiteral("-s"), in, other}, "cmp failed", 1);
+                },
+                [&] {
+                    runCli({QStringLiteral("diff"), in, other}, 1);
+                },
+                rounds),
+            "--version, then cmp", 1.2);
     }
+    if (dd.isEmpty()) {
+        std::printf("set --in-place         skipped: no dd\n");
+    } else {
+        // dd with blocks as large as a save's writes, and syncing, as a save must be synced
+        // before it replaces the file.
+        const QStringList ddCopy = {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
+                                    QStringLiteral("bs=1M"), QStringLiteral("conv=fsync"),
+                                    QStringLiteral("status=none")};
+        row("set --in-place",
+            compare([&] { runProcess(dd, ddCopy, "dd failed"); },
+                    [&] {
+                        runCli({QStringLiteral("set"), in, QStringLiteral("--in-place"),
+                                QStringLiteral("Gold=1234")});
+                    },
+                    rounds),
+            "dd bs=1M conv=fsync", 1.2);
+    }
+    // The same file each time, so the document changes every field at each run but the first.
+    const auto single = [&] {
+        runCli(
+            {QStringLiteral("set"), zeros, QStringLiteral("--in-place"), QStringLiteral("Gold=7")});
+    };
+    const auto everyField = [&] {
+        runCli({QStringLiteral("set"), zeros, QStringLiteral("--in-place"),
+                QStringLiteral("--edits"), edits});
+    };
+    {
+        QFile file(zeros);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(SaveImage::FileSize))
+            fail("cannot write the zero save");
+    }
+    row("set --edits, all", compare(single, everyField, rounds), "set --in-place, one edit", 1.1);
 }
 
 } // namespace
@@ -119,38 +232,42 @@ int main(int argc, char *argv[])
     }
 
     const int rounds = 21;
-    std::printf("Tarnwick benchmark: %d rounds each, medians; ratio = subject / baseline\n\n",
+    std::printf("Tarnwick benchmark: medians of %d rounds; each ratio is the median of the pairs' "
+                "ratios, subject against its floor timed just before it\n\n",
                 rounds);
+    std::printf("%-22s %9s  %-30s %9s  %7s  %s\n", "operation", "ms", "floor", "floor ms", "ratio",
+                "goal");
 
-    const auto [rawLoad, load] = compare(
-        [&] {
-            QFile file(in);
-            if (!file.open(QIODevice::ReadOnly) || file.readAll().size() != bytes.size())
-                fail("raw read failed");
-        },
-        [&] {
-            if (!loadSave(in).image)
-                fail("load failed");
-        },
-        rounds);
-    std::printf("load   %8.3f ms   raw QFile read  %8.3f ms   ratio %.2fx\n", load * 1e3,
-                rawLoad * 1e3, load / rawLoad);
+    row("load",
+        compare(
+            [&] {
+                QFile file(in);
+                if (!file.open(QIODevice::ReadOnly) || file.readAll().size() != bytes.size())
+                    fail("raw read failed");
+            },
+            [&] {
+                if (!loadSave(in).image)
+                    fail("load failed");
+            },
+            rounds),
+        "QFile::readAll", 1.2);
 
     const SaveImage image = *loadSave(in).image;
-    const auto [rawStore, store] = compare(
-        [&] {
-            QSaveFile file(out);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-                !file.commit())
-                fail("raw write failed");
-        },
-        [&] {
-            if (!storeSave(image, out).ok())
-                fail("store failed");
-        },
-        rounds);
-    std::printf("store  %8.3f ms   raw QSaveFile   %8.3f ms   ratio %.2fx\n", store * 1e3,
-                rawStore * 1e3, store / rawStore);
+    row("store",
+        compare(
+            [&] {
+                QSaveFile file(out);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                    !file.commit())
+                    fail("raw write failed");
+            },
+            [&] {
+                if (!storeSave(image, out).ok())
+                    fail("store failed");
+            },
+            rounds),
+        "QSaveFile write, commit", 1.2);
+    benchCommandLine(dir, in);
 
     SaveImage edited = image;
     const AmountField &gold = amountField(Amount::Gold);
@@ -175,18 +292,8 @@ int main(int argc, char *argv[])
     }
     if (edited.bytes().size() != bytes.size())
         fail("the image changed size");
-    const double copy = median([&] {
-        std::vector<double> v;
-        for (int r = 0; r < rounds; ++r)
-            v.push_back(seconds([&] {
-                QByteArray c = bytes;
-                c.detach();
-            }));
-        return v;
-    }());
-    std::printf("one u32le write   %8.1f ns   (a copy of the image takes %.0f ns: %.0fx more)\n",
-                median(perWrite) * 1e9, copy * 1e9, copy / median(perWrite));
-    std::printf("71 flag writes    %8.3f us\n", median(perBulk) * 1e6);
-    benchCommandLine(in, dir.filePath(QStringLiteral("copy.bin")));
+    std::printf("\none u32le write %.1f ns; 71 flag writes %.3f us\n", median(perWrite) * 1e9,
+                median(perBulk) * 1e6);
+    std::printf("%s\n", allMet ? "all command-line goals met" : "some command-line goals missed");
     return 0;
 }

@@ -160,19 +160,30 @@ double timeStartup(const QString &self, const QString &mode, const char *scale)
     return median(times);
 }
 
+// One row of the table bench prints: the operation, its time, its floor and the ratio.
+bool row(const QString &operation, double ms, const char *floor, double floorMs, double goal,
+         double frameLimitMs = 0)
+{
+    const double ratio = ms / floorMs;
+    const bool met = ratio <= goal && (frameLimitMs <= 0 || ms <= frameLimitMs);
+    QString goalText = QStringLiteral("at most %1x").arg(goal, 0, 'f', 1);
+    if (frameLimitMs > 0)
+        goalText += QStringLiteral(" and %1 ms").arg(frameLimitMs, 0, 'f', 1);
+    std::printf("%-34s %9.2f  %-24s %9.2f  %6.2fx  %s %s\n", qPrintable(operation), ms, floor,
+                floorMs, ratio, met ? "met," : "MISSED,", qPrintable(goalText));
+    std::fflush(stdout);
+    return met;
+}
+
 bool startupBench(const QString &self)
 {
-    std::printf(
-        "start-up to first paint, medians of 11 launches, against an empty fusion window\n");
-    std::printf("%-6s %10s %10s %7s  %s\n", "scale", "empty ms", "program ms", "ratio", "goal");
     bool allMet = true;
     for (const char *scale : {"1", "2"}) {
         const double empty = timeStartup(self, QStringLiteral("--startup-empty"), scale);
         const double program = timeStartup(self, QStringLiteral("--startup-program"), scale);
-        const bool met = program <= 1.2 * empty;
-        allMet = allMet && met;
-        std::printf("%-6s %10.2f %10.2f %6.2fx  %s\n", scale, empty, program, program / empty,
-                    met ? "met" : "missed (at most 1.2x)");
+        allMet = row(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale)), program,
+                     "empty fusion window", empty, 1.1) &&
+                 allMet;
     }
     return allMet;
 }
@@ -222,12 +233,6 @@ bool windowBench(int argc, char *argv[])
     constexpr int rounds = 15;
     constexpr double frameMs = 1000.0 / 60.0;
 
-    std::printf("scale %g, platform %s, font %s %g pt; medians of %d, window against an empty "
-                "dialog\n",
-                app.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
-                qPrintable(qapp.font().family()), qapp.font().pointSizeF(), rounds);
-    std::printf("%-18s %10s %10s %7s %9s %9s  %s\n", "window", "floor ms", "window ms", "ratio",
-                "first ms", "cold ms", "goal");
     bool allMet = true;
     QStringList picked = qapp.arguments().mid(1);
     picked.removeAll(QStringLiteral("--windows"));
@@ -262,18 +267,14 @@ bool windowBench(int argc, char *argv[])
         const double f = median(floor);
         const double w = median(window);
         const double c = median(cold);
-        const bool isMenu = name == QLatin1String("Character Menu");
-        // Its first opening decodes the pictures and composes every tile's look.
-        const bool firstMet = !isMenu || app.devicePixelRatioF() > 1 || c < 2 * frameMs;
-        const bool met = w <= 2 * f && (!isMenu || w < frameMs) && firstMet;
-        allMet = allMet && met;
-        const char *verdict = met         ? "met"
-                              : !firstMet ? "missed (cold opening under 33.3 ms)"
-                              : isMenu    ? "missed (at most 2x and under 16.7 ms)"
-                                          : "missed (at most 2x)";
-        std::printf("%-18s %10.2f %10.2f %6.2fx %9.2f %9.2f  %s%s\n", subject.name, f, w, w / f,
-                    first, c, verdict,
-                    isMenu && f >= frameMs ? "; the empty dialog alone takes longer here" : "");
+        const QString at = QStringLiteral(", scale %1").arg(app.devicePixelRatioF());
+        // Every opening within one frame and twice the empty dialog, the first included
+        // (measured again with the picture cache emptied, since one sample is noisy).
+        allMet = row(name + at, w, "empty dialog", f, 2, frameMs) && allMet;
+        allMet = row(name + QStringLiteral(" first") + at, first, "empty dialog", f, 2, frameMs) &&
+                 allMet;
+        allMet =
+            row(name + QStringLiteral(" cold") + at, c, "empty dialog", f, 2, frameMs) && allMet;
     }
     return allMet;
 }
@@ -296,12 +297,15 @@ int main(int argc, char *argv[])
         return windowBench(argc, argv) ? 0 : 3;
 
     const QString self = QString::fromLocal8Bit(argv[0]);
+    std::printf("Tarnwick window benchmark on %s: medians; start-up of 11 launches, windows of "
+                "15 openings\n",
+                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("a display"))));
+    std::printf("%-34s %9s  %-24s %9s  %7s  %s\n", "operation", "ms", "floor", "floor ms", "ratio",
+                "goal");
     bool allMet = startupBench(self);
     std::fflush(stdout);
     // Each scale in a process of its own, since the scale is fixed when the application starts.
     for (const char *scale : {"1", "2"}) {
-        std::printf("\n");
-        std::fflush(stdout);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));

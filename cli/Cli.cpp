@@ -119,7 +119,8 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
 std::optional<SaveImage> Context::load(const QString &path)
 {
     if (path != QLatin1String("-")) {
-        LoadResult loaded = loadSave(path);
+        // A command reads a few fields of the 6 MB, and a save copies the file in the kernel.
+        LoadResult loaded = loadSave(path, LoadMode::OnDemand);
         switch (loaded.result.status) {
         case FileResult::Ok:
             return std::move(loaded.image);
@@ -150,6 +151,15 @@ std::optional<SaveImage> Context::load(const QString &path)
     return std::nullopt;
 }
 
+bool Context::intact(const SaveImage &image, const QString &path)
+{
+    if (image.sourceIntact())
+        return true;
+    say(QStringLiteral("%1: Could not read the file: The file changed while it was read.")
+            .arg(shownPath(path)));
+    return false;
+}
+
 bool Context::lock(SaveLock &lock, const QString &path)
 {
     const FileResult locked = lock.acquire(path);
@@ -163,6 +173,11 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
     if (path == QLatin1String("-")) {
         out.flush();
         const QByteArray &bytes = image.bytes();
+        if (!image.sourceIntact()) {
+            say(QStringLiteral("standard output: Could not save the file: The file it was read "
+                               "from changed while it was read."));
+            return false;
+        }
         if (console.out->write(bytes) == bytes.size())
             return true;
         say(QStringLiteral("standard output: Could not save the file: %1")

@@ -78,6 +78,9 @@ public:
 
     // A save from a file, or from standard input for "-"; says why not, if not.
     std::optional<SaveImage> load(const QString &path);
+    // Whether the file `image` was read from on demand stayed as it was while it was read;
+    // says so, if not, so nothing is printed from a mixture of two states of the file.
+    bool intact(const SaveImage &image, const QString &path);
     // Writes the save to a file through the core, or to standard output for "-"; `held` is
     // the file's lock when the caller holds it already.
     bool store(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);

@@ -57,6 +57,8 @@ int runDiff(Context &context, const QStringList &arguments)
     const std::vector<FieldRow> after = fieldRows(*b);
     const QJsonObject jsonA = fieldJson(*a);
     const QJsonObject jsonB = fieldJson(*b);
+    if (!context.intact(*a, files[0]) || !context.intact(*b, files[1]))
+        return DiffError;
     const bool json = parser.isSet(QStringLiteral("json"));
     QJsonObject differences;
     bool differ = false;

@@ -47,11 +47,19 @@ int runShow(Context &context, const QStringList &arguments)
     const std::optional<SaveImage> image = context.load(files.first());
     if (!image)
         return Failure;
-    if (parser.isSet(QStringLiteral("json")))
-        context.out << QString::fromUtf8(
-            QJsonDocument(versionedJson(fieldJson(*image))).toJson(QJsonDocument::Indented));
-    else
-        printTable(fieldRows(*image), context.out);
+    // Everything is read before anything is printed.
+    if (parser.isSet(QStringLiteral("json"))) {
+        const QByteArray json =
+            QJsonDocument(versionedJson(fieldJson(*image))).toJson(QJsonDocument::Indented);
+        if (!context.intact(*image, files.first()))
+            return Failure;
+        context.out << QString::fromUtf8(json);
+    } else {
+        const std::vector<FieldRow> rows = fieldRows(*image);
+        if (!context.intact(*image, files.first()))
+            return Failure;
+        printTable(rows, context.out);
+    }
     return Success;
 }
 

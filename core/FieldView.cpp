@@ -13,7 +13,7 @@ QString text(const char *utf8)
 
 QByteArray storedBytes(const SaveImage &image, const ByteRun &run)
 {
-    return image.bytes().mid(int(run.start), int(run.end - run.start));
+    return image.slice(run.start, run.end);
 }
 
 bool isItem(const AmountField *field)

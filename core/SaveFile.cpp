@@ -269,6 +269,150 @@ FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
 }
 #endif
 
+QString changedWhileRead()
+{
+    return tr("The file changed while it was read.");
+}
+
+#ifdef Q_OS_UNIX
+bool sameState(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A save file kept open for the pages an image reads on demand. Any write to the file, or
+// a truncation, changes its times or its size, which is how a mixture of two states of the
+// file is caught instead of shown or saved.
+class FileSource : public SaveSource
+{
+public:
+    FileSource(int fd, const struct stat &opened)
+        : m_opened(opened)
+    {
+        // Unbuffered: each read asks for exactly the pages wanted.
+        m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    }
+
+    bool readAt(qint64 offset, char *into, qint64 size) override
+    {
+        while (size > 0) {
+            const qint64 got = m_file.seek(offset) ? m_file.read(into, size) : -1;
+            if (got <= 0) {
+                m_short = true;
+                return false;
+            }
+            into += got;
+            offset += got;
+            size -= got;
+        }
+        return true;
+    }
+
+    bool unchanged() const override
+    {
+        struct stat now {
+        };
+        return !m_short && fstat(m_file.handle(), &now) == 0 && sameState(now, m_opened);
+    }
+
+    int handle() const override { return m_file.handle(); }
+
+private:
+    QFile m_file;
+    struct stat m_opened;
+    bool m_short = false;
+};
+
+// Opens `path` for reading on demand; nullopt when it must be read whole instead.
+std::optional<LoadResult> openOnDemand(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt; // QFile says why
+    struct stat opened {
+    };
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (opened.st_size != SaveImage::FileSize) {
+        ::close(fd);
+        return LoadResult{{FileResult::WrongSize, {}}, {}};
+    }
+    return LoadResult{{}, SaveImage(std::make_shared<FileSource>(fd, opened))};
+}
+#endif
+
+#ifdef Q_OS_UNIX
+bool writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        offset += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Copies the file an image reads from into `to`, then writes the changed pages over it, so
+// the pages never read are never held here. The kernel copies the file where it can (as a
+// reflink where the file system shares blocks), otherwise it goes in large blocks through
+// one buffer, as dd copies. False if the file is cut short or a write fails, before or
+// midway: the caller then writes the whole image itself, from the start, and finds the
+// changed file.
+bool copyAndPatch(const SaveImage &image, int to)
+{
+    SaveSource &from = *image.source();
+    qint64 copied = 0;
+#ifdef Q_OS_LINUX
+    off64_t in = 0;
+    off64_t out = 0;
+    while (in < SaveImage::FileSize) {
+        const ssize_t got =
+            ::copy_file_range(from.handle(), &in, to, &out, size_t(SaveImage::FileSize - in), 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0 || (got < 0 && in > 0))
+            return false; // cut short, or failed midway
+        if (got < 0)
+            break; // not between these two files: copy them by hand
+    }
+    copied = in;
+#endif
+    constexpr qint64 block = 1 << 20;
+    std::vector<char> buffer;
+    for (; copied < SaveImage::FileSize; copied += block) {
+        const qint64 size = std::min(block, SaveImage::FileSize - copied);
+        buffer.resize(std::size_t(size));
+        if (!from.readAt(copied, buffer.data(), size) ||
+            !writeAllAt(to, buffer.data(), size, copied))
+            return false;
+    }
+    const std::vector<bool> &changed = image.changedPages();
+    for (std::size_t page = 0; page < changed.size(); ++page) {
+        if (!changed[page])
+            continue;
+        std::size_t until = page;
+        while (until < changed.size() && changed[until])
+            ++until;
+        const qint64 start = qint64(page) * SaveImage::PageSize;
+        const qint64 end = std::min(qint64(until) * SaveImage::PageSize, SaveImage::FileSize);
+        const QByteArray run = image.slice(start, end);
+        if (!writeAllAt(to, run.constData(), run.size(), start))
+            return false;
+        page = until;
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 #ifdef Q_OS_UNIX
@@ -337,11 +481,19 @@ FileResult SaveLock::acquire(const QString &, int)
 }
 #endif
 
-LoadResult loadSave(const QString &path)
+LoadResult loadSave(const QString &path, LoadMode mode)
 {
     const QString refusal = notASaveFile(path);
     if (!refusal.isNull())
         return {failed(refusal), {}};
+#ifdef Q_OS_UNIX
+    if (mode == LoadMode::OnDemand) {
+        if (std::optional<LoadResult> opened = openOnDemand(path))
+            return std::move(*opened);
+    }
+#else
+    Q_UNUSED(mode)
+#endif
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {failed(file.errorString()), {}};
@@ -358,7 +510,7 @@ LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen)
     if (file.error() != QFileDevice::NoError)
         return {failed(file.errorString()), {}};
     if (bytes.size() != SaveImage::FileSize)
-        return {failed(tr("The file changed while it was read.")), {}};
+        return {failed(changedWhileRead()), {}};
     return {{}, SaveImage(std::move(bytes))};
 }
 
@@ -401,10 +553,20 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
                                    QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
         return failed(file.errorString());
     }
-    if (!writeAll(file, image.bytes())) {
+    bool copied = false;
+#ifdef Q_OS_UNIX
+    copied = image.source() && copyAndPatch(image, file.handle());
+#endif
+    // The copy and the patches went by the descriptor, at their own offsets; a whole write
+    // after a failed copy starts at the beginning again.
+    if (!copied && !writeAll(file, image.bytes())) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failed(reason);
+    }
+    if (!image.sourceIntact()) {
+        file.cancelWriting();
+        return failed(changedWhileRead());
     }
 #ifdef Q_OS_UNIX
     // Before the commit, so the saved name never shows the wrong owner, mode or ACL. A file

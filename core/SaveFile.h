@@ -24,10 +24,16 @@ struct LoadResult {
     std::optional<SaveImage> image; // set only when result is Ok
 };
 
-// Reads a whole save file. Any size but SaveImage::FileSize is WrongSize; a file that is not
+// Whole: every byte is read now, and the file closed; what the image holds then stays what
+// the file held, whatever happens to the file later. OnDemand (on Unix; elsewhere as Whole):
+// the file stays open and each page is read when first needed, which suits a command that
+// reads a few fields and ends; SaveImage::sourceIntact says whether the file stayed as it was.
+enum class LoadMode { Whole, OnDemand };
+
+// Reads a save file. Any size but SaveImage::FileSize is WrongSize; a file that is not
 // a regular file, cannot be read, or whose size changes between the check and the read, is
 // Failed.
-LoadResult loadSave(const QString &path);
+LoadResult loadSave(const QString &path, LoadMode mode = LoadMode::Whole);
 
 // The read step of loadSave: reads `file`, already open, whose size was `sizeSeen` when it
 // was checked.
@@ -66,4 +72,7 @@ private:
 // ACL did. A new name gets the mode the umask leaves. A target that exists and is not a
 // regular file (or a link to one), or a link that leads to none, is refused before anything
 // is written. The lock on `path` is taken around the write unless `held` is it already.
+// An image read on demand is copied from its file in blocks, with only its changed pages
+// written over the copy; if that file changed meanwhile, nothing is replaced and the result
+// says so.
 FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);

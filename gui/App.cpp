@@ -48,7 +48,10 @@ void App::initUI()
 
 QIcon App::resourceIcon(const QString &file) const
 {
-    return QIcon(dir + file);
+    auto found = icons.constFind(file);
+    if (found == icons.constEnd())
+        found = icons.insert(file, QIcon(dir + file));
+    return *found;
 }
 
 QIcon App::resourceIcon(const char *file) const

@@ -3,13 +3,14 @@
 
 #include "core/SaveImage.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
 
 #include <optional>
 
 class QDialog;
-class QIcon;
 class QDragEnterEvent;
 class QDropEvent;
 class QTabWidget;
@@ -127,5 +128,8 @@ private:
 
     std::optional<SaveImage> h;
     QString dir;
+    // Each picture decoded once: an icon file is read whole, every size in it, when its QIcon
+    // is made, and the windows and message boxes ask for "icon.ico" at every opening.
+    mutable QHash<QString, QIcon> icons;
     QTabWidget *tabContainer = nullptr;
 };

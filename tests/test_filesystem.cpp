@@ -6,6 +6,7 @@
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "core/FieldTables.h"
+#include "core/FieldView.h"
 #include "core/FileNames.h"
 #include "core/SaveEdits.h"
 #include "core/SaveFile.h"
@@ -15,8 +16,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -129,9 +132,23 @@ FileState stateOf(const QString &path)
 }
 #endif
 
+// What another program, which takes no lock, does to a save while it is open here.
+enum class Change { Truncated, TruncatedAndRewritten, RewrittenInPlace };
+
+void change(const QString &path, Change how, const QByteArray &other)
+{
+    QFile file(path);
+    // WriteOnly cuts the file to nothing first; ReadWrite writes over it as it is.
+    QVERIFY(
+        file.open(how == Change::RewrittenInPlace ? QIODevice::ReadWrite : QIODevice::WriteOnly));
+    if (how != Change::Truncated)
+        QCOMPARE(file.write(other), other.size());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Saver)
+Q_DECLARE_METATYPE(Change)
 
 class TestFileSystem : public AppTestCase
 {
@@ -150,6 +167,9 @@ private slots:
     void namesKeepTheirBytes();
     void fileChangedWhileRead_data();
     void fileChangedWhileRead();
+    void fileChangedWhileOpen_data();
+    void fileChangedWhileOpen();
+    void setInPlaceWhileRewritten();
 
 private:
     // Saves the bytes of `input` to `target` through `saver`; `expectBox` says whether the
@@ -587,6 +607,104 @@ void TestFileSystem::fileChangedWhileRead()
     QCOMPARE(loaded.result.status, FileResult::Failed);
     QCOMPARE(loaded.result.reason, QStringLiteral("The file changed while it was read."));
     QVERIFY(!loaded.image);
+}
+
+void TestFileSystem::fileChangedWhileOpen_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<Change>("how");
+    const struct {
+        const char *name;
+        Change how;
+    } changes[] = {{"truncated", Change::Truncated},
+                   {"truncated and rewritten", Change::TruncatedAndRewritten},
+                   {"rewritten in place", Change::RewrittenInPlace}};
+    for (const auto &c : changes) {
+        QTest::addRow("%s, window", c.name) << true << c.how;
+        QTest::addRow("%s, read on demand", c.name) << false << c.how;
+    }
+}
+
+// The window holds what it opened, whatever becomes of the file. An image read on demand
+// (the command line's) shows or saves nothing of a mixture: its save either writes exactly
+// the file it opened with its edit, or fails and leaves the other program's file alone.
+void TestFileSystem::fileChangedWhileOpen()
+{
+    QFETCH(bool, window);
+    QFETCH(Change, how);
+    const QByteArray original = patternedSave();
+    QByteArray other = original;
+    for (char &c : other)
+        c = char(~c);
+    const QString path = folder->write(QStringLiteral("system_data.bin"), original);
+    const AmountField &gold = amountField(Amount::Gold);
+
+    if (window) {
+        QVERIFY(app->openPath(path));
+        change(path, how, other);
+        QCOMPARE(firstDifference(app->image()->bytes(), original), -1);
+        QVERIFY(expectNoModal([&] { QVERIFY(app->savePath(path)); }));
+        QCOMPARE(firstDifference(readAll(path), original), -1);
+        return;
+    }
+    LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+    QVERIFY(loaded.image);
+    SaveImage &image = *loaded.image;
+    // A command reads some fields before the change and the rest after it.
+    QCOMPARE(readAmount(image, gold), readLE(original, gold.offset, 4));
+    change(path, how, other);
+    writeAmount(image, gold, 51);
+    fieldRows(image);
+    const QByteArray left = readAll(path);
+    const FileResult stored = storeSave(image, path);
+    if (stored.ok()) {
+        QCOMPARE(firstDifference(readAll(path), savedBytes()), -1);
+    } else {
+        QCOMPARE(stored.reason, QStringLiteral("The file changed while it was read."));
+        QCOMPARE(firstDifference(readAll(path), left), -1);
+    }
+#ifdef Q_OS_UNIX
+    // Here the image read the file on demand, and every change shows in the file's size or
+    // times.
+    QVERIFY(!image.sourceIntact());
+    QVERIFY(!stored.ok());
+#endif
+}
+
+// Another program rewrites the file over and over while set --in-place runs: no run dies,
+// and the file ends as the other program or as a whole edit of its bytes left it.
+void TestFileSystem::setInPlaceWhileRewritten()
+{
+    const QByteArray original = patternedSave();
+    const QString path = folder->write(QStringLiteral("system_data.bin"), original);
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        while (!stop) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(original.left(original.size() / 2));
+                file.write(original.mid(original.size() / 2));
+            }
+        }
+    });
+    for (int run = 0; run < 20; ++run) {
+        QProcess process;
+        process.start(
+            QStringLiteral(TARNWICK_CLI_PATH),
+            {QStringLiteral("set"), path, QStringLiteral("--in-place"), QStringLiteral("Gold=51")});
+        const bool finished = process.waitForFinished(30000);
+        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1) {
+            stop = true;
+            rewriter.join();
+            QFAIL(qPrintable(QStringLiteral("run %1 ended badly: %2")
+                                 .arg(run)
+                                 .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
+        }
+    }
+    stop = true;
+    rewriter.join();
+    const QByteArray now = readAll(path);
+    QVERIFY(firstDifference(now, original) == -1 || firstDifference(now, savedBytes()) == -1);
 }
 
 QTEST_MAIN(TestFileSystem)

@@ -23,6 +23,12 @@
 
 Q_DECLARE_METATYPE(FileResult::Status)
 
+namespace {
+
+const LoadMode loadModes[] = {LoadMode::Whole, LoadMode::OnDemand};
+
+} // namespace
+
 class TestSaveFile : public QObject
 {
     Q_OBJECT
@@ -33,6 +39,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void roundTripIsIdentical();
+    void onDemandEditsLand();
     void storeIntoMissingFolderFails();
     void failedStoreKeepsOldFile();
     void lockWaitsThenGivesUp();
@@ -64,11 +71,14 @@ void TestSaveFile::loadBySize()
     QFETCH(FileResult::Status, status);
 
     SaveFolder folder;
-    const LoadResult loaded = loadSave(folder.write(QStringLiteral("system_data.bin"), bytes));
-    QCOMPARE(loaded.result.status, status);
-    QCOMPARE(loaded.image.has_value(), status == FileResult::Ok);
-    if (loaded.image)
-        QCOMPARE(loaded.image->bytes(), bytes);
+    const QString path = folder.write(QStringLiteral("system_data.bin"), bytes);
+    for (LoadMode mode : loadModes) {
+        const LoadResult loaded = loadSave(path, mode);
+        QCOMPARE(loaded.result.status, status);
+        QCOMPARE(loaded.image.has_value(), status == FileResult::Ok);
+        if (loaded.image)
+            QCOMPARE(loaded.image->bytes(), bytes);
+    }
 }
 
 void TestSaveFile::loadFailures_data()
@@ -92,24 +102,61 @@ void TestSaveFile::loadFailures()
              0);
 #endif
 
-    const LoadResult loaded = loadSave(name.isEmpty() ? name : folder.path(name));
-    QCOMPARE(loaded.result.status, FileResult::Failed);
-    QVERIFY(!loaded.result.reason.isEmpty());
-    QVERIFY(!loaded.image);
+    for (LoadMode mode : loadModes) {
+        const LoadResult loaded = loadSave(name.isEmpty() ? name : folder.path(name), mode);
+        QCOMPARE(loaded.result.status, FileResult::Failed);
+        QVERIFY(!loaded.result.reason.isEmpty());
+        QVERIFY(!loaded.image);
+    }
 }
 
 void TestSaveFile::roundTripIsIdentical()
 {
     SaveFolder folder;
     const QByteArray original = patternedSave();
-    const LoadResult loaded = loadSave(folder.write(QStringLiteral("in.bin"), original));
-    QVERIFY(loaded.image);
-
-    for (const QString &name : {QStringLiteral("first.bin"), QStringLiteral("second.bin"),
-                                QStringLiteral("セーブ é.bin")}) {
-        QVERIFY(storeSave(*loaded.image, folder.path(name)).ok());
-        QCOMPARE(readAll(folder.path(name)), original);
+    const QString path = folder.write(QStringLiteral("in.bin"), original);
+    for (LoadMode mode : loadModes) {
+        const LoadResult loaded = loadSave(path, mode);
+        QVERIFY(loaded.image);
+        for (const QString &name : {QStringLiteral("first.bin"), QStringLiteral("second.bin"),
+                                    QStringLiteral("セーブ é.bin")}) {
+            QVERIFY(storeSave(*loaded.image, folder.path(name)).ok());
+            QCOMPARE(readAll(folder.path(name)), original);
+        }
     }
+}
+
+// An image read on demand fetches pages as they are needed and writes back only the changed
+// ones over the file's copy: edits across a page boundary, in the short last page, and in
+// pages never read before must all land, and nothing else change.
+void TestSaveFile::onDemandEditsLand()
+{
+    SaveFolder folder;
+    const QByteArray original = patternedSave();
+    const QString path = folder.write(QStringLiteral("in.bin"), original);
+    LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+    QVERIFY(loaded.image);
+    SaveImage &image = *loaded.image;
+    QByteArray expected = original;
+
+    const qint64 page = SaveImage::PageSize;
+    QCOMPARE(image.read(page - 2, page + 2, ValueKind::U32LE), readLE(original, page - 2, 4));
+    image.write(0x01020304, page - 2, page + 2, ValueKind::U32LE);
+    expected.replace(int(page - 2), 4, le(0x01020304, 4));
+    image.write(0xAB, SaveImage::FileSize - 1, SaveImage::FileSize, ValueKind::U8);
+    expected[int(SaveImage::FileSize - 1)] = char(0xAB);
+    // A run over three pages, none read before.
+    QVERIFY(image.writeHex(QByteArray(2 * int(2 * page + 10), 'f'), 40 * page - 5, 42 * page + 5));
+    expected.replace(int(40 * page - 5), int(2 * page + 10),
+                     QByteArray(int(2 * page + 10), char(0xFF)));
+    QCOMPARE(image.slice(40 * page - 6, 40 * page - 4), expected.mid(int(40 * page - 6), 2));
+
+    const QString out = folder.path(QStringLiteral("out.bin"));
+    QVERIFY(storeSave(image, out).ok());
+    QCOMPARE(firstDifference(readAll(out), expected), -1);
+    QVERIFY(image.sourceIntact());
+    QCOMPARE(firstDifference(image.bytes(), expected), -1);
+    QCOMPARE(readAll(path), original);
 }
 
 void TestSaveFile::storeIntoMissingFolderFails()
