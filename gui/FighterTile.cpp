@@ -100,19 +100,12 @@ void FighterTile::paintEvent(QPaintEvent *)
                             .arg(width())
                             .arg(height())
                             .arg(ratio);
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QPainter painter(&look);
+    const QPixmap look = cachedLook(key, [&](QPainter &painter) {
         painter.drawPixmap(0, 0, frameLook(option));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         drawPicture(painter, option);
         drawMark(painter);
-        painter.end();
-        QPixmapCache::insert(key, look);
-    }
+    });
     QPainter(this).drawPixmap(0, 0, look);
 }
 
@@ -131,16 +124,25 @@ QPixmap FighterTile::frameLook(QStyleOptionButton option) const
                             .arg(width())
                             .arg(height())
                             .arg(ratio);
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        look = QPixmap(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QPainter painter(&look);
+    return cachedLook(key, [&](QPainter &painter) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-        painter.end();
-        QPixmapCache::insert(key, look);
-    }
+    });
+}
+
+QPixmap FighterTile::cachedLook(const QString &key,
+                                const std::function<void(QPainter &)> &draw) const
+{
+    QPixmap look;
+    if (QPixmapCache::find(key, &look))
+        return look;
+    const qreal ratio = devicePixelRatioF();
+    look = QPixmap(size() * ratio);
+    look.setDevicePixelRatio(ratio);
+    look.fill(Qt::transparent);
+    QPainter painter(&look);
+    draw(painter);
+    painter.end();
+    QPixmapCache::insert(key, look);
     return look;
 }
 

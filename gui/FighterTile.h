@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <functional>
 #include <optional>
 
 // One fighter's button in the Character Menu: the fighter's picture, with the state of its
@@ -36,6 +37,9 @@ protected:
 private:
     // The look: the style's frame, the picture, the mark.
     QPixmap frameLook(QStyleOptionButton option) const;
+    // The look kept under `key` in the pixmap cache, drawn by `draw` at this tile's size and
+    // device ratio when it is not there yet.
+    QPixmap cachedLook(const QString &key, const std::function<void(QPainter &)> &draw) const;
     void drawPicture(QPainter &painter, const QStyleOptionButton &option) const;
     QPixmap lockedPicture() const;
     void drawMark(QPainter &painter) const;
