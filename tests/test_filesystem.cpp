@@ -50,6 +50,14 @@ const char *saverName(Saver saver)
     return "tarnwick-cli";
 }
 
+// One row for each way of saving.
+void addSaverRows()
+{
+    QTest::addColumn<Saver>("saver");
+    for (Saver saver : savers)
+        QTest::addRow("%s", saverName(saver)) << saver;
+}
+
 // A valid save that already holds the command line's edit, so every saver writes these bytes.
 QByteArray savedBytes()
 {
@@ -447,9 +455,7 @@ void TestFileSystem::saveKeepsOwnerAndMode()
 
 void TestFileSystem::newFileTakesUmask_data()
 {
-    QTest::addColumn<Saver>("saver");
-    for (Saver saver : savers)
-        QTest::addRow("%s", saverName(saver)) << saver;
+    addSaverRows();
 }
 
 void TestFileSystem::newFileTakesUmask()
@@ -508,9 +514,7 @@ std::optional<QByteArray> tool(const QString &program, const QStringList &argume
 
 void TestFileSystem::saveKeepsAclAndAttributes_data()
 {
-    QTest::addColumn<Saver>("saver");
-    for (Saver saver : savers)
-        QTest::addRow("%s", saverName(saver)) << saver;
+    addSaverRows();
 }
 
 void TestFileSystem::saveKeepsAclAndAttributes()
