@@ -209,6 +209,13 @@ bool windowBench(int argc, char *argv[])
     App app;
     if (!app.openPath(path))
         return false;
+    // A player opens a window a while after the main one is up, not in its first frame; by
+    // then the program has done what it leaves for when it is idle.
+    app.show();
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     FirstPaintProbe probe(&app);
 
     const Subject subjects[] = {
