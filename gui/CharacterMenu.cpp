@@ -9,16 +9,18 @@
 
 #include "gui/DisplayScale.h"
 #include "gui/FighterTile.h"
+#include "gui/TileLook.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -34,20 +36,39 @@ constexpr int columnWidth = 96;
 constexpr int rowHeight = 64;
 constexpr int tilesPerRow = 10;
 
-// Decoding 73 PNGs at every opening would cost more than building the whole window, so each
-// is decoded once. Keyed by its name alone: QPixmap's own caching asks every file for its
-// time first, and that is slow for 73 of them. Above scale 1 the "@2x" form is taken, so no
-// tile is enlarged from its small form.
-QPixmap cachedPicture(const QString &path)
-{
-    const bool doubled = qApp->devicePixelRatio() > 1;
-    const QString key = doubled ? path + QStringLiteral("@2x") : path;
+// Each fighter's picture and its locked look, decoded once and kept for the program's life:
+// decoding them costs more than building the whole menu, and at 2x the 73 of them outgrow
+// QPixmapCache beside everything else, which then decoded them again at every opening. Above
+// scale 1 the "@2x" form is taken, so no tile is enlarged from its small form.
+struct FighterPicture {
     QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap::fromImage(sharpestPicture(path, qApp->devicePixelRatio()));
-        QPixmapCache::insert(key, picture);
+    QPixmap locked;
+};
+
+QHash<QString, FighterPicture> &decodedPictures()
+{
+    static QHash<QString, FighterPicture> decoded;
+    static const bool clearedAtExit = [] {
+        // Let go while the application, which pixmaps need, is still there.
+        qAddPostRoutine([] { decodedPictures().clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit)
+    return decoded;
+}
+
+const FighterPicture &fighterPicture(const QString &path)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const QString key = ratio > 1 ? path + QStringLiteral("@2x") : path;
+    QHash<QString, FighterPicture> &decoded = decodedPictures();
+    auto found = decoded.constFind(key);
+    if (found == decoded.constEnd()) {
+        const QImage image = sharpestPicture(path, ratio);
+        found = decoded.insert(key, {QPixmap::fromImage(image),
+                                     QPixmap::fromImage(TileLook::lockedLook(image))});
     }
-    return picture;
+    return *found;
 }
 
 // The menu's design size. Where a raised scale leaves too little room for it (200% on a
@@ -92,6 +113,45 @@ struct RosterWide {
 constexpr RosterWide rosterWide[] = {
     {"unlockall.png", "Unlock all characters", "unlock", 432},
     {"lockall.png", "Lock all characters", "lock", 528},
+};
+
+// Once the main window has painted, decodes the pictures one per turn of the event loop, so
+// the menu's first opening finds them ready and nothing waits behind them.
+class PictureFetch : public QObject
+{
+public:
+    PictureFetch(QWidget *mainWindow, const QString &folder)
+        : QObject(mainWindow)
+    {
+        for (const Fighter &fighter : roster)
+            m_files << folder + QLatin1String(fighter.picture);
+        for (const RosterWide &entry : rosterWide)
+            m_files << folder + QLatin1String(entry.picture);
+        mainWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &PictureFetch::next);
+        }
+        return false;
+    }
+
+private:
+    void next()
+    {
+        if (m_files.isEmpty()) {
+            deleteLater();
+            return;
+        }
+        fighterPicture(m_files.takeFirst());
+        QTimer::singleShot(0, this, &PictureFetch::next);
+    }
+
+    QStringList m_files;
 };
 
 // ---- Keyboard: the arrow keys move through the grid as it is drawn ----
@@ -185,6 +245,7 @@ void App::buildCharactersPage(QWidget *page)
     btn_charmenu->setToolTip(tr("(Un)Lock specific characters"));
     btn_charmenu->move(235, 60);
     connect(btn_charmenu, &QPushButton::clicked, this, &App::show_charmenu);
+    new PictureFetch(this, dir);
 }
 
 void App::show_charmenu()
@@ -193,15 +254,15 @@ void App::show_charmenu()
     QDialog window(nullptr, ownWindowFlags);
     window.setStyleSheet(QStringLiteral("background-color: black;"));
 
-    const auto picture = [this](const char *file) {
-        return cachedPicture(dir + QLatin1String(file));
+    const auto picture = [this](const char *file) -> const FighterPicture & {
+        return fighterPicture(dir + QLatin1String(file));
     };
 
     const qreal fit = menuFit(this);
     QVector<FighterTile *> tiles;
-    auto char_button = [&](const QString &charactername, const QPixmap &image, qint64 offset, int x,
-                           int y) {
-        auto *tile = new FighterTile(image, charactername, &window);
+    auto char_button = [&](const QString &charactername, const FighterPicture &image,
+                           qint64 offset, int x, int y) {
+        auto *tile = new FighterTile(image.picture, image.locked, charactername, &window);
         placeTile(tile, x, y, fit);
         tile->showFlag(fighterFlag(h, offset));
         connect(tile, &QPushButton::clicked, this,
@@ -225,7 +286,7 @@ void App::show_charmenu()
 
     for (const RosterWide &entry : rosterWide) {
         // The buttons show only their pictures; the accessible name is what tells them apart.
-        auto *button = new QPushButton(QIcon(picture(entry.picture)), QString(), &window);
+        auto *button = new QPushButton(QIcon(picture(entry.picture).picture), QString(), &window);
         button->setAccessibleName(tr(entry.accessibleName));
         placeTile(button, entry.x, rowHeight * lastRow, fit);
         const QString mode = QString::fromUtf8(entry.mode);

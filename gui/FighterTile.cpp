@@ -48,9 +48,11 @@ void drawQuestionMark(QPainter &painter, const QRectF &box, const QFont &base)
 
 } // namespace
 
-FighterTile::FighterTile(const QPixmap &picture, const QString &fighterName, QWidget *parent)
+FighterTile::FighterTile(const QPixmap &picture, const QPixmap &locked, const QString &fighterName,
+                         QWidget *parent)
     : QPushButton(parent)
     , m_picture(picture)
+    , m_locked(locked)
 {
     setIcon(QIcon(picture));
     setAccessibleName(fighterName);
@@ -88,25 +90,13 @@ QString FighterTile::describeFlag(std::optional<quint8> flag)
 
 void FighterTile::paintEvent(QPaintEvent *)
 {
-    // The menu draws 73 tiles at every opening; each look is composed once and kept.
     QStyleOptionButton option;
     initStyleOption(&option);
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("tarnwick-tile-%1-%2-%3-%4-%5x%6@%7")
-                            .arg(m_picture.cacheKey())
-                            .arg(int(option.state))
-                            .arg(int(option.features))
-                            .arg(m_flag ? int(*m_flag) : -1)
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio);
-    const QPixmap look = cachedLook(key, [&](QPainter &painter) {
-        painter.drawPixmap(0, 0, frameLook(option));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawPicture(painter, option);
-        drawMark(painter);
-    });
-    QPainter(this).drawPixmap(0, 0, look);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, frameLook(option));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawPicture(painter, option);
+    drawMark(painter);
 }
 
 QPixmap FighterTile::frameLook(QStyleOptionButton option) const
@@ -124,19 +114,19 @@ QPixmap FighterTile::frameLook(QStyleOptionButton option) const
                             .arg(width())
                             .arg(height())
                             .arg(ratio);
-    return cachedLook(key, [&](QPainter &painter) {
+    return cachedLook(key, size(), [&](QPainter &painter) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     });
 }
 
-QPixmap FighterTile::cachedLook(const QString &key,
+QPixmap FighterTile::cachedLook(const QString &key, QSize size,
                                 const std::function<void(QPainter &)> &draw) const
 {
     QPixmap look;
     if (QPixmapCache::find(key, &look))
         return look;
     const qreal ratio = devicePixelRatioF();
-    look = QPixmap(size() * ratio);
+    look = QPixmap(size * ratio);
     look.setDevicePixelRatio(ratio);
     look.fill(Qt::transparent);
     QPainter painter(&look);
@@ -153,33 +143,42 @@ void FighterTile::drawPicture(QPainter &painter, const QStyleOptionButton &optio
     if (option.state & QStyle::State_Sunken)
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.drawPixmap(area, m_flag == quint8(0) ? lockedPicture() : m_picture);
-}
-
-QPixmap FighterTile::lockedPicture() const
-{
-    const QString key = QStringLiteral("tarnwick-locked-%1").arg(m_picture.cacheKey());
-    QPixmap locked;
-    if (!QPixmapCache::find(key, &locked)) {
-        locked = QPixmap::fromImage(TileLook::lockedLook(m_picture.toImage()));
-        QPixmapCache::insert(key, locked);
-    }
-    return locked;
+    const QPixmap &picture = m_flag == quint8(0) ? m_locked : m_picture;
+    // Drawn at a point where it fits as it is: fitting it to a rectangle resamples it even
+    // when nothing changes, which at 2x costs as much as the rest of the tile.
+    if (picture.size() == area.size() * devicePixelRatioF() &&
+        qFuzzyCompare(picture.devicePixelRatioF(), devicePixelRatioF()))
+        painter.drawPixmap(area.topLeft(), picture);
+    else
+        painter.drawPixmap(area, picture);
 }
 
 void FighterTile::drawMark(QPainter &painter) const
 {
     if (!m_flag || *m_flag == 1)
         return;
-    painter.setRenderHint(QPainter::Antialiasing);
+    const bool locked = *m_flag == 0;
     // The tile's pictures are lettered clear of this corner; a menu shrunk to fit a small
-    // screen shrinks the mark with it.
-    painter.scale(qreal(width()) / TileLook::width, qreal(height()) / TileLook::height);
-    const QRectF badge = TileLook::badgeArea();
-    if (*m_flag == 0)
-        drawPadlock(painter, badge);
-    else
-        drawQuestionMark(painter, badge, font());
+    // screen shrinks the mark with it. Drawn once for every tile with the same mark.
+    const QTransform fit = QTransform::fromScale(qreal(width()) / TileLook::width,
+                                                 qreal(height()) / TileLook::height);
+    const QRect corner =
+        fit.mapRect(TileLook::badgeArea().adjusted(-3, -3, 3, 3)).toAlignedRect() & rect();
+    const QString key = QStringLiteral("tarnwick-mark-%1-%2x%3@%4")
+                            .arg(locked)
+                            .arg(width())
+                            .arg(height())
+                            .arg(devicePixelRatioF());
+    const QPixmap mark = cachedLook(key, corner.size(), [&](QPainter &markPainter) {
+        markPainter.setRenderHint(QPainter::Antialiasing);
+        markPainter.translate(-corner.topLeft());
+        markPainter.setTransform(fit, true);
+        if (locked)
+            drawPadlock(markPainter, TileLook::badgeArea());
+        else
+            drawQuestionMark(markPainter, TileLook::badgeArea(), font());
+    });
+    painter.drawPixmap(corner.topLeft(), mark);
 }
 
 void FighterTile::announceFlag(std::optional<quint8> before)

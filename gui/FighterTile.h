@@ -16,7 +16,9 @@ class FighterTile : public QPushButton
     Q_OBJECT
 
 public:
-    FighterTile(const QPixmap &picture, const QString &fighterName, QWidget *parent);
+    // `locked` is the picture as a locked tile shows it.
+    FighterTile(const QPixmap &picture, const QPixmap &locked, const QString &fighterName,
+                QWidget *parent);
 
     // The flag byte as the save holds it; nothing when no save is loaded, which shows no mark.
     void showFlag(std::optional<quint8> flag);
@@ -35,17 +37,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The look: the style's frame, the picture, the mark.
+    // The style's frame without the picture, alike for every tile in the same state.
     QPixmap frameLook(QStyleOptionButton option) const;
-    // The look kept under `key` in the pixmap cache, drawn by `draw` at this tile's size and
-    // device ratio when it is not there yet.
-    QPixmap cachedLook(const QString &key, const std::function<void(QPainter &)> &draw) const;
+    // The look kept under `key` in the pixmap cache, drawn by `draw` at `size` and this
+    // tile's device ratio when it is not there yet.
+    QPixmap cachedLook(const QString &key, QSize size,
+                       const std::function<void(QPainter &)> &draw) const;
     void drawPicture(QPainter &painter, const QStyleOptionButton &option) const;
-    QPixmap lockedPicture() const;
     void drawMark(QPainter &painter) const;
     // Tells a screen reader of a change in the checked state while focus stays on the tile.
     void announceFlag(std::optional<quint8> before);
 
     QPixmap m_picture;
+    QPixmap m_locked;
     std::optional<quint8> m_flag;
 };
