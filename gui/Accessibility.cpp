@@ -16,6 +16,69 @@
 #include <QTabBar>
 #include <QTimer>
 
+#ifdef TARNWICK_HAVE_QTDBUS
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace {
+
+// An object as AT-SPI names it: its program's name on the bus and its path there.
+struct ObjectReference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const ObjectReference &reference)
+{
+    argument.beginStructure();
+    argument << reference.service << reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, ObjectReference &reference)
+{
+    argument.beginStructure();
+    argument >> reference.service >> reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ObjectReference)
+
+namespace {
+
+// Qt 5's bridge tells of a new description with a reference to the object where the text
+// belongs, and a screen reader has nothing to say of that. This sends the text in the form the
+// bridge's other events take, from the bridge's own connection (which it names "a11y") and at
+// the path it gives the object, so that the reader takes it for the object it already knows.
+bool sendDescriptionChange(QAccessibleInterface *iface)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected())
+        return false;
+    static const int referenceType = qDBusRegisterMetaType<ObjectReference>();
+    Q_UNUSED(referenceType)
+    const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage signal = QDBusMessage::createSignal(
+        prefix + QString::number(QAccessible::uniqueId(iface)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(iface->text(QAccessible::Description)))
+           << QVariant::fromValue(ObjectReference{
+                  bus.baseService(), QDBusObjectPath(prefix + QStringLiteral("root"))});
+    return bus.send(signal);
+}
+
+} // namespace
+#endif
+
 namespace {
 
 // Holds an accessible id that no object may have. Never part of any tree.
@@ -69,6 +132,15 @@ public:
     explicit FighterTileAccessible(FighterTile *tile)
         : QAccessibleWidget(tile, QAccessible::Button)
     {}
+
+    // The flag, from here rather than the widget's description: setting that has Qt send its
+    // own form of the change, which comes to a screen reader as nothing to say.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return FighterTile::describeFlag(tile()->flag());
+        return QAccessibleWidget::text(t);
+    }
 
     QAccessible::State state() const override
     {
@@ -299,6 +371,19 @@ void installAccessibility()
 void speakCurrentEntry(QComboBox *chooser)
 {
     new EntrySpeaker(chooser);
+}
+
+void announceDescription(QObject *object)
+{
+#ifdef TARNWICK_HAVE_QTDBUS
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+        if (iface && sendDescriptionChange(iface))
+            return;
+    }
+#endif
+    QAccessibleEvent event(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void presentAsGroup(QWidget *page)

@@ -2,6 +2,7 @@
 #pragma once
 
 class QComboBox;
+class QObject;
 class QSpinBox;
 class QWidget;
 
@@ -16,6 +17,11 @@ void installAccessibility();
 // a combo box, and tells of a change in a form they drop; so the entry's own row in the box's
 // list is announced as the focus instead, as a list does.
 void speakCurrentEntry(QComboBox *chooser);
+
+// Tells a screen reader that the object's accessible description has changed, in a form it
+// speaks when the object has the focus. For objects whose interface gives the description
+// itself: a widget's own accessibleDescription sends Qt's form of the event as it is set.
+void announceDescription(QObject *object);
 
 // Has a screen reader name the page as a group when focus enters it: a plain widget is one it
 // passes over, named or not.

@@ -2,6 +2,7 @@
 #include "gui/FighterTile.h"
 
 #include "core/SaveEdits.h"
+#include "gui/Accessibility.h"
 #include "gui/TileLook.h"
 
 #include <QAccessible>
@@ -64,7 +65,6 @@ void FighterTile::showFlag(std::optional<quint8> flag)
         return;
     const std::optional<quint8> before = m_flag;
     m_flag = flag;
-    setAccessibleDescription(describeFlag(flag));
     announceFlag(before);
     // At once, so the tile is current before any message about the change opens. update()
     // looks the same today, since the message's own event loop paints the tile before the
@@ -188,8 +188,11 @@ void FighterTile::announceFlag(std::optional<quint8> before)
     // is sent as one to checked as well.
     changed.checkStateMixed = flagIsMixed(before) != flagIsMixed(m_flag);
     changed.checked = changed.checkStateMixed || flagIsChecked(before) != flagIsChecked(m_flag);
-    if (!changed.checked)
-        return;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    if (changed.checked) {
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    // A screen reader says nothing of the checked state of a focused push button, which Qt 5
+    // makes of every checkable button; the new description is what it speaks.
+    announceDescription(this);
 }

@@ -45,7 +45,8 @@ private:
                        const std::function<void(QPainter &)> &draw) const;
     void drawPicture(QPainter &painter, const QStyleOptionButton &option) const;
     void drawMark(QPainter &painter) const;
-    // Tells a screen reader of a change in the checked state while focus stays on the tile.
+    // Tells a screen reader of a change of the flag, in its checked state and its description,
+    // to be heard while focus stays on the tile.
     void announceFlag(std::optional<quint8> before);
 
     QPixmap m_picture;

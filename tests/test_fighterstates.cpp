@@ -46,7 +46,7 @@ Tiles seeTiles(const QList<QPushButton *> &buttons)
     Tiles seen;
     for (int i = 0; i < fighterCount; ++i) {
         seen.names << buttons[i]->accessibleName();
-        seen.descriptions << buttons[i]->accessibleDescription();
+        seen.descriptions << accessibleDescription(buttons[i]);
         seen.looks << buttons[i]->grab().toImage();
     }
     return seen;
@@ -196,24 +196,25 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QStringList before, during, afterOddClick;
     QVector<QImage> looksBefore, looksDuring;
     // A screen reader's view of each tile while the message is open: checked is unlocked,
-    // mixed a flag that is neither; and the tiles that told it of a change before then.
+    // mixed a flag that is neither; and the tiles that told it of a change before then, to
+    // their checked state and to their description.
     QVector<QAccessible::State> states;
     QVector<QAccessible::Role> roles;
-    QVector<int> announced;
+    QVector<int> announced, redescribed;
     bool oddSilent = false, shown = false;
     AccessibleEvents events;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
         // A flag the program does not know stays as it is, and so does its mark.
         oddSilent = expectNoModal([&] { buttons[2]->click(); });
-        afterOddClick << buttons[2]->accessibleDescription();
+        afterOddClick << accessibleDescription(buttons[2]);
         for (int i = 0; i < fighterCount; ++i) {
-            before << buttons[i]->accessibleDescription();
+            before << accessibleDescription(buttons[i]);
             looksBefore << buttons[i]->grab().toImage();
         }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
             for (int i = 0; i < fighterCount; ++i) {
-                during << buttons[i]->accessibleDescription();
+                during << accessibleDescription(buttons[i]);
                 states << accessibleState(buttons[i]);
                 roles << accessibleRole(buttons[i]);
                 for (const AccessibleEvents::Event &event :
@@ -221,6 +222,8 @@ void TestFighterStates::marksChangeBeforeTheMessage()
                     if (event.changed.checked)
                         announced << i;
                 }
+                if (!events.of(buttons[i], QAccessible::DescriptionChanged).isEmpty())
+                    redescribed << i;
                 looksDuring << buttons[i]->grab().toImage();
             }
             box->close();
@@ -234,7 +237,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QCOMPARE(afterOddClick, QStringList{QStringLiteral("Unknown value 2")});
     QCOMPARE(text, message);
     QCOMPARE(during.size(), fighterCount);
-    QVector<int> flipped;
+    QVector<int> flipped, retold;
     for (int i = 0; i < fighterCount; ++i) {
         const int was = int(quint8(bytes[int(layout::tileFlag(i))]));
         const int now = int(quint8(app->image()->bytes()[int(layout::tileFlag(i))]));
@@ -245,8 +248,11 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         QCOMPARE(bool(states[i].checkStateMixed), now > 1);
         if ((was == 1) != (now == 1) || (was > 1) != (now > 1))
             flipped << i;
+        if (during[i] != before[i])
+            retold << i;
     }
     QCOMPARE(announced, flipped);
+    QCOMPARE(redescribed, retold);
     if (click < fighterCount)
         QCOMPARE(during[click], described(1 - flag));
     else

@@ -7,8 +7,10 @@
 # PROGRAM defaults to build/app/tarnwick, the display to :20. Everything runs in private:
 # an Xvfb on that display, a D-Bus session bus of its own, an accessibility bus, Orca with
 # speech-dispatcher (espeak-ng), and a settings folder that is thrown away. The walk prints,
-# after each key, the texts speech-dispatcher was given. KEEP_WORK=1 keeps the logs.
-# Needs Xvfb, xdotool, xprop, orca, speech-dispatcher, espeak-ng and at-spi2-core.
+# after each key, the texts speech-dispatcher was given. KEEP_WORK=1 keeps the logs,
+# with one of the accessibility bus.
+# Needs Xvfb, xdotool, xprop, orca, speech-dispatcher, espeak-ng and at-spi2-core, and
+# dbus-monitor for the bus log.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -60,6 +62,14 @@ if ! xprop -root AT_SPI_BUS | grep -q unix:; then
 fi
 
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null
+
+# With the logs kept, everything said on the accessibility bus is kept too: the events the
+# program sends and the questions the screen reader asks back.
+if [ -n "${KEEP_WORK:-}" ]; then
+    a11y_address="$(xprop -root AT_SPI_BUS | sed -n 's/.*= "\(.*\)"/\1/p')"
+    dbus-monitor --address "$a11y_address" >"$work/a11y-bus.log" 2>&1 &
+    pids+=($!)
+fi
 
 # Orca: speech on, nothing else it would ask about first.
 mkdir -p "$XDG_DATA_HOME/orca"
@@ -114,14 +124,16 @@ xdotool search --sync --name "^Tarnwick " windowfocus --sync
 sleep 1
 
 # Without a window manager the keyboard stays with a window that has closed; give it to the
-# program's newest window still shown, as a window manager would.
+# program's newest window still shown, as a window manager would. True if it had to.
 refocus() {
     local focused top
     focused="$(xdotool getwindowfocus 2>/dev/null)" || focused=""
     top="$(xdotool search --onlyvisible --classname tarnwick 2>/dev/null | tail -n 1)"
     if [ -n "$top" ] && ! xdotool search --onlyvisible --classname tarnwick | grep -qx "$focused"; then
         xdotool windowfocus --sync "$top" 2>/dev/null
+        return 0
     fi
+    return 1
 }
 
 spoken_lines=0
@@ -135,6 +147,10 @@ press() {
     xdotool key --delay 120 "$@"
     sleep "${WAIT:-1.5}"
     case "$note" in "Space on"*) sleep 2 ;; esac
+    # A window manager gives the keyboard back as soon as the key has closed a window, and what
+    # the screen reader says of that belongs to this key, not to the next one, which would
+    # otherwise reach the window while the reader still takes in its activation.
+    refocus && sleep 1.5
     total="$(wc -l <"$spoken_log")"
     printf '%-40s | %s\n' "$note" \
         "$(sed -n "$((spoken_lines + 1)),${total}p" "$spoken_log" | sed 's/ *$//' | paste -sd '|')"

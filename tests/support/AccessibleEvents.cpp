@@ -84,6 +84,12 @@ QString accessibleName(QObject *object)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
+QString accessibleDescription(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
 QAccessible::State accessibleState(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);

@@ -40,6 +40,7 @@ private:
 
 // The accessible name of `widget` as a screen reader gets it.
 QString accessibleName(QObject *object);
+QString accessibleDescription(QObject *object);
 QAccessible::State accessibleState(QObject *object);
 QAccessible::Role accessibleRole(QObject *object);
 
