@@ -424,6 +424,20 @@ bool copyAndPatch(const SaveImage &image, int to)
     }
     return true;
 }
+
+// Puts the folder's new entry for `file` on the disk. Until then a crash can bring back the
+// entry of the file replaced, and where the file system keeps no journal, that file's blocks
+// may be free by then; so this comes while the old file is still open. The new file is in
+// place already: a folder the file system will not sync is no reason to call it failed.
+void syncFolder(const QString &file)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
 #endif
 
 } // namespace
@@ -593,5 +607,8 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
 #endif
     if (!file.commit())
         return failed(file.errorString());
+#ifdef Q_OS_UNIX
+    syncFolder(target);
+#endif
     return {};
 }
