@@ -380,6 +380,10 @@ bool copyAndPatch(const SaveImage &image, int to)
 #else
     const bool inKernel = false;
 #endif
+    // Sized from the start, so that the file system, seeing how large the file will be, keeps
+    // it in one piece though its blocks go out one at a time.
+    if (::ftruncate(to, off_t(SaveImage::FileSize)) != 0)
+        return false;
     std::vector<char> buffer;
     for (qint64 start = 0; start < SaveImage::FileSize; start += block) {
         const qint64 end = std::min(start + block, SaveImage::FileSize);
