@@ -361,14 +361,13 @@ bool writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
-// Copies the file an image reads from into `to`, then writes the changed pages over it, so
-// the pages never read are never held here. The kernel copies the file where it can (as a
-// reflink where the file system shares blocks), otherwise it goes in large blocks through
-// one buffer, as dd copies. It goes a block at a time, each block patched and then sent on
-// its way to the disk while the next is copied, so the sync before the replace waits only
-// for what is still in flight. False if the file is cut short or a write fails, before or
-// midway: the caller then writes the whole image itself, from the start, and finds the
-// changed file.
+// Copies the file an image reads from into `to`, with the changed pages written over the
+// copy, so the pages never read are never held here. The kernel copies the file where it can
+// (as a reflink where the file system shares blocks), otherwise it goes through one buffer,
+// as dd copies. It goes a block at a time, each block patched and then sent on its way to the
+// disk while the next is copied, so the sync before the replace waits only for what is still
+// in flight. False if the file is cut short or a write fails, before or midway: the caller
+// then writes the whole image itself, from the start, and finds the changed file.
 bool copyAndPatch(const SaveImage &image, int to)
 {
     SaveSource &from = *image.source();
