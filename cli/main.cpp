@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -82,26 +81,13 @@ int main(int argc, char *argv[])
     // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
     const StandardStreams streams = reserveStandardStreams();
     keepFileNameBytes();
-#ifdef Q_OS_WIN
-    // Only the application object has the command line as the system gave it, in UTF-16.
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-
+#ifdef Q_OS_WIN
     // A save is bytes, and messages end their lines as on Linux; the C runtime would
     // otherwise translate line ends.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
     _setmode(2, _O_BINARY);
-#else
-    // No application object: a command runs no event loop, and one would only set up an
-    // event dispatcher and thread data to tear down again. What it did that matters stays:
-    // the locale, set after the file-name codec as before, and the arguments decoded as it
-    // decodes them.
-    std::setlocale(LC_ALL, "");
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
 #endif
     StandardStream in(0, streams.closed[0]), out(1, streams.closed[1]), err(2, streams.closed[2]);
     in.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -109,5 +95,7 @@ int main(int argc, char *argv[])
     err.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     Console console{&in, &out, &err, !streams.closed[0] && isatty(0) != 0,
                     !streams.closed[1] && isatty(1) != 0};
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
     return runCli(arguments, console);
 }
