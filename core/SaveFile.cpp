@@ -361,55 +361,85 @@ bool writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
-// Copies the file an image reads from into `to`, then writes the changed pages over it, so
-// the pages never read are never held here. The kernel copies the file where it can (as a
-// reflink where the file system shares blocks), otherwise it goes in large blocks through
-// one buffer, as dd copies. False if the file is cut short or a write fails, before or
-// midway: the caller then writes the whole image itself, from the start, and finds the
-// changed file.
+// Copies the file an image reads from into `to`, with the changed pages written over the
+// copy, so the pages never read are never held here. The kernel copies the file where it can
+// (as a reflink where the file system shares blocks), otherwise it goes through one buffer,
+// as dd copies. It goes a block at a time, each block patched and then sent on its way to the
+// disk while the next is copied, so the sync before the replace waits only for what is still
+// in flight. False if the file is cut short or a write fails, before or midway: the caller
+// then writes the whole image itself, from the start, and finds the changed file.
 bool copyAndPatch(const SaveImage &image, int to)
 {
     SaveSource &from = *image.source();
-    qint64 copied = 0;
-#ifdef Q_OS_LINUX
-    off64_t in = 0;
-    off64_t out = 0;
-    while (in < SaveImage::FileSize) {
-        const ssize_t got =
-            ::copy_file_range(from.handle(), &in, to, &out, size_t(SaveImage::FileSize - in), 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0 || (got < 0 && in > 0))
-            return false; // cut short, or failed midway
-        if (got < 0)
-            break; // not between these two files: copy them by hand
-    }
-    copied = in;
-#endif
-    constexpr qint64 block = 1 << 20;
-    std::vector<char> buffer;
-    for (; copied < SaveImage::FileSize; copied += block) {
-        const qint64 size = std::min(block, SaveImage::FileSize - copied);
-        buffer.resize(std::size_t(size));
-        if (!from.readAt(copied, buffer.data(), size) ||
-            !writeAllAt(to, buffer.data(), size, copied))
-            return false;
-    }
     const std::vector<bool> &changed = image.changedPages();
-    for (std::size_t page = 0; page < changed.size(); ++page) {
-        if (!changed[page])
-            continue;
-        std::size_t until = page;
-        while (until < changed.size() && changed[until])
-            ++until;
-        const qint64 start = qint64(page) * SaveImage::PageSize;
-        const qint64 end = std::min(qint64(until) * SaveImage::PageSize, SaveImage::FileSize);
-        const QByteArray run = image.slice(start, end);
-        if (!writeAllAt(to, run.constData(), run.size(), start))
-            return false;
-        page = until;
+    constexpr qint64 block = 1 << 20;
+    static_assert(block % SaveImage::PageSize == 0, "a block holds whole pages");
+#ifdef Q_OS_LINUX
+    bool inKernel = true;
+#else
+    const bool inKernel = false;
+#endif
+    // Sized from the start, so that the file system, seeing how large the file will be, keeps
+    // it in one piece though its blocks go out one at a time.
+    if (::ftruncate(to, off_t(SaveImage::FileSize)) != 0)
+        return false;
+    std::vector<char> buffer;
+    for (qint64 start = 0; start < SaveImage::FileSize; start += block) {
+        const qint64 end = std::min(start + block, SaveImage::FileSize);
+#ifdef Q_OS_LINUX
+        off64_t in = start;
+        off64_t out = start;
+        while (inKernel && in < end) {
+            const ssize_t got =
+                ::copy_file_range(from.handle(), &in, to, &out, size_t(end - in), 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got == 0 || (got < 0 && in > 0))
+                return false; // cut short, or failed midway
+            if (got < 0)
+                inKernel = false; // not between these two files: copy them by hand
+        }
+#endif
+        if (!inKernel) {
+            buffer.resize(std::size_t(end - start));
+            if (!from.readAt(start, buffer.data(), end - start) ||
+                !writeAllAt(to, buffer.data(), end - start, start))
+                return false;
+        }
+        const std::size_t last = std::size_t((end - 1) / SaveImage::PageSize);
+        for (std::size_t page = std::size_t(start / SaveImage::PageSize); page <= last; ++page) {
+            if (!changed[page])
+                continue;
+            std::size_t until = page;
+            while (until <= last && changed[until])
+                ++until;
+            const qint64 runStart = qint64(page) * SaveImage::PageSize;
+            const qint64 runEnd = std::min(qint64(until) * SaveImage::PageSize, end);
+            const QByteArray run = image.slice(runStart, runEnd);
+            if (!writeAllAt(to, run.constData(), run.size(), runStart))
+                return false;
+            page = until;
+        }
+#ifdef Q_OS_LINUX
+        // Only a start: a failure here shows again in the sync, which the save checks.
+        ::sync_file_range(to, start, end - start, SYNC_FILE_RANGE_WRITE);
+#endif
     }
     return true;
+}
+
+// Puts the folder's new entry for `file` on the disk. Until then a crash can bring back the
+// entry of the file replaced, and where the file system keeps no journal, that file's blocks
+// may be free by then; so this comes while the old file is still open. The new file is in
+// place already: a folder the file system will not sync is no reason to call it failed.
+void syncFolder(const QString &file)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 #endif
 
@@ -580,5 +610,8 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
 #endif
     if (!file.commit())
         return failed(file.errorString());
+#ifdef Q_OS_UNIX
+    syncFolder(target);
+#endif
     return {};
 }

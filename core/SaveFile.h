@@ -66,7 +66,8 @@ private:
 };
 
 // Writes the whole image through a temporary file that replaces `path` only once it is
-// complete, so a failed save never leaves a half-written file behind. The new file takes the
+// complete and on the disk, so a failed save never leaves a half-written file behind; on Unix
+// the folder is synced after the replace, so a save that succeeded outlasts a crash. The new file takes the
 // old one's owner and group where the process may set them, its mode, and on Linux its ACL
 // and extended attributes; where the ACL cannot be kept, the mode grants no more than the
 // ACL did. A new name gets the mode the umask leaves. A target that exists and is not a
