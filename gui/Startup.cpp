@@ -18,6 +18,10 @@
 
 void setupApplication(QApplication &app)
 {
+    // Every window is painted in software. Without this, creating the first one loads and
+    // asks the OpenGL driver for a visual the program never draws with, which costs about a
+    // quarter of start-up and some MiB of memory.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     app.setStyle(QStringLiteral("fusion"));
 #ifdef Q_OS_LINUX
     // Linux desktops default to a larger size; 9 points keeps the texts on the fixed-size
