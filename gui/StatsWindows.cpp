@@ -32,6 +32,8 @@ constexpr StatButton statButtons[] = {
     {"Vault", "btn_vault", 235, 90, 4},      {"Online", "btn_online", 435, 90, 5},
 };
 
+const QSize statWindowSize(550, 400);
+
 const StatSection *findSection(const QString &name)
 {
     const StatSection *section =
@@ -47,13 +49,15 @@ struct StatWindowParts {
     QPushButton *cancelButton;
 };
 
-StatWindowParts buildStatWindow(QDialog &window, const SaveImage &image, const StatSection &section)
+// Without an image, every value reads 0.
+StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const StatSection &section)
 {
     auto *table = new QTableWidget(section.count, 2, &window);
     for (int row = 0; row < section.count; ++row) {
         const Stat &stat = section.rows[row];
+        const quint32 value = image ? readStat(*image, stat) : 0;
         table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::number(readStat(image, stat))));
+        table->setItem(row, 1, new QTableWidgetItem(QString::number(value)));
     }
     table->setHorizontalHeaderLabels({App::tr("Name"), App::tr("Value")});
     table->verticalHeader()->hide();
@@ -116,7 +120,7 @@ void App::show_statwindow(const QString &category)
         return;
 
     QDialog window;
-    const StatWindowParts parts = buildStatWindow(window, *h, *section);
+    const StatWindowParts parts = buildStatWindow(window, &*h, *section);
 
     // Row by row; a refused row stops the save, and the rows before it stay written.
     auto writeStats = [&] {
@@ -137,5 +141,13 @@ void App::show_statwindow(const QString &category)
     // The values are what the window is for; the buttons are a Shift+Tab away.
     parts.table->setFocus();
 
-    runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), QSize(550, 400));
+    runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), statWindowSize);
+}
+
+void App::prepareStatWindows()
+{
+    QDialog window;
+    const StatWindowParts parts = buildStatWindow(window, nullptr, statSections[0]);
+    parts.table->setFocus();
+    prepareOwnWindow(window, QStringLiteral("icon.ico"), statWindowSize);
 }
