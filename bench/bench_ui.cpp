@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program's start-up, from launch to the main window's first paint, against an
-// empty fusion window of the same size started the same way; and how long each window the
-// program builds itself takes from the call that opens it to its first paint, against an empty
-// dialog of the same size and flags opened the same way in the same run. Both at scale 1 and at
-// scale 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
+// empty fusion window of the same size started the same way, and the memory each holds at that
+// paint (where the system tells a process its own); and how long each window the program
+// builds itself takes from the call that opens it to its first paint, against an empty dialog
+// of the same size and flags opened the same way in the same run. Both at scale 1 and at scale
+// 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
 // machine.
 //
 // Runs headless (offscreen, at 96 dpi) unless a display is set, e.g. under xvfb-run.
@@ -105,8 +106,26 @@ struct Subject {
     std::function<void()> open;
 };
 
+// The process's resident memory in KiB, or -1 where the system does not say.
+long ownResidentKib()
+{
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) {
+            bool ok = false;
+            const long kib = line.mid(6).trimmed().split(' ').value(0).toLong(&ok);
+            return ok ? kib : -1;
+        }
+    }
+#endif
+    return -1;
+}
+
 // Launched as a process of its own: builds the program's main window, or an empty one, and
-// ends as soon as it has painted.
+// ends as soon as it has painted, saying how much memory it held then.
 int startupChild(int argc, char *argv[], bool program)
 {
     setupDisplayScale();
@@ -127,21 +146,31 @@ int startupChild(int argc, char *argv[], bool program)
             if (event->type() == QEvent::Expose && watched->isWindowType() &&
                 static_cast<QWindow *>(watched)->isExposed()) {
                 watched->event(event);
+                if (residentKib < 0)
+                    residentKib = ownResidentKib();
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
                 return true;
             }
             return false;
         }
+        long residentKib = -1;
     } painted;
     qapp.installEventFilter(&painted);
-    return qapp.exec();
+    const int status = qapp.exec();
+    if (painted.residentKib >= 0)
+        std::printf("resident-kib %ld\n", painted.residentKib);
+    return status;
 }
 
-// Median milliseconds from launching this program in `mode` to its end.
-double timeStartup(const QString &self, const QString &mode, const char *scale)
+struct StartupFigures {
+    double ms;          // median from launch to end
+    double residentMib; // median at first paint; negative where not known
+};
+
+StartupFigures timeStartup(const QString &self, const QString &mode, const char *scale)
 {
     constexpr int rounds = 11;
-    std::vector<double> times;
+    std::vector<double> times, resident;
     for (int i = 0; i < rounds + 1; ++i) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -154,10 +183,14 @@ double timeStartup(const QString &self, const QString &mode, const char *scale)
             std::fprintf(stderr, "bench_ui: the start-up run %s failed\n", qPrintable(mode));
             std::exit(1);
         }
-        if (i > 0) // the first run warms the disk cache
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (i == 0) // the first run warms the disk cache
+            continue;
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+        if (said.size() == 2 && said[0] == "resident-kib")
+            resident.push_back(said[1].toDouble() / 1024);
     }
-    return median(times);
+    return {median(times), resident.size() == times.size() ? median(resident) : -1};
 }
 
 // One row of the table bench prints: the operation, its time, its floor and the ratio.
@@ -175,15 +208,34 @@ bool row(const QString &operation, double ms, const char *floor, double floorMs,
     return met;
 }
 
+// A row for memory: the goal is a margin over the floor, not a ratio.
+bool memoryRow(const QString &operation, double mib, const char *floor, double floorMib,
+               double marginMib)
+{
+    const bool met = mib - floorMib <= marginMib;
+    std::printf("%-34s %9.2f  %-24s %9.2f  %+6.2f   %s at most %.1f MiB more\n",
+                qPrintable(operation), mib, floor, floorMib, mib - floorMib,
+                met ? "met," : "MISSED,", marginMib);
+    std::fflush(stdout);
+    return met;
+}
+
 bool startupBench(const QString &self)
 {
     bool allMet = true;
     for (const char *scale : {"1", "2"}) {
-        const double empty = timeStartup(self, QStringLiteral("--startup-empty"), scale);
-        const double program = timeStartup(self, QStringLiteral("--startup-program"), scale);
-        allMet = row(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale)), program,
-                     "empty fusion window", empty, 1.1) &&
+        const StartupFigures empty = timeStartup(self, QStringLiteral("--startup-empty"), scale);
+        const StartupFigures program =
+            timeStartup(self, QStringLiteral("--startup-program"), scale);
+        allMet = row(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale)), program.ms,
+                     "empty fusion window", empty.ms, 1.1) &&
                  allMet;
+        if (program.residentMib >= 0 && empty.residentMib >= 0)
+            allMet =
+                memoryRow(
+                    QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale)),
+                    program.residentMib, "empty fusion window", empty.residentMib, 3) &&
+                allMet;
     }
     return allMet;
 }

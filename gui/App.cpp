@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -161,14 +164,49 @@ void App::showMessage(QMessageBox::Icon icon, const QString &title, const QStrin
     box.exec();
 }
 
+void App::fitOwnWindow(QDialog &window, QSize size)
+{
+    if (const QLayout *layout = window.layout())
+        size = size.expandedTo(layout->totalMinimumSize());
+    window.setFixedSize(size);
+}
+
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
     window.setWindowFlags(ownWindowFlags);
     window.setWindowTitle(title);
     window.setWindowIcon(resourceIcon(iconFile));
-    if (const QLayout *layout = window.layout())
-        size = size.expandedTo(layout->totalMinimumSize());
-    window.setFixedSize(size);
+    fitOwnWindow(window, size);
     window.setWindowModality(Qt::ApplicationModal);
     window.exec();
+}
+
+bool App::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !windowsPrepared) {
+        windowsPrepared = true;
+        // Late enough to stay out of the way of anything the first paint set going.
+        QTimer::singleShot(250, this, &App::prepareWindows);
+    }
+    return QMainWindow::event(event);
+}
+
+void App::prepareWindows()
+{
+    prepareHelpWindows();
+    prepareStatWindows();
+}
+
+void App::prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const
+{
+    window.setWindowFlags(ownWindowFlags);
+    // The frame asks for every size of its icon at every opening; the first one decodes them.
+    const QIcon icon = resourceIcon(iconFile);
+    for (const QSize &available : icon.availableSizes())
+        icon.pixmap(available);
+    fitOwnWindow(window, size);
+    const qreal ratio = devicePixelRatioF();
+    QImage drawn(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    window.render(&drawn);
 }

@@ -66,6 +66,13 @@ public:
         Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     void runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size);
 
+protected:
+    // Once the window has first been painted, it does ahead, when idle, what the first
+    // opening of each window would: decoding its icon, working out its texts' sizes, drawing
+    // its glyphs.
+    bool event(QEvent *event) override;
+
+public:
     // ---- General page and amount editors ----
     void inputGold();
     void inputSP();
@@ -114,6 +121,12 @@ public:
     void show_statwindow(const QString &category);
 
 private:
+    void prepareWindows();
+    void prepareHelpWindows();
+    void prepareStatWindows();
+    // Sizes `window` as runOwnWindow would and draws it once, out of sight.
+    void prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const;
+    static void fitOwnWindow(QDialog &window, QSize size);
     void initUI();
     void buildMenus();
     void buildPages();
@@ -132,4 +145,5 @@ private:
     // is made, and the windows and message boxes ask for "icon.ico" at every opening.
     mutable QHash<QString, QIcon> icons;
     QTabWidget *tabContainer = nullptr;
+    bool windowsPrepared = false;
 };

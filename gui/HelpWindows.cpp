@@ -6,16 +6,64 @@
 #include "gui/AboutLinks.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *addLabel(QVBoxLayout *layout, const QString &text, Qt::Alignment alignment)
+// A rich-text label that works out its sizes once per text, font and screen. QLabel lays its
+// whole text out again for every size a layout asks of it, twice over: some forty layouts for
+// one opening of About, where the window needs one per label to paint.
+class HelpLabel : public QLabel
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::RichText);
-    label->setAlignment(alignment);
+public:
+    HelpLabel(const QString &text, Qt::Alignment alignment, bool wordWrap)
+    {
+        setTextFormat(Qt::RichText);
+        setAlignment(alignment);
+        setWordWrap(wordWrap);
+        setText(text);
+    }
+
+    QSize sizeHint() const override { return sizes().hint; }
+    QSize minimumSizeHint() const override { return sizes().minimum; }
+    int heightForWidth(int width) const override
+    {
+        Sizes &known = sizes();
+        auto found = known.heights.constFind(width);
+        if (found == known.heights.constEnd())
+            found = known.heights.insert(width, QLabel::heightForWidth(width));
+        return *found;
+    }
+
+private:
+    struct Sizes {
+        QSize hint, minimum;
+        QHash<int, int> heights;
+    };
+
+    Sizes &sizes() const
+    {
+        static QHash<QString, Sizes> known;
+        const QString key = QStringLiteral("%1 %2 %3 %4 %5 ")
+                                .arg(font().key())
+                                .arg(logicalDpiX())
+                                .arg(logicalDpiY())
+                                .arg(int(alignment()))
+                                .arg(wordWrap()) +
+                            text();
+        auto found = known.find(key);
+        if (found == known.end())
+            found = known.insert(key, {QLabel::sizeHint(), QLabel::minimumSizeHint(), {}});
+        return *found;
+    }
+};
+
+QLabel *addLabel(QVBoxLayout *layout, const QString &text, Qt::Alignment alignment,
+                 bool wordWrap = false)
+{
+    auto *label = new HelpLabel(text, alignment, wordWrap);
     layout->addWidget(label);
     return label;
 }
@@ -44,45 +92,67 @@ constexpr AboutRow aboutRows[] = {
     {"<b><a href=\"%1\">Report a problem</a></b>", Qt::AlignRight, AboutLinks::issues},
 };
 
-} // namespace
-
-void App::show_howto()
+void buildHowTo(QDialog &window)
 {
-    QDialog window(nullptr, ownWindowFlags);
     auto *layout = new QVBoxLayout(&window);
-    addLabel(layout, tr("<center><b>HOW TO USE</b><br><br></center>"), Qt::AlignLeft);
+    addLabel(layout, App::tr("<center><b>HOW TO USE</b><br><br></center>"), Qt::AlignLeft);
     addLabel(layout,
-             tr("<ul><li>1. Dump your save with your preferred save manager</li>"
-                "<li>2. Open your save (system_data.bin)</li>"
-                "<li>3. Edit stuff to your liking</li>"
-                "<li>4. Save it (Ctrl + S)</li>"
-                "<li>5. Overwrite your save with the one you just edited</li>"
-                "<li>6. That's it!</li></ul>"),
+             App::tr("<ul><li>1. Dump your save with your preferred save manager</li>"
+                     "<li>2. Open your save (system_data.bin)</li>"
+                     "<li>3. Edit stuff to your liking</li>"
+                     "<li>4. Save it (Ctrl + S)</li>"
+                     "<li>5. Overwrite your save with the one you just edited</li>"
+                     "<li>6. That's it!</li></ul>"),
              Qt::AlignLeft);
     layout->addStretch();
-    runOwnWindow(window, tr("How To Use"), QStringLiteral("help.png"), QSize(360, 160));
 }
 
-void App::show_about()
+void buildAbout(QDialog &window)
 {
-    QDialog window(nullptr, ownWindowFlags);
     auto *layout = new QVBoxLayout(&window);
     for (const AboutRow &row : aboutRows) {
         if (!row.text) {
             layout->addStretch();
             continue;
         }
-        QString text = tr(row.text);
+        QString text = App::tr(row.text);
         if (row.link)
             text = text.arg(QString::fromUtf8(row.link).toHtmlEscaped());
-        QLabel *label = addLabel(layout, text, row.alignment);
         // The notices are sentences; the fixed width must not cut them off.
-        label->setWordWrap(!row.link);
+        QLabel *label = addLabel(layout, text, row.alignment, !row.link);
         if (row.link) {
             label->setOpenExternalLinks(true);
             label->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                            Qt::LinksAccessibleByKeyboard);
         }
     }
-    runOwnWindow(window, tr("About"), QStringLiteral("about.png"), QSize(420, 300));
+}
+
+const QSize howToSize(360, 160);
+const QSize aboutSize(420, 300);
+
+} // namespace
+
+void App::show_howto()
+{
+    QDialog window(nullptr, ownWindowFlags);
+    buildHowTo(window);
+    runOwnWindow(window, tr("How To Use"), QStringLiteral("help.png"), howToSize);
+}
+
+void App::show_about()
+{
+    QDialog window(nullptr, ownWindowFlags);
+    buildAbout(window);
+    runOwnWindow(window, tr("About"), QStringLiteral("about.png"), aboutSize);
+}
+
+void App::prepareHelpWindows()
+{
+    QDialog howTo(nullptr, ownWindowFlags);
+    buildHowTo(howTo);
+    prepareOwnWindow(howTo, QStringLiteral("help.png"), howToSize);
+    QDialog about(nullptr, ownWindowFlags);
+    buildAbout(about);
+    prepareOwnWindow(about, QStringLiteral("about.png"), aboutSize);
 }

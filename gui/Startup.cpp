@@ -18,6 +18,10 @@
 
 void setupApplication(QApplication &app)
 {
+    // Every window is painted in software. Without this, creating the first one loads the
+    // OpenGL driver to ask it for a visual the program never draws with: a third of start-up
+    // and most of the memory held at the first paint.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     app.setStyle(QStringLiteral("fusion"));
 #ifdef Q_OS_LINUX
     // Linux desktops default to a larger size; 9 points keeps the texts on the fixed-size

@@ -9,12 +9,16 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -32,6 +36,8 @@ constexpr StatButton statButtons[] = {
     {"Vault", "btn_vault", 235, 90, 4},      {"Online", "btn_online", 435, 90, 5},
 };
 
+const QSize statWindowSize(550, 400);
+
 const StatSection *findSection(const QString &name)
 {
     const StatSection *section =
@@ -40,6 +46,92 @@ const StatSection *findSection(const QString &name)
     return section == std::end(statSections) ? nullptr : section;
 }
 
+// A table that draws its grid lines itself, as QTableView would, but through a painter clipped
+// to a rectangle: Qt's raster engine draws thin lines pixel by pixel unless the painter has
+// such a clip, and the grid took a tenth of a stat window's opening.
+class StatTable : public QTableWidget
+{
+public:
+    StatTable(int rows, int columns, QWidget *parent)
+        : QTableWidget(rows, columns, parent)
+    {
+        // The grid still takes its pixel of each cell; only QTableView no longer draws it.
+        setGridStyle(Qt::NoPen);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableWidget::paintEvent(event);
+        // Area by area, as QTableView does. A cell never draws on its grid lines, so the
+        // lines may come after all the cells.
+        const QRegion region = event->region();
+        for (const QRect &area : region)
+            drawGrid(area, region.rectCount() == 1);
+    }
+
+private:
+    void drawGrid(QRect area, bool alone)
+    {
+        const QHeaderView *rows = verticalHeader();
+        const QHeaderView *columns = horizontalHeader();
+        if (rows->count() == 0 || columns->count() == 0)
+            return;
+        const QStyleOptionViewItem option = viewOptions();
+        const QColor color = QColor::fromRgba(
+            QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+        QPainter painter(viewport());
+        // A pixel wider all round than the area, so the widget's own clip alone decides
+        // which pixels of a line are drawn, at any scale. Where the widget's clip has several
+        // areas, theirs together are not a rectangle anyway.
+        if (alone)
+            painter.setClipRect(area.adjusted(-1, -1, 1, 1));
+        painter.setPen(QPen(color, 0, Qt::SolidLine));
+
+        area.setBottom(qMin(area.bottom(), rows->length() - rows->offset() - 1));
+        if (isRightToLeft())
+            area.setLeft(
+                qMax(area.left(), viewport()->width() - (columns->length() - columns->offset())));
+        else
+            area.setRight(qMin(area.right(), columns->length() - columns->offset() - 1));
+        if (!area.isValid())
+            return;
+        int left = columns->visualIndexAt(area.left());
+        int right = columns->visualIndexAt(area.right());
+        if (isRightToLeft())
+            std::swap(left, right);
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = columns->count() - 1;
+        const int top = rows->visualIndexAt(area.top());
+        int bottom = rows->visualIndexAt(area.bottom());
+        if (bottom == -1)
+            bottom = rows->count() - 1;
+        if (top == -1 || top > bottom)
+            return;
+        while (rows->isSectionHidden(rows->logicalIndex(bottom)))
+            --bottom;
+
+        for (int visual = top; visual <= bottom; ++visual) {
+            const int row = rows->logicalIndex(visual);
+            if (rows->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            painter.drawLine(area.left(), y, area.right(), y);
+        }
+        for (int visual = left; visual <= right; ++visual) {
+            const int column = columns->logicalIndex(visual);
+            if (columns->isSectionHidden(column))
+                continue;
+            int x = columnViewportPosition(column);
+            if (!isRightToLeft())
+                x += columnWidth(column) - 1;
+            painter.drawLine(x, area.top(), x, area.bottom());
+        }
+    }
+};
+
 // The window's widgets: the buttons above a two-column table of the section's rows.
 struct StatWindowParts {
     QTableWidget *table;
@@ -47,13 +139,15 @@ struct StatWindowParts {
     QPushButton *cancelButton;
 };
 
-StatWindowParts buildStatWindow(QDialog &window, const SaveImage &image, const StatSection &section)
+// Without an image, every value reads 0.
+StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const StatSection &section)
 {
-    auto *table = new QTableWidget(section.count, 2, &window);
+    auto *table = new StatTable(section.count, 2, &window);
     for (int row = 0; row < section.count; ++row) {
         const Stat &stat = section.rows[row];
+        const quint32 value = image ? readStat(*image, stat) : 0;
         table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::number(readStat(image, stat))));
+        table->setItem(row, 1, new QTableWidgetItem(QString::number(value)));
     }
     table->setHorizontalHeaderLabels({App::tr("Name"), App::tr("Value")});
     table->verticalHeader()->hide();
@@ -116,7 +210,7 @@ void App::show_statwindow(const QString &category)
         return;
 
     QDialog window;
-    const StatWindowParts parts = buildStatWindow(window, *h, *section);
+    const StatWindowParts parts = buildStatWindow(window, &*h, *section);
 
     // Row by row; a refused row stops the save, and the rows before it stay written.
     auto writeStats = [&] {
@@ -137,5 +231,13 @@ void App::show_statwindow(const QString &category)
     // The values are what the window is for; the buttons are a Shift+Tab away.
     parts.table->setFocus();
 
-    runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), QSize(550, 400));
+    runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), statWindowSize);
+}
+
+void App::prepareStatWindows()
+{
+    QDialog window;
+    const StatWindowParts parts = buildStatWindow(window, nullptr, statSections[0]);
+    parts.table->setFocus();
+    prepareOwnWindow(window, QStringLiteral("icon.ico"), statWindowSize);
 }

@@ -81,6 +81,7 @@ private slots:
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
     void typedValueIsSaved();
+    void gridAsQtDrawsIt();
 
 private:
     // Clicks the page button and runs `inside` on the window; closes it if still open.
@@ -410,6 +411,38 @@ void TestStats::typedValueIsSaved()
     }));
     QVERIFY(closed);
     QCOMPARE(readLE(app->image()->bytes(), sectionNamed("Vault").rows[0].offset, 4), 123u);
+}
+
+// The table draws its grid itself; with Qt's own grid turned back on underneath, nothing may
+// change, for the whole table and for a paint of two separate areas. A line of its own in the
+// wrong place, or one missing, shows as a difference.
+void TestStats::gridAsQtDrawsIt()
+{
+    load(statsSave());
+    QStringList faults;
+    QVERIFY(inWindow(QStringLiteral("Combined"), [&](StatWindow &w) {
+        QTableWidget *table = w.table;
+        table->setCurrentCell(2, 1);
+        const qreal ratio = table->devicePixelRatioF();
+        const auto drawn = [&](const QRegion &region) {
+            QImage image(table->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            table->render(&image, QPoint(), region);
+            return image;
+        };
+        const QRegion whole(table->rect());
+        const QRegion twoAreas = QRegion(10, 30, 120, 50) + QRegion(200, 140, 200, 90);
+        const Qt::PenStyle own = table->gridStyle();
+        const QImage wholeOwn = drawn(whole), twoOwn = drawn(twoAreas);
+        table->setGridStyle(Qt::SolidLine);
+        if (drawn(whole) != wholeOwn)
+            faults << QStringLiteral("whole table");
+        if (drawn(twoAreas) != twoOwn)
+            faults << QStringLiteral("two areas");
+        table->setGridStyle(own);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestStats)
