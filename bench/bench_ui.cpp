@@ -124,17 +124,23 @@ long ownResidentKib()
     return -1;
 }
 
+enum class StartupKind { Program, Empty, EmptyRaster };
+
 // Launched as a process of its own: builds the program's main window, or an empty one, and
 // ends as soon as it has painted, saying how much memory it held then.
-int startupChild(int argc, char *argv[], bool program)
+int startupChild(int argc, char *argv[], StartupKind kind)
 {
     setupDisplayScale();
     QApplication qapp(argc, argv);
     std::unique_ptr<QMainWindow> window;
-    if (program) {
+    if (kind == StartupKind::Program) {
         setupApplication(qapp);
         window = std::make_unique<App>();
     } else {
+        // The program paints in software only, which spares it loading OpenGL; an empty window
+        // that does the same shows what is left of its own start-up.
+        if (kind == StartupKind::EmptyRaster)
+            QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
         qapp.setStyle(QStringLiteral("fusion"));
         window = std::make_unique<QMainWindow>();
         window->setFixedSize(580, 240);
@@ -236,6 +242,18 @@ bool startupBench(const QString &self)
                     QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale)),
                     program.residentMib, "empty fusion window", empty.residentMib, 3) &&
                 allMet;
+        // For comparison only: the goals are set against the plain empty window above.
+        const StartupFigures raster =
+            timeStartup(self, QStringLiteral("--startup-empty-raster"), scale);
+        std::printf("%-34s %9.2f  %-24s %9.2f  %6.2fx  (for comparison)\n",
+                    qPrintable(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale))),
+                    program.ms, "empty window, no OpenGL", raster.ms, program.ms / raster.ms);
+        if (program.residentMib >= 0 && raster.residentMib >= 0)
+            std::printf("%-34s %9.2f  %-24s %9.2f  %+6.2f   (for comparison)\n",
+                        qPrintable(QStringLiteral("resident MiB at start-up, scale %1")
+                                       .arg(QLatin1String(scale))),
+                        program.residentMib, "empty window, no OpenGL", raster.residentMib,
+                        program.residentMib - raster.residentMib);
     }
     return allMet;
 }
@@ -350,8 +368,12 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QLatin1String("--startup-program") || mode == QLatin1String("--startup-empty"))
-        return startupChild(argc, argv, mode == QLatin1String("--startup-program"));
+    if (mode == QLatin1String("--startup-program"))
+        return startupChild(argc, argv, StartupKind::Program);
+    if (mode == QLatin1String("--startup-empty"))
+        return startupChild(argc, argv, StartupKind::Empty);
+    if (mode == QLatin1String("--startup-empty-raster"))
+        return startupChild(argc, argv, StartupKind::EmptyRaster);
     if (mode == QLatin1String("--windows"))
         return windowBench(argc, argv) ? 0 : 3;
 

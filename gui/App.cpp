@@ -195,6 +195,7 @@ void App::prepareWindows()
 {
     prepareHelpWindows();
     prepareStatWindows();
+    prepareCharacterMenu();
 }
 
 void App::prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const

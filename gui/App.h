@@ -124,6 +124,7 @@ private:
     void prepareWindows();
     void prepareHelpWindows();
     void prepareStatWindows();
+    void prepareCharacterMenu();
     // Sizes `window` as runOwnWindow would and draws it once, out of sight.
     void prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const;
     static void fitOwnWindow(QDialog &window, QSize size);

@@ -115,29 +115,19 @@ constexpr RosterWide rosterWide[] = {
     {"lockall.png", "Lock all characters", "lock", 528},
 };
 
-// Once the main window has painted, decodes the pictures one per turn of the event loop, so
-// the menu's first opening finds them ready and nothing waits behind them.
+// Decodes the pictures one per turn of the event loop, so the menu's first opening finds
+// them ready and nothing waits behind them.
 class PictureFetch : public QObject
 {
 public:
-    PictureFetch(QWidget *mainWindow, const QString &folder)
-        : QObject(mainWindow)
+    PictureFetch(QObject *parent, const QString &folder)
+        : QObject(parent)
     {
         for (const Fighter &fighter : roster)
             m_files << folder + QLatin1String(fighter.picture);
         for (const RosterWide &entry : rosterWide)
             m_files << folder + QLatin1String(entry.picture);
-        mainWindow->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, &PictureFetch::next);
-        }
-        return false;
+        QTimer::singleShot(0, this, &PictureFetch::next);
     }
 
 private:
@@ -245,6 +235,10 @@ void App::buildCharactersPage(QWidget *page)
     btn_charmenu->setToolTip(tr("(Un)Lock specific characters"));
     btn_charmenu->move(235, 60);
     connect(btn_charmenu, &QPushButton::clicked, this, &App::show_charmenu);
+}
+
+void App::prepareCharacterMenu()
+{
     new PictureFetch(this, dir);
 }
 
