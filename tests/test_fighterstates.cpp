@@ -70,6 +70,18 @@ double brightness(const QImage &image)
     return sum / (image.width() * image.height());
 }
 
+// Whether `colour` is drawn anywhere in the top right corner, where the mark sits.
+bool inCorner(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height() / 2; ++y) {
+        for (int x = image.width() * 3 / 4; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Grey everywhere inside the button's frame but in the padlock's corner.
 bool colourless(const QImage &image)
 {
@@ -156,7 +168,12 @@ void TestFighterStates::marksFollowTheSave()
         // Unlocked tiles look as they always did; the others are marked.
         const bool unchanged = seen.looks[i] == plain.looks[i];
         QVERIFY2(unchanged == (flags[i] == 1), qPrintable(seen.names[i]));
-        // Locked is dimmed to grey; unknown keeps its picture bright under its "?".
+        // Locked is dimmed to grey under a padlock (its metal yellow); unknown keeps its picture
+        // bright under an orange "?".
+        const QRgb padlockMetal = qRgb(250, 214, 90);
+        const QRgb questionMark = qRgb(255, 170, 0);
+        QCOMPARE(inCorner(seen.looks[i], padlockMetal), flags[i] == 0);
+        QCOMPARE(inCorner(seen.looks[i], questionMark), flags[i] != 0 && flags[i] != 1);
         if (flags[i] == 0) {
             QVERIFY2(brightness(seen.looks[i]) < 0.8 * brightness(plain.looks[i]),
                      qPrintable(seen.names[i]));
