@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QMainWindow>
 #include <QPixmapCache>
 #include <QProcess>
@@ -311,9 +312,23 @@ bool windowBench(int argc, char *argv[])
     constexpr double frameMs = 1000.0 / 60.0;
 
     bool allMet = true;
-    QStringList picked = qapp.arguments().mid(1);
-    picked.removeAll(QStringLiteral("--windows"));
-    for (const Subject &subject : subjects) {
+    // "--first-only": each window's first opening alone, for the parent to take the median of
+    // several processes; "--first-ms=N:MS": that median for the Nth window, to print.
+    bool firstOnly = false;
+    QHash<int, double> firstMedians;
+    QStringList picked;
+    for (const QString &argument : qapp.arguments().mid(1)) {
+        if (argument == QLatin1String("--first-only")) {
+            firstOnly = true;
+        } else if (argument.startsWith(QLatin1String("--first-ms="))) {
+            const QStringList parts = argument.mid(11).split(QLatin1Char(':'));
+            firstMedians.insert(parts.value(0).toInt(), parts.value(1).toDouble());
+        } else if (argument != QLatin1String("--windows")) {
+            picked << argument;
+        }
+    }
+    for (int index = 0; index < int(std::size(subjects)); ++index) {
+        const Subject &subject = subjects[index];
         const QString name = QLatin1String(subject.name);
         if (!picked.isEmpty() && std::none_of(picked.begin(), picked.end(), [&](const QString &p) {
                 return name.startsWith(p, Qt::CaseInsensitive);
@@ -321,7 +336,12 @@ bool windowBench(int argc, char *argv[])
             continue;
         // The first opening decodes and draws what later ones find ready.
         QSize size;
-        const double first = probe.measure(subject.open, &size);
+        const double measured = probe.measure(subject.open, &size);
+        if (firstOnly) {
+            std::printf("first-ms %d %f\n", index, measured);
+            continue;
+        }
+        const double first = firstMedians.value(index, measured);
         // The floor: nothing inside, but the same frame, title, icon and size.
         const auto openEmpty = [&] {
             QDialog empty;
@@ -345,8 +365,9 @@ bool windowBench(int argc, char *argv[])
         const double w = median(window);
         const double c = median(cold);
         const QString at = QStringLiteral(", scale %1").arg(app.devicePixelRatioF());
-        // Every opening within one frame and twice the empty dialog, the first included
-        // (measured again with the picture cache emptied, since one sample is noisy).
+        // Every opening within one frame and twice the empty dialog, the first included (the
+        // median of the first openings of several processes), and again with the picture cache
+        // emptied.
         allMet = row(name + at, w, "empty dialog", f, 2, frameMs) && allMet;
         allMet = row(name + QStringLiteral(" first") + at, first, "empty dialog", f, 2, frameMs) &&
                  allMet;
@@ -379,7 +400,7 @@ int main(int argc, char *argv[])
 
     const QString self = QString::fromLocal8Bit(argv[0]);
     std::printf("Tarnwick window benchmark on %s: medians; start-up of 11 launches, windows of "
-                "15 openings\n",
+                "15 openings, first openings of 7 processes\n",
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("a display"))));
     std::printf("%-34s %9s  %-24s %9s  %7s  %s\n", "operation", "ms", "floor", "floor ms", "ratio",
                 "goal");
@@ -387,14 +408,32 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     // Each scale in a process of its own, since the scale is fixed when the application starts.
     for (const char *scale : {"1", "2"}) {
-        QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
         QStringList arguments{QStringLiteral("--windows")};
         for (int i = 1; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
+        // A first opening happens once a process: its figure is the median of several.
+        constexpr int firstRuns = 7;
+        QHash<int, std::vector<double>> firsts;
+        for (int run = 0; run < firstRuns; ++run) {
+            QProcess probe;
+            probe.setProcessEnvironment(environment);
+            probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            probe.start(self, QStringList(arguments) << QStringLiteral("--first-only"));
+            if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit)
+                return 1;
+            for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> said = line.split(' ');
+                if (said.size() == 3 && said[0] == "first-ms")
+                    firsts[said[1].toInt()].push_back(said[2].toDouble());
+            }
+        }
+        for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
+            arguments << QStringLiteral("--first-ms=%1:%2").arg(it.key()).arg(median(it.value()));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(self, arguments);
         if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
             (child.exitCode() != 0 && child.exitCode() != 3))
