@@ -115,6 +115,12 @@ export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Qt's window font comes from the system, as on Windows; nothing of the Linux desktop's.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+# wine makes a Windows file name into the host's bytes through the locale's character set:
+# in the C locale (as CI may start with) no name outside ASCII can be made at all, and the
+# tests save to one. Windows itself has no such limit.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
 
 xvfb_pid=
 cleanup() {

@@ -120,7 +120,8 @@ void TestSaveFile::roundTripIsIdentical()
         QVERIFY(loaded.image);
         for (const QString &name : {QStringLiteral("first.bin"), QStringLiteral("second.bin"),
                                     QStringLiteral("セーブ é.bin")}) {
-            QVERIFY(storeSave(*loaded.image, folder.path(name)).ok());
+            const FileResult stored = storeSave(*loaded.image, folder.path(name));
+            QVERIFY2(stored.ok(), qPrintable(name + QStringLiteral(": ") + stored.reason));
             QCOMPARE(readAll(folder.path(name)), original);
         }
     }
