@@ -3,8 +3,9 @@
 // empty fusion window of the same size started the same way, and the memory each holds at that
 // paint (where the system tells a process its own); and how long each window the program
 // builds itself takes from the call that opens it to its first paint, against an empty dialog
-// of the same size and flags opened the same way in the same run. Both at scale 1 and at scale
-// 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
+// of the same size and flags opened the same way in the same run; a window's first opening,
+// the first of its process, against an empty dialog's first opening. Both at scale 1 and at
+// scale 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
 // machine.
 //
 // Runs headless (offscreen, at 96 dpi) unless a display is set, e.g. under xvfb-run.
@@ -99,6 +100,9 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+// The windows measured, in the order windowBench lists them.
+constexpr int windowCount = 4;
 
 struct Subject {
     const char *name;
@@ -250,11 +254,12 @@ bool startupBench(const QString &self)
                     qPrintable(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale))),
                     program.ms, "empty window, no OpenGL", raster.ms, program.ms / raster.ms);
         if (program.residentMib >= 0 && raster.residentMib >= 0)
-            std::printf("%-34s %9.2f  %-24s %9.2f  %+6.2f   (for comparison)\n",
-                        qPrintable(QStringLiteral("resident MiB at start-up, scale %1")
-                                       .arg(QLatin1String(scale))),
-                        program.residentMib, "empty window, no OpenGL", raster.residentMib,
-                        program.residentMib - raster.residentMib);
+            std::printf(
+                "%-34s %9.2f  %-24s %9.2f  %+6.2f   (for comparison)\n",
+                qPrintable(
+                    QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale))),
+                program.residentMib, "empty window, no OpenGL", raster.residentMib,
+                program.residentMib - raster.residentMib);
     }
     return allMet;
 }
@@ -307,46 +312,84 @@ bool windowBench(int argc, char *argv[])
              app.show_howto();
          }},
     };
+    static_assert(sizeof(subjects) / sizeof(subjects[0]) == windowCount,
+                  "every window is measured");
     constexpr int warmUps = 2;
     constexpr int rounds = 15;
     constexpr double frameMs = 1000.0 / 60.0;
 
     bool allMet = true;
-    // "--first-only": each window's first opening alone, for the parent to take the median of
-    // several processes; "--first-ms=N:MS": that median for the Nth window, to print.
-    bool firstOnly = false;
-    QHash<int, double> firstMedians;
+    // "--first=N": the Nth window's first opening, the first window this process opens;
+    // "--first-empty=N:W:H": an empty dialog with the Nth window's title and icon, W x H,
+    // opened first in the same way. Each prints its figure for the parent to take the median
+    // of several processes, which it hands back as "--first-ms=N:MS" and
+    // "--first-empty-ms=N:MS".
+    int firstOf = -1;
+    int firstEmptyOf = -1;
+    QSize firstEmptySize;
+    QHash<int, double> firstMedians, firstEmptyMedians;
     QStringList picked;
     for (const QString &argument : qapp.arguments().mid(1)) {
-        if (argument == QLatin1String("--first-only")) {
-            firstOnly = true;
+        const auto numbers = [&](int skip) {
+            return argument.mid(skip).split(QLatin1Char(':'));
+        };
+        if (argument.startsWith(QLatin1String("--first="))) {
+            firstOf = numbers(8).value(0).toInt();
+        } else if (argument.startsWith(QLatin1String("--first-empty="))) {
+            const QStringList parts = numbers(14);
+            firstEmptyOf = parts.value(0).toInt();
+            firstEmptySize = QSize(parts.value(1).toInt(), parts.value(2).toInt());
         } else if (argument.startsWith(QLatin1String("--first-ms="))) {
-            const QStringList parts = argument.mid(11).split(QLatin1Char(':'));
+            const QStringList parts = numbers(11);
             firstMedians.insert(parts.value(0).toInt(), parts.value(1).toDouble());
+        } else if (argument.startsWith(QLatin1String("--first-empty-ms="))) {
+            const QStringList parts = numbers(17);
+            firstEmptyMedians.insert(parts.value(0).toInt(), parts.value(1).toDouble());
         } else if (argument != QLatin1String("--windows")) {
             picked << argument;
         }
     }
-    for (int index = 0; index < int(std::size(subjects)); ++index) {
-        const Subject &subject = subjects[index];
-        const QString name = QLatin1String(subject.name);
-        if (!picked.isEmpty() && std::none_of(picked.begin(), picked.end(), [&](const QString &p) {
-                return name.startsWith(p, Qt::CaseInsensitive);
-            }))
-            continue;
-        // The first opening decodes and draws what later ones find ready.
-        QSize size;
-        const double measured = probe.measure(subject.open, &size);
-        if (firstOnly) {
-            std::printf("first-ms %d %f\n", index, measured);
-            continue;
-        }
-        const double first = firstMedians.value(index, measured);
-        // The floor: nothing inside, but the same frame, title, icon and size.
-        const auto openEmpty = [&] {
+    const auto emptyLike = [&](const Subject &subject, QSize size) {
+        return [&app, &subject, size] {
             QDialog empty;
             app.runOwnWindow(empty, subject.title, subject.icon, size);
         };
+    };
+    const auto isPicked = [&](const Subject &subject) {
+        const QString name = QLatin1String(subject.name);
+        return picked.isEmpty() || std::any_of(picked.begin(), picked.end(), [&](const QString &p) {
+                   return name.startsWith(p, Qt::CaseInsensitive);
+               });
+    };
+    if (firstOf >= 0 || firstEmptyOf >= 0) {
+        const int index = std::max(firstOf, firstEmptyOf);
+        if (index >= windowCount)
+            return false;
+        const Subject &subject = subjects[index];
+        if (!isPicked(subject)) {
+            std::printf("skip\n");
+            return true;
+        }
+        QSize size;
+        if (firstOf >= 0) {
+            const double ms = probe.measure(subject.open, &size);
+            std::printf("first-ms %d %f %d %d\n", index, ms, size.width(), size.height());
+        } else {
+            const double ms = probe.measure(emptyLike(subject, firstEmptySize));
+            std::printf("first-empty-ms %d %f\n", index, ms);
+        }
+        return true;
+    }
+    for (int index = 0; index < int(std::size(subjects)); ++index) {
+        const Subject &subject = subjects[index];
+        const QString name = QLatin1String(subject.name);
+        if (!isPicked(subject))
+            continue;
+        // Opened once before the rounds, for the size the floor takes.
+        QSize size;
+        probe.measure(subject.open, &size);
+        // The floor: nothing inside, but the same frame, title, icon and size.
+        const auto openEmpty = emptyLike(subject, size);
         std::vector<double> floor, window, cold;
         for (int i = 0; i < warmUps + rounds; ++i) {
             const double f = probe.measure(openEmpty);
@@ -365,16 +408,41 @@ bool windowBench(int argc, char *argv[])
         const double w = median(window);
         const double c = median(cold);
         const QString at = QStringLiteral(", scale %1").arg(app.devicePixelRatioF());
-        // Every opening within one frame and twice the empty dialog, the first included (the
-        // median of the first openings of several processes), and again with the picture cache
-        // emptied.
+        // Every opening within one frame and twice the empty dialog, and again with the
+        // picture cache emptied.
         allMet = row(name + at, w, "empty dialog", f, 2, frameMs) && allMet;
-        allMet = row(name + QStringLiteral(" first") + at, first, "empty dialog", f, 2, frameMs) &&
-                 allMet;
         allMet =
             row(name + QStringLiteral(" cold") + at, c, "empty dialog", f, 2, frameMs) && allMet;
+        // The first opening (the median of several processes, each of which opens this
+        // window before any other) against an empty dialog opened first in the same way: the
+        // first window a process shows pays for code and memory that no later one does.
+        if (firstMedians.contains(index) && firstEmptyMedians.contains(index)) {
+            const double first = firstMedians.value(index);
+            const double firstFloor = firstEmptyMedians.value(index);
+            allMet = row(name + QStringLiteral(" first") + at, first, "empty dialog, first",
+                         firstFloor, 2, frameMs) &&
+                     allMet;
+            std::printf("%-34s %9.2f  %-24s %9.2f  %6.2fx  (for comparison)\n",
+                        qPrintable(name + QStringLiteral(" first") + at), first, "empty dialog", f,
+                        first / f);
+        }
     }
     return allMet;
+}
+
+// Runs this program with `arguments` in `environment`; the lines it printed, or nothing if it
+// failed.
+QList<QByteArray> runChild(const QProcessEnvironment &environment, const QStringList &arguments,
+                           const QString &self)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, arguments);
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return {};
+    return child.readAllStandardOutput().split('\n');
 }
 
 } // namespace
@@ -413,24 +481,40 @@ int main(int argc, char *argv[])
         QStringList arguments{QStringLiteral("--windows")};
         for (int i = 1; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        // A first opening happens once a process: its figure is the median of several.
+        // A first opening happens once a process: its figure is the median of several, each
+        // process opening the window, or the empty dialog like it, before any other. The two
+        // take turns, so whatever else the machine does falls on both alike.
         constexpr int firstRuns = 7;
-        QHash<int, std::vector<double>> firsts;
-        for (int run = 0; run < firstRuns; ++run) {
-            QProcess probe;
-            probe.setProcessEnvironment(environment);
-            probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            probe.start(self, QStringList(arguments) << QStringLiteral("--first-only"));
-            if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit)
-                return 1;
-            for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
-                const QList<QByteArray> said = line.split(' ');
-                if (said.size() == 3 && said[0] == "first-ms")
-                    firsts[said[1].toInt()].push_back(said[2].toDouble());
+        for (int index = 0; index < windowCount; ++index) {
+            std::vector<double> firsts, empties;
+            for (int run = 0; run < firstRuns; ++run) {
+                const QList<QByteArray> said = runChild(
+                    environment, QStringList(arguments) << QStringLiteral("--first=%1").arg(index),
+                    self);
+                if (said.value(0) == "skip")
+                    break;
+                const QList<QByteArray> figures = said.value(0).split(' ');
+                if (figures.size() != 5 || figures[0] != "first-ms")
+                    return 1;
+                firsts.push_back(figures[2].toDouble());
+                const QList<QByteArray> empty =
+                    runChild(environment,
+                             QStringList(arguments) << QStringLiteral("--first-empty=%1:%2:%3")
+                                                           .arg(index)
+                                                           .arg(QString::fromLatin1(figures[3]))
+                                                           .arg(QString::fromLatin1(figures[4])),
+                             self)
+                        .value(0)
+                        .split(' ');
+                if (empty.size() != 3 || empty[0] != "first-empty-ms")
+                    return 1;
+                empties.push_back(empty[2].toDouble());
             }
+            if (firsts.empty())
+                continue;
+            arguments << QStringLiteral("--first-ms=%1:%2").arg(index).arg(median(firsts))
+                      << QStringLiteral("--first-empty-ms=%1:%2").arg(index).arg(median(empties));
         }
-        for (auto it = firsts.cbegin(); it != firsts.cend(); ++it)
-            arguments << QStringLiteral("--first-ms=%1:%2").arg(it.key()).arg(median(it.value()));
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);

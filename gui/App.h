@@ -7,9 +7,11 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QVector>
 
 #include <optional>
 
+class FighterTile;
 class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
@@ -125,6 +127,8 @@ private:
     void prepareHelpWindows();
     void prepareStatWindows();
     void prepareCharacterMenu();
+    // The roster's tiles and the two roster-wide buttons, in `window`; returns the tiles.
+    QVector<FighterTile *> fillCharacterMenu(QDialog &window);
     // Sizes `window` as runOwnWindow would and draws it once, out of sight.
     void prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const;
     static void fitOwnWindow(QDialog &window, QSize size);

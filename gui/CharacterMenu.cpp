@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -65,8 +66,8 @@ const FighterPicture &fighterPicture(const QString &path)
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
         const QImage image = sharpestPicture(path, ratio);
-        found = decoded.insert(key, {QPixmap::fromImage(image),
-                                     QPixmap::fromImage(TileLook::lockedLook(image))});
+        found = decoded.insert(
+            key, {QPixmap::fromImage(image), QPixmap::fromImage(TileLook::lockedLook(image))});
     }
     return *found;
 }
@@ -120,8 +121,9 @@ constexpr RosterWide rosterWide[] = {
 class PictureFetch : public QObject
 {
 public:
-    PictureFetch(QObject *parent, const QString &folder)
+    PictureFetch(QObject *parent, const QString &folder, std::function<void()> then)
         : QObject(parent)
+        , m_then(std::move(then))
     {
         for (const Fighter &fighter : roster)
             m_files << folder + QLatin1String(fighter.picture);
@@ -135,6 +137,7 @@ private:
     {
         if (m_files.isEmpty()) {
             deleteLater();
+            m_then();
             return;
         }
         fighterPicture(m_files.takeFirst());
@@ -142,6 +145,7 @@ private:
     }
 
     QStringList m_files;
+    std::function<void()> m_then;
 };
 
 // ---- Keyboard: the arrow keys move through the grid as it is drawn ----
@@ -239,13 +243,17 @@ void App::buildCharactersPage(QWidget *page)
 
 void App::prepareCharacterMenu()
 {
-    new PictureFetch(this, dir);
+    // Once the pictures are in, one menu drawn out of sight leaves the style, the glyphs and
+    // the tiles' looks ready, so the first opening costs what later ones do.
+    new PictureFetch(this, dir, [this] {
+        QDialog window(nullptr, ownWindowFlags);
+        fillCharacterMenu(window);
+        prepareOwnWindow(window, QStringLiteral("icon.ico"), menuSize * menuFit(this));
+    });
 }
 
-void App::show_charmenu()
+QVector<FighterTile *> App::fillCharacterMenu(QDialog &window)
 {
-    // Made with its frame's flags, so that setting them later does not redo 73 children.
-    QDialog window(nullptr, ownWindowFlags);
     window.setStyleSheet(QStringLiteral("background-color: black;"));
 
     const auto picture = [this](const char *file) -> const FighterPicture & {
@@ -254,8 +262,8 @@ void App::show_charmenu()
 
     const qreal fit = menuFit(this);
     QVector<FighterTile *> tiles;
-    auto char_button = [&](const QString &charactername, const FighterPicture &image,
-                           qint64 offset, int x, int y) {
+    auto char_button = [&](const QString &charactername, const FighterPicture &image, qint64 offset,
+                           int x, int y) {
         auto *tile = new FighterTile(image.picture, image.locked, charactername, &window);
         placeTile(tile, x, y, fit);
         tile->showFlag(fighterFlag(h, offset));
@@ -272,11 +280,6 @@ void App::show_charmenu()
         char_button(QString::fromUtf8(fighter.name), picture(fighter.picture), fighter.flag, x,
                     rowHeight * (i / tilesPerRow));
     }
-    // Every write to a flag comes back here before its message opens.
-    connect(this, &App::fighterFlagsChanged, &window, [&] {
-        for (int i = 0; i < rosterSlotCount; ++i)
-            tiles[i]->showFlag(fighterFlag(h, roster[i].flag));
-    });
 
     for (const RosterWide &entry : rosterWide) {
         // The buttons show only their pictures; the accessible name is what tells them apart.
@@ -287,10 +290,23 @@ void App::show_charmenu()
         connect(button, &QPushButton::clicked, this,
                 [this, mode] { characterlockunlockall(mode); });
     }
+    return tiles;
+}
 
+void App::show_charmenu()
+{
+    // Made with its frame's flags, so that setting them later does not redo 73 children.
+    QDialog window(nullptr, ownWindowFlags);
+    const QVector<FighterTile *> tiles = fillCharacterMenu(window);
+    // Every write to a flag comes back here before its message opens.
+    connect(this, &App::fighterFlagsChanged, &window, [&] {
+        for (int i = 0; i < rosterSlotCount; ++i)
+            tiles[i]->showFlag(fighterFlag(h, roster[i].flag));
+    });
     moveByArrows(window);
 
-    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), menuSize * fit);
+    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"),
+                 menuSize * menuFit(this));
 }
 
 void App::characterwrite(qint64 charoffset, const QString &charactername)
