@@ -88,6 +88,14 @@ void row(const char *operation, const Timing &t, const char *floor, double goal)
     std::fflush(stdout);
 }
 
+// A row beside the goals, to show where a missed one's time goes.
+void comparisonRow(const char *operation, const Timing &t, const char *floor)
+{
+    std::printf("%-22s %9.3f  %-30s %9.3f  %6.2fx  (for comparison)\n", operation, t.sub * 1e3,
+                floor, t.base * 1e3, t.ratio);
+    std::fflush(stdout);
+}
+
 const QString cli = QStringLiteral(TARNWICK_CLI_PATH);
 
 void runCli(const QStringList &arguments, int allowed = 0)
@@ -185,14 +193,23 @@ void benchCommandLine(const QTemporaryDir &dir, const QString &in)
         const QStringList ddCopy = {QStringLiteral("if=") + in, QStringLiteral("of=") + copy,
                                     QStringLiteral("bs=1M"), QStringLiteral("conv=fsync"),
                                     QStringLiteral("status=none")};
+        const auto setInPlace = [&] {
+            runCli({QStringLiteral("set"), in, QStringLiteral("--in-place"),
+                    QStringLiteral("Gold=1234")});
+        };
         row("set --in-place",
-            compare([&] { runProcess(dd, ddCopy, "dd failed"); },
-                    [&] {
-                        runCli({QStringLiteral("set"), in, QStringLiteral("--in-place"),
-                                QStringLiteral("Gold=1234")});
-                    },
-                    rounds),
+            compare([&] { runProcess(dd, ddCopy, "dd failed"); }, setInPlace, rounds),
             "dd bs=1M conv=fsync", 1.2);
+        // dd starts without QtCore, which the command line cannot do: the copy and sync
+        // against dd's, with the start-up QtCore needs on both sides, as diff is measured.
+        comparisonRow("set --in-place",
+                      compare(
+                          [&] {
+                              version();
+                              runProcess(dd, ddCopy, "dd failed");
+                          },
+                          setInPlace, rounds),
+                      "--version, then dd");
     }
     // The same file each time, so the document changes every field at each run but the first.
     const auto single = [&] {
