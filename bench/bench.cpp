@@ -6,6 +6,8 @@
 #include "core/SaveEdits.h"
 #include "core/SaveFile.h"
 
+#include "Table.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -83,17 +85,15 @@ void row(const char *operation, const Timing &t, const char *floor, double goal)
 {
     const bool met = t.ratio <= goal;
     allMet = allMet && met;
-    std::printf("%-22s %9.3f  %-30s %9.3f  %6.2fx  %s %.1fx\n", operation, t.sub * 1e3, floor,
-                t.base * 1e3, t.ratio, met ? "met, at most" : "MISSED, at most", goal);
-    std::fflush(stdout);
+    char verdict[64];
+    std::snprintf(verdict, sizeof verdict, "%s at most %.1fx", met ? "met," : "MISSED,", goal);
+    benchtable::line(operation, t.sub * 1e3, floor, t.base * 1e3, t.ratio, verdict);
 }
 
 // A row beside the goals, to show where a missed one's time goes.
 void comparisonRow(const char *operation, const Timing &t, const char *floor)
 {
-    std::printf("%-22s %9.3f  %-30s %9.3f  %6.2fx  (for comparison)\n", operation, t.sub * 1e3,
-                floor, t.base * 1e3, t.ratio);
-    std::fflush(stdout);
+    benchtable::line(operation, t.sub * 1e3, floor, t.base * 1e3, t.ratio, "(for comparison)");
 }
 
 const QString cli = QStringLiteral(TARNWICK_CLI_PATH);
@@ -249,11 +249,12 @@ int main(int argc, char *argv[])
     }
 
     const int rounds = 21;
-    std::printf("Tarnwick benchmark: medians of %d rounds; each ratio is the median of the pairs' "
-                "ratios, subject against its floor timed just before it\n\n",
+    std::printf("Tarnwick benchmark. The core and the command line: medians of %d rounds, each "
+                "ratio the median of the pairs' ratios, subject against its floor timed just "
+                "before it. Start-up: medians of 11 launches; windows: of 15 openings, and "
+                "first openings of 7 processes, drawn offscreen unless a display is set.\n\n",
                 rounds);
-    std::printf("%-22s %9s  %-30s %9s  %7s  %s\n", "operation", "ms", "floor", "floor ms", "ratio",
-                "goal");
+    benchtable::header();
 
     row("load",
         compare(
@@ -309,8 +310,17 @@ int main(int argc, char *argv[])
     }
     if (edited.bytes().size() != bytes.size())
         fail("the image changed size");
+    // The windows, into the same table.
+    QProcess windows;
+    windows.setProcessChannelMode(QProcess::ForwardedChannels);
+    windows.start(QStringLiteral(TARNWICK_BENCH_UI_PATH), {QStringLiteral("--in-table")});
+    if (!windows.waitForFinished(-1) || windows.exitStatus() != QProcess::NormalExit ||
+        (windows.exitCode() != 0 && windows.exitCode() != 3))
+        fail("the window benchmark failed");
+    allMet = allMet && windows.exitCode() == 0;
+
     std::printf("\none u32le write %.1f ns; 71 flag writes %.3f us\n", median(perWrite) * 1e9,
                 median(perBulk) * 1e6);
-    std::printf("%s\n", allMet ? "all command-line goals met" : "some command-line goals missed");
+    std::printf("%s\n", allMet ? "all goals met" : "some goals missed");
     return 0;
 }

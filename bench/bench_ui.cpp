@@ -19,6 +19,8 @@
 #include "core/FieldTables.h"
 #include "core/SaveImage.h"
 
+#include "Table.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -204,19 +206,23 @@ StartupFigures timeStartup(const QString &self, const QString &mode, const char 
     return {median(times), resident.size() == times.size() ? median(resident) : -1};
 }
 
-// One row of the table bench prints: the operation, its time, its floor and the ratio.
+// One row of the table: the operation, its time, its floor and the ratio.
 bool row(const QString &operation, double ms, const char *floor, double floorMs, double goal,
          double frameLimitMs = 0)
 {
     const double ratio = ms / floorMs;
     const bool met = ratio <= goal && (frameLimitMs <= 0 || ms <= frameLimitMs);
-    QString goalText = QStringLiteral("at most %1x").arg(goal, 0, 'f', 1);
+    QString verdict = QLatin1String(met ? "met, " : "MISSED, ") +
+                      QStringLiteral("at most %1x").arg(goal, 0, 'f', 1);
     if (frameLimitMs > 0)
-        goalText += QStringLiteral(" and %1 ms").arg(frameLimitMs, 0, 'f', 1);
-    std::printf("%-34s %9.2f  %-24s %9.2f  %6.2fx  %s %s\n", qPrintable(operation), ms, floor,
-                floorMs, ratio, met ? "met," : "MISSED,", qPrintable(goalText));
-    std::fflush(stdout);
+        verdict += QStringLiteral(" and %1 ms").arg(frameLimitMs, 0, 'f', 1);
+    benchtable::line(qPrintable(operation), ms, floor, floorMs, ratio, qPrintable(verdict));
     return met;
+}
+
+void comparisonRow(const QString &operation, double ms, const char *floor, double floorMs)
+{
+    benchtable::line(qPrintable(operation), ms, floor, floorMs, ms / floorMs, "(for comparison)");
 }
 
 // A row for memory: the goal is a margin over the floor, not a ratio.
@@ -224,10 +230,9 @@ bool memoryRow(const QString &operation, double mib, const char *floor, double f
                double marginMib)
 {
     const bool met = mib - floorMib <= marginMib;
-    std::printf("%-34s %9.2f  %-24s %9.2f  %+6.2f   %s at most %.1f MiB more\n",
-                qPrintable(operation), mib, floor, floorMib, mib - floorMib,
-                met ? "met," : "MISSED,", marginMib);
-    std::fflush(stdout);
+    const QString verdict = QLatin1String(met ? "met, " : "MISSED, ") +
+                            QStringLiteral("at most %1 MiB more").arg(marginMib, 0, 'f', 1);
+    benchtable::marginLine(qPrintable(operation), mib, floor, floorMib, qPrintable(verdict));
     return met;
 }
 
@@ -250,16 +255,14 @@ bool startupBench(const QString &self)
         // For comparison only: the goals are set against the plain empty window above.
         const StartupFigures raster =
             timeStartup(self, QStringLiteral("--startup-empty-raster"), scale);
-        std::printf("%-34s %9.2f  %-24s %9.2f  %6.2fx  (for comparison)\n",
-                    qPrintable(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale))),
-                    program.ms, "empty window, no OpenGL", raster.ms, program.ms / raster.ms);
+        const QString startup = QStringLiteral("start-up, scale %1").arg(QLatin1String(scale));
+        comparisonRow(startup, program.ms, "empty window, no OpenGL", raster.ms);
         if (program.residentMib >= 0 && raster.residentMib >= 0)
-            std::printf(
-                "%-34s %9.2f  %-24s %9.2f  %+6.2f   (for comparison)\n",
+            benchtable::marginLine(
                 qPrintable(
                     QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale))),
                 program.residentMib, "empty window, no OpenGL", raster.residentMib,
-                program.residentMib - raster.residentMib);
+                "(for comparison)");
     }
     return allMet;
 }
@@ -422,9 +425,7 @@ bool windowBench(int argc, char *argv[])
             allMet = row(name + QStringLiteral(" first") + at, first, "empty dialog, first",
                          firstFloor, 2, frameMs) &&
                      allMet;
-            std::printf("%-34s %9.2f  %-24s %9.2f  %6.2fx  (for comparison)\n",
-                        qPrintable(name + QStringLiteral(" first") + at), first, "empty dialog", f,
-                        first / f);
+            comparisonRow(name + QStringLiteral(" first") + at, first, "empty dialog", f);
         }
     }
     return allMet;
@@ -467,20 +468,31 @@ int main(int argc, char *argv[])
         return windowBench(argc, argv) ? 0 : 3;
 
     const QString self = QString::fromLocal8Bit(argv[0]);
-    std::printf("Tarnwick window benchmark on %s: medians; start-up of 11 launches, windows of "
-                "15 openings, first openings of 7 processes\n",
-                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("a display"))));
-    std::printf("%-34s %9s  %-24s %9s  %7s  %s\n", "operation", "ms", "floor", "floor ms", "ratio",
-                "goal");
+    // "--in-table": the rows only, for bench to print in its own table; the exit status says
+    // whether every goal was met.
+    QStringList picked;
+    bool inTable = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--in-table"))
+            inTable = true;
+        else
+            picked << argument;
+    }
+    if (!inTable) {
+        std::printf(
+            "Tarnwick window benchmark on %s: medians; start-up of 11 launches, windows "
+            "of 15 openings, first openings of 7 processes\n",
+            qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("a display"))));
+        benchtable::header();
+    }
     bool allMet = startupBench(self);
     std::fflush(stdout);
     // Each scale in a process of its own, since the scale is fixed when the application starts.
     for (const char *scale : {"1", "2"}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
-        QStringList arguments{QStringLiteral("--windows")};
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+        QStringList arguments = QStringList{QStringLiteral("--windows")} + picked;
         // A first opening happens once a process: its figure is the median of several, each
         // process opening the window, or the empty dialog like it, before any other. The two
         // take turns, so whatever else the machine does falls on both alike.
@@ -524,6 +536,8 @@ int main(int argc, char *argv[])
             return 1;
         allMet = allMet && child.exitCode() == 0;
     }
+    if (inTable)
+        return allMet ? 0 : 3;
     std::printf("%s\n", allMet ? "all goals met" : "some goals missed");
     return 0;
 }
