@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures loading, storing and editing a save against plain Qt file I/O measured in the same
-// run, and prints the ratios. Not a test: figures depend on the machine.
+// run, and the command line against the tools that do the same work, and prints the ratios;
+// then has the window benchmark print its rows into the same table. Not a test: figures
+// depend on the machine.
 
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
