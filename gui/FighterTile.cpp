@@ -65,12 +65,14 @@ void FighterTile::showFlag(std::optional<quint8> flag)
         return;
     const std::optional<quint8> before = m_flag;
     m_flag = flag;
+    // A tile not yet shown has no change to tell: a screen reader meets it with its flag.
+    if (!isVisible())
+        return;
     announceFlag(before);
     // At once, so the tile is current before any message about the change opens. update()
     // looks the same today, since the message's own event loop paints the tile before the
     // message; repaint() keeps that order from resting on the order of posted events.
-    if (isVisible())
-        repaint();
+    repaint();
 }
 
 QString FighterTile::describeFlag(std::optional<quint8> flag)
@@ -160,8 +162,8 @@ void FighterTile::drawMark(QPainter &painter) const
     const bool locked = *m_flag == 0;
     // The tile's pictures are lettered clear of this corner; a menu shrunk to fit a small
     // screen shrinks the mark with it. Drawn once for every tile with the same mark.
-    const QTransform fit = QTransform::fromScale(qreal(width()) / TileLook::width,
-                                                 qreal(height()) / TileLook::height);
+    const QTransform fit =
+        QTransform::fromScale(qreal(width()) / TileLook::width, qreal(height()) / TileLook::height);
     const QRect corner =
         fit.mapRect(TileLook::badgeArea().adjusted(-3, -3, 3, 3)).toAlignedRect() & rect();
     const QString key = QStringLiteral("tarnwick-mark-%1-%2x%3@%4")

@@ -218,9 +218,17 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QVector<QAccessible::State> states;
     QVector<QAccessible::Role> roles;
     QVector<int> announced, redescribed;
-    bool oddSilent = false, shown = false;
+    bool oddSilent = false, shown = false, openedQuietly = true;
     AccessibleEvents events;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
+        // Opening the menu tells of no change: a screen reader meets each tile with its flag.
+        for (int i = 0; i < fighterCount; ++i) {
+            openedQuietly =
+                openedQuietly && events.of(buttons[i], QAccessible::DescriptionChanged).isEmpty();
+            for (const AccessibleEvents::Event &event :
+                 events.of(buttons[i], QAccessible::StateChanged))
+                openedQuietly = openedQuietly && !event.changed.checked;
+        }
         // A flag the program does not know stays as it is, and so does its mark.
         oddSilent = expectNoModal([&] { buttons[2]->click(); });
         afterOddClick << accessibleDescription(buttons[2]);
@@ -249,6 +257,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
     }));
 
+    QVERIFY(openedQuietly);
     QVERIFY(oddSilent);
     QVERIFY(shown);
     QCOMPARE(afterOddClick, QStringList{QStringLiteral("Unknown value 2")});
