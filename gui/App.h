@@ -127,8 +127,9 @@ private:
     void prepareHelpWindows();
     void prepareStatWindows();
     void prepareCharacterMenu();
-    // The roster's tiles and the two roster-wide buttons, in `window`; returns the tiles.
-    QVector<FighterTile *> fillCharacterMenu(QDialog &window);
+    // The roster's tiles and the two roster-wide buttons in `window`, the grid scaled by
+    // `fit`; returns the tiles.
+    QVector<FighterTile *> fillCharacterMenu(QDialog &window, qreal fit);
     // Sizes `window` as runOwnWindow would and draws it once, out of sight.
     void prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const;
     static void fitOwnWindow(QDialog &window, QSize size);

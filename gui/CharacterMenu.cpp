@@ -117,7 +117,7 @@ constexpr RosterWide rosterWide[] = {
 };
 
 // Decodes the pictures one per turn of the event loop, so the menu's first opening finds
-// them ready and nothing waits behind them.
+// them ready and nothing waits behind them; then runs `then`.
 class PictureFetch : public QObject
 {
 public:
@@ -244,15 +244,20 @@ void App::buildCharactersPage(QWidget *page)
 void App::prepareCharacterMenu()
 {
     // Once the pictures are in, one menu drawn out of sight leaves the style, the glyphs and
-    // the tiles' looks ready, so the first opening costs what later ones do.
+    // the tiles' looks ready, so the first opening does not pay for them. Not while a window
+    // of the program's is open: the fetch runs in that window's event loop too, and the
+    // drawing would hold up what the player is looking at.
     new PictureFetch(this, dir, [this] {
+        if (QApplication::activeModalWidget())
+            return;
+        const qreal fit = menuFit(this);
         QDialog window(nullptr, ownWindowFlags);
-        fillCharacterMenu(window);
-        prepareOwnWindow(window, QStringLiteral("icon.ico"), menuSize * menuFit(this));
+        fillCharacterMenu(window, fit);
+        prepareOwnWindow(window, QStringLiteral("icon.ico"), menuSize * fit);
     });
 }
 
-QVector<FighterTile *> App::fillCharacterMenu(QDialog &window)
+QVector<FighterTile *> App::fillCharacterMenu(QDialog &window, qreal fit)
 {
     window.setStyleSheet(QStringLiteral("background-color: black;"));
 
@@ -260,7 +265,6 @@ QVector<FighterTile *> App::fillCharacterMenu(QDialog &window)
         return fighterPicture(dir + QLatin1String(file));
     };
 
-    const qreal fit = menuFit(this);
     QVector<FighterTile *> tiles;
     auto char_button = [&](const QString &charactername, const FighterPicture &image, qint64 offset,
                            int x, int y) {
@@ -297,7 +301,8 @@ void App::show_charmenu()
 {
     // Made with its frame's flags, so that setting them later does not redo 73 children.
     QDialog window(nullptr, ownWindowFlags);
-    const QVector<FighterTile *> tiles = fillCharacterMenu(window);
+    const qreal fit = menuFit(this);
+    const QVector<FighterTile *> tiles = fillCharacterMenu(window, fit);
     // Every write to a flag comes back here before its message opens.
     connect(this, &App::fighterFlagsChanged, &window, [&] {
         for (int i = 0; i < rosterSlotCount; ++i)
@@ -305,8 +310,7 @@ void App::show_charmenu()
     });
     moveByArrows(window);
 
-    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"),
-                 menuSize * menuFit(this));
+    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), menuSize * fit);
 }
 
 void App::characterwrite(qint64 charoffset, const QString &charactername)
