@@ -13,12 +13,36 @@ inline void header()
                 "goal");
 }
 
-// `verdict` is "met, at most 1.2x", "MISSED, ..." or "(for comparison)".
+// `verdict` is "met, at most 1.2x", "MISSED, ..." or "(for comparison)": see goalLine and
+// comparisonLine.
 inline void line(const char *operation, double ms, const char *floor, double floorMs, double ratio,
                  const char *verdict)
 {
     std::printf("%-38s %9.3f  %-30s %9.3f  %6.2fx  %s\n", operation, ms, floor, floorMs, ratio,
                 verdict);
+    std::fflush(stdout);
+}
+
+// A row with a goal: `goal` says what it is ("at most 1.2x").
+inline void goalLine(const char *operation, double ms, const char *floor, double floorMs,
+                     double ratio, bool met, const char *goal)
+{
+    char verdict[96];
+    std::snprintf(verdict, sizeof verdict, "%s %s", met ? "met," : "MISSED,", goal);
+    line(operation, ms, floor, floorMs, ratio, verdict);
+}
+
+// A row beside the goals, to show where a missed one's time goes.
+inline void comparisonLine(const char *operation, double ms, const char *floor, double floorMs,
+                           double ratio)
+{
+    line(operation, ms, floor, floorMs, ratio, "(for comparison)");
+}
+
+// An operation that could not be timed here, and why.
+inline void skippedLine(const char *operation, const char *why)
+{
+    std::printf("%-38s skipped: %s\n", operation, why);
     std::fflush(stdout);
 }
 

@@ -87,15 +87,14 @@ void row(const char *operation, const Timing &t, const char *floor, double goal)
 {
     const bool met = t.ratio <= goal;
     allMet = allMet && met;
-    char verdict[64];
-    std::snprintf(verdict, sizeof verdict, "%s at most %.1fx", met ? "met," : "MISSED,", goal);
-    benchtable::line(operation, t.sub * 1e3, floor, t.base * 1e3, t.ratio, verdict);
+    char goalText[32];
+    std::snprintf(goalText, sizeof goalText, "at most %.1fx", goal);
+    benchtable::goalLine(operation, t.sub * 1e3, floor, t.base * 1e3, t.ratio, met, goalText);
 }
 
-// A row beside the goals, to show where a missed one's time goes.
 void comparisonRow(const char *operation, const Timing &t, const char *floor)
 {
-    benchtable::line(operation, t.sub * 1e3, floor, t.base * 1e3, t.ratio, "(for comparison)");
+    benchtable::comparisonLine(operation, t.sub * 1e3, floor, t.base * 1e3, t.ratio);
 }
 
 const QString cli = QStringLiteral(TARNWICK_CLI_PATH);
@@ -173,7 +172,7 @@ void benchCommandLine(const QTemporaryDir &dir, const QString &in)
             rounds),
         "tarnwick-cli --version", 1.2);
     if (cmp.isEmpty()) {
-        std::printf("diff                   skipped: no cmp\n");
+        benchtable::skippedLine("diff", "no cmp");
     } else {
         row("diff",
             compare(
@@ -188,7 +187,7 @@ void benchCommandLine(const QTemporaryDir &dir, const QString &in)
             "--version, then cmp", 1.2);
     }
     if (dd.isEmpty()) {
-        std::printf("set --in-place         skipped: no dd\n");
+        benchtable::skippedLine("set --in-place", "no dd");
     } else {
         // dd with blocks as large as a save's writes, and syncing, as a save must be synced
         // before it replaces the file.

@@ -41,6 +41,12 @@
 
 namespace {
 
+[[noreturn]] void fail(const QString &what)
+{
+    std::fprintf(stderr, "bench_ui: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
 // Catches the first expose of a window other than the main one, lets it paint right there,
 // notes the time and closes the window once its event loop runs again.
 class FirstPaintProbe : public QObject
@@ -60,10 +66,8 @@ public:
         m_paintedAt = -1;
         m_timer.start();
         open();
-        if (m_paintedAt < 0) {
-            std::fprintf(stderr, "bench_ui: a window opened without being painted\n");
-            std::exit(1);
-        }
+        if (m_paintedAt < 0)
+            fail(QStringLiteral("a window opened without being painted"));
         if (size)
             *size = m_size;
         return double(m_paintedAt) / 1e6;
@@ -192,10 +196,8 @@ StartupFigures timeStartup(const QString &self, const QString &mode, const char 
         QElapsedTimer timer;
         timer.start();
         child.start(self, {mode});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "bench_ui: the start-up run %s failed\n", qPrintable(mode));
-            std::exit(1);
-        }
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            fail(QStringLiteral("the start-up run %1 failed").arg(mode));
         if (i == 0) // the first run warms the disk cache
             continue;
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -212,17 +214,17 @@ bool row(const QString &operation, double ms, const char *floor, double floorMs,
 {
     const double ratio = ms / floorMs;
     const bool met = ratio <= goal && (frameLimitMs <= 0 || ms <= frameLimitMs);
-    QString verdict = QLatin1String(met ? "met, " : "MISSED, ") +
-                      QStringLiteral("at most %1x").arg(goal, 0, 'f', 1);
+    QString goalText = QStringLiteral("at most %1x").arg(goal, 0, 'f', 1);
     if (frameLimitMs > 0)
-        verdict += QStringLiteral(" and %1 ms").arg(frameLimitMs, 0, 'f', 1);
-    benchtable::line(qPrintable(operation), ms, floor, floorMs, ratio, qPrintable(verdict));
+        goalText += QStringLiteral(" and %1 ms").arg(frameLimitMs, 0, 'f', 1);
+    benchtable::goalLine(qPrintable(operation), ms, floor, floorMs, ratio, met,
+                         qPrintable(goalText));
     return met;
 }
 
 void comparisonRow(const QString &operation, double ms, const char *floor, double floorMs)
 {
-    benchtable::line(qPrintable(operation), ms, floor, floorMs, ms / floorMs, "(for comparison)");
+    benchtable::comparisonLine(qPrintable(operation), ms, floor, floorMs, ms / floorMs);
 }
 
 // A row for memory: the goal is a margin over the floor, not a ratio.
@@ -282,12 +284,12 @@ bool windowBench(int argc, char *argv[])
         bytes[int(rosterFlag(slot))] = char(slot % 3);
     QFile file(path);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
+        fail(QStringLiteral("cannot write the save to open"));
     file.close();
 
     App app;
     if (!app.openPath(path))
-        return false;
+        fail(QStringLiteral("the program did not open the save"));
     // A player opens a window a while after the main one is up, not in its first frame; by
     // then the program has done what it leaves for when it is idle.
     app.show();
@@ -367,7 +369,7 @@ bool windowBench(int argc, char *argv[])
     if (firstOf >= 0 || firstEmptyOf >= 0) {
         const int index = std::max(firstOf, firstEmptyOf);
         if (index >= windowCount)
-            return false;
+            fail(QStringLiteral("no window %1").arg(index));
         const Subject &subject = subjects[index];
         if (!isPicked(subject)) {
             std::printf("skip\n");
@@ -376,10 +378,12 @@ bool windowBench(int argc, char *argv[])
         QSize size;
         if (firstOf >= 0) {
             const double ms = probe.measure(subject.open, &size);
-            std::printf("first-ms %d %f %d %d\n", index, ms, size.width(), size.height());
+            std::printf("first-ms %d %s %d %d\n", index, QByteArray::number(ms, 'f', 6).constData(),
+                        size.width(), size.height());
         } else {
             const double ms = probe.measure(emptyLike(subject, firstEmptySize));
-            std::printf("first-empty-ms %d %f\n", index, ms);
+            std::printf("first-empty-ms %d %s\n", index,
+                        QByteArray::number(ms, 'f', 6).constData());
         }
         return true;
     }
@@ -442,8 +446,23 @@ QList<QByteArray> runChild(const QProcessEnvironment &environment, const QString
     child.start(self, arguments);
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
-        return {};
+        fail(QStringLiteral("the run %1 failed: %2")
+                 .arg(arguments.join(QLatin1Char(' ')),
+                      child.exitStatus() == QProcess::NormalExit
+                          ? QStringLiteral("exit status %1").arg(child.exitCode())
+                          : child.errorString()));
     return child.readAllStandardOutput().split('\n');
+}
+
+// The figure at `field` of a child's line, which must start with `tag` and the window's
+// index.
+double figure(const QList<QByteArray> &said, const char *tag, int index, int field)
+{
+    bool ok = false;
+    const double value = said.value(field).toDouble(&ok);
+    if (said.value(0) != tag || said.value(1).toInt() != index || !ok)
+        fail(QStringLiteral("unexpected figures: %1").arg(QString::fromLatin1(said.join(' '))));
+    return value;
 }
 
 } // namespace
@@ -506,9 +525,7 @@ int main(int argc, char *argv[])
                 if (said.value(0) == "skip")
                     break;
                 const QList<QByteArray> figures = said.value(0).split(' ');
-                if (figures.size() != 5 || figures[0] != "first-ms")
-                    return 1;
-                firsts.push_back(figures[2].toDouble());
+                firsts.push_back(figure(figures, "first-ms", index, 2));
                 const QList<QByteArray> empty =
                     runChild(environment,
                              QStringList(arguments) << QStringLiteral("--first-empty=%1:%2:%3")
@@ -518,9 +535,7 @@ int main(int argc, char *argv[])
                              self)
                         .value(0)
                         .split(' ');
-                if (empty.size() != 3 || empty[0] != "first-empty-ms")
-                    return 1;
-                empties.push_back(empty[2].toDouble());
+                empties.push_back(figure(empty, "first-empty-ms", index, 2));
             }
             if (firsts.empty())
                 continue;
@@ -533,7 +548,7 @@ int main(int argc, char *argv[])
         child.start(self, arguments);
         if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
             (child.exitCode() != 0 && child.exitCode() != 3))
-            return 1;
+            fail(QStringLiteral("the windows' run at scale %1 failed").arg(QLatin1String(scale)));
         allMet = allMet && child.exitCode() == 0;
     }
     if (inTable)
