@@ -7,6 +7,18 @@
 
 namespace benchtable {
 
+// How many times the window benchmark times each thing; bench says so in its own heading.
+constexpr int startupLaunches = 11;
+constexpr int windowOpenings = 15;
+constexpr int firstOpeningProcesses = 7;
+
+inline void printWindowMethod()
+{
+    std::printf("start-up: medians of %d launches; windows: of %d openings, and first openings "
+                "of %d processes",
+                startupLaunches, windowOpenings, firstOpeningProcesses);
+}
+
 inline void header()
 {
     std::printf("%-38s %9s  %-30s %9s  %7s  %s\n", "operation", "ms", "floor", "floor ms", "ratio",

@@ -252,9 +252,10 @@ int main(int argc, char *argv[])
     const int rounds = 21;
     std::printf("Tarnwick benchmark. The core and the command line: medians of %d rounds, each "
                 "ratio the median of the pairs' ratios, subject against its floor timed just "
-                "before it. Start-up: medians of 11 launches; windows: of 15 openings, and "
-                "first openings of 7 processes, drawn offscreen unless a display is set.\n\n",
+                "before it; ",
                 rounds);
+    benchtable::printWindowMethod();
+    std::printf(", drawn offscreen unless a display is set.\n\n");
     benchtable::header();
 
     row("load",

@@ -186,7 +186,7 @@ struct StartupFigures {
 
 StartupFigures timeStartup(const QString &self, const QString &mode, const char *scale)
 {
-    constexpr int rounds = 11;
+    constexpr int rounds = benchtable::startupLaunches;
     std::vector<double> times, resident;
     for (int i = 0; i < rounds + 1; ++i) {
         QProcess child;
@@ -320,7 +320,7 @@ bool windowBench(int argc, char *argv[])
     static_assert(sizeof(subjects) / sizeof(subjects[0]) == windowCount,
                   "every window is measured");
     constexpr int warmUps = 2;
-    constexpr int rounds = 15;
+    constexpr int rounds = benchtable::windowOpenings;
     constexpr double frameMs = 1000.0 / 60.0;
 
     bool allMet = true;
@@ -500,9 +500,10 @@ int main(int argc, char *argv[])
     }
     if (!inTable) {
         std::printf(
-            "Tarnwick window benchmark on %s: medians; start-up of 11 launches, windows "
-            "of 15 openings, first openings of 7 processes\n",
+            "Tarnwick window benchmark on %s: ",
             qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("a display"))));
+        benchtable::printWindowMethod();
+        std::printf("\n");
         benchtable::header();
     }
     bool allMet = startupBench(self);
@@ -515,7 +516,7 @@ int main(int argc, char *argv[])
         // A first opening happens once a process: its figure is the median of several, each
         // process opening the window, or the empty dialog like it, before any other. The two
         // take turns, so whatever else the machine does falls on both alike.
-        constexpr int firstRuns = 7;
+        constexpr int firstRuns = benchtable::firstOpeningProcesses;
         for (int index = 0; index < windowCount; ++index) {
             std::vector<double> firsts, empties;
             for (int run = 0; run < firstRuns; ++run) {
