@@ -66,8 +66,8 @@ const FighterPicture &fighterPicture(const QString &path)
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
         const QImage image = sharpestPicture(path, ratio);
-        found = decoded.insert(
-            key, {QPixmap::fromImage(image), QPixmap::fromImage(TileLook::lockedLook(image))});
+        found = decoded.insert(key, {QPixmap::fromImage(image),
+                                     QPixmap::fromImage(TileLook::lockedLook(image))});
     }
     return *found;
 }
@@ -266,8 +266,8 @@ QVector<FighterTile *> App::fillCharacterMenu(QDialog &window, qreal fit)
     };
 
     QVector<FighterTile *> tiles;
-    auto char_button = [&](const QString &charactername, const FighterPicture &image, qint64 offset,
-                           int x, int y) {
+    auto char_button = [&](const QString &charactername, const FighterPicture &image,
+                           qint64 offset, int x, int y) {
         auto *tile = new FighterTile(image.picture, image.locked, charactername, &window);
         placeTile(tile, x, y, fit);
         tile->showFlag(fighterFlag(h, offset));

@@ -162,8 +162,8 @@ void FighterTile::drawMark(QPainter &painter) const
     const bool locked = *m_flag == 0;
     // The tile's pictures are lettered clear of this corner; a menu shrunk to fit a small
     // screen shrinks the mark with it. Drawn once for every tile with the same mark.
-    const QTransform fit =
-        QTransform::fromScale(qreal(width()) / TileLook::width, qreal(height()) / TileLook::height);
+    const QTransform fit = QTransform::fromScale(qreal(width()) / TileLook::width,
+                                                 qreal(height()) / TileLook::height);
     const QRect corner =
         fit.mapRect(TileLook::badgeArea().adjusted(-3, -3, 3, 3)).toAlignedRect() & rect();
     const QString key = QStringLiteral("tarnwick-mark-%1-%2x%3@%4")
