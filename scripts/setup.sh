@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever the build is missing (Debian or Ubuntu), then configures and builds
-# into build/. Sourced by run.sh and test.sh; extra packages may be passed as arguments.
+# into build/. Run by run.sh (its output on standard error, so that the program's own is
+# all that reaches standard output) and sourced by test.sh and build-windows.sh. It takes no
+# arguments: when sourced, "$@" would be the caller's, the program's arguments among them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # help2man writes the manual pages; libacl1-dev and libattr1-dev let a save keep a file's ACL
 # and extended attributes, and acl and attr are the tools the tests check them with;
-# bash-completion is for the completion's test; the last five are for the package check:
-# dpkg-shlibdeps, the two desktop validators, file and lintian.
+# bash-completion is for the completion's test; the next five are for the package check:
+# dpkg-shlibdeps, the two desktop validators, file and lintian; xvfb and x11-utils let
+# test.sh start run.sh's window on a display of its own.
 packages=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools fonts-dejavu-core help2man
           libacl1-dev libattr1-dev acl attr bash-completion
-          dpkg-dev desktop-file-utils appstream file lintian "$@")
+          dpkg-dev desktop-file-utils appstream file lintian xvfb x11-utils)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
