@@ -5,6 +5,7 @@
 #include "gui/Startup.h"
 
 #include "core/FileNames.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 
@@ -87,12 +88,17 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
 #endif
     StartupRequest request = parseStartup(arguments);
-    if (request.exitNow && !request.unknownOption)
-        return finish(request, streams);
+    if (request.exitNow && !request.unknownOption) {
+        // No display is needed for --help and --version, but their language is the user's.
+        QCoreApplication core(argc, argv);
+        const Translations translations;
+        return finish(parseStartup(arguments), streams);
+    }
 
     setupDisplayScale();
     // Qt takes its own options out of argv; what is left must be the program's.
     QApplication app(argc, argv);
+    const Translations translations;
     request = parseStartup(QCoreApplication::arguments());
     if (request.exitNow)
         return finish(request, streams);

@@ -34,7 +34,8 @@ std::optional<QByteArray> readUpTo(QIODevice &device, qint64 limit)
 } // namespace
 
 const OptionRow jsonOption = {"json", nullptr,
-                              "print a JSON document instead of text (see \"JSON\" below)"};
+                              QT_TRANSLATE_NOOP("Cli", "print a JSON document instead of text "
+                                                       "(see \"JSON\" below)")};
 
 const OptionRow *findOptionRow(const CommandRow &command, const QString &argument)
 {
@@ -49,7 +50,7 @@ QString shownPath(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("\"\"");
-    return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
+    return path == QLatin1String("-") ? Cli::tr("standard input") : path;
 }
 
 Context::Context(Console &console)
@@ -71,7 +72,7 @@ void Context::say(const QString &message)
 int Context::usage(const QString &message)
 {
     say(message);
-    say(QStringLiteral("try \"tarnwick-cli --help\""));
+    say(Cli::tr("try \"tarnwick-cli --help\""));
     return WrongUsage;
 }
 
@@ -111,7 +112,7 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
     for (int i = 0; i < command.optionCount; ++i) {
         const QString name = QString::fromUtf8(command.options[i].name);
         if (command.options[i].valueName && parser.values(name).size() > 1)
-            return usage(QStringLiteral("option \"--%1\" is given twice").arg(name));
+            return usage(Cli::tr("option \"--%1\" is given twice").arg(name));
     }
     return std::nullopt;
 }
@@ -127,25 +128,25 @@ std::optional<SaveImage> Context::load(const QString &path)
         case FileResult::WrongSize:
             break;
         case FileResult::Failed:
-            say(QStringLiteral("%1: Could not open the file: %2")
+            say(Cli::tr("%1: Could not open the file: %2")
                     .arg(shownPath(path), loaded.result.reason));
             return std::nullopt;
         }
     } else if (console.inIsTerminal) {
-        say(QStringLiteral("standard input is a terminal; give a FILE or redirect a save into it"));
+        say(Cli::tr("standard input is a terminal; give a FILE or redirect a save into it"));
         return std::nullopt;
     } else {
         // One byte more than a save, so a longer stream is refused like a longer file.
         std::optional<QByteArray> bytes = readUpTo(*console.in, SaveImage::FileSize + 1);
         if (!bytes) {
-            say(QStringLiteral("standard input: Could not open the file: %1")
+            say(Cli::tr("standard input: Could not open the file: %1")
                     .arg(console.in->errorString()));
             return std::nullopt;
         }
         if (bytes->size() == SaveImage::FileSize)
             return SaveImage(std::move(*bytes));
     }
-    say(QStringLiteral("%1: Not a valid savefile! A save has exactly %2 bytes.")
+    say(Cli::tr("%1: Not a valid savefile! A save has exactly %2 bytes.")
             .arg(shownPath(path))
             .arg(SaveImage::FileSize));
     return std::nullopt;
@@ -155,7 +156,7 @@ bool Context::intact(const SaveImage &image, const QString &path)
 {
     if (image.sourceIntact())
         return true;
-    say(QStringLiteral("%1: Could not read the file: The file changed while it was read.")
+    say(Cli::tr("%1: Could not read the file: The file changed while it was read.")
             .arg(shownPath(path)));
     return false;
 }
@@ -164,7 +165,7 @@ bool Context::lock(SaveLock &lock, const QString &path)
 {
     const FileResult locked = lock.acquire(path);
     if (!locked.ok())
-        say(QStringLiteral("%1: Could not save the file: %2").arg(path, locked.reason));
+        say(Cli::tr("%1: Could not save the file: %2").arg(path, locked.reason));
     return locked.ok();
 }
 
@@ -174,19 +175,19 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
         out.flush();
         const QByteArray &bytes = image.bytes();
         if (!image.sourceIntact()) {
-            say(QStringLiteral("standard output: Could not save the file: The file it was read "
-                               "from changed while it was read."));
+            say(Cli::tr("standard output: Could not save the file: The file it was read "
+                        "from changed while it was read."));
             return false;
         }
         if (console.out->write(bytes) == bytes.size())
             return true;
-        say(QStringLiteral("standard output: Could not save the file: %1")
+        say(Cli::tr("standard output: Could not save the file: %1")
                 .arg(console.out->errorString()));
         return false;
     }
     const FileResult stored = storeSave(image, path, held);
     if (!stored.ok())
-        say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
+        say(Cli::tr("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
     return stored.ok();
 }
 
@@ -196,17 +197,16 @@ std::optional<QByteArray> Context::readSmall(const QString &path, qint64 limit)
     QIODevice *device = console.in;
     if (path != QLatin1String("-")) {
         if (!file.open(QIODevice::ReadOnly)) {
-            say(QStringLiteral("%1: Could not open the file: %2").arg(path, file.errorString()));
+            say(Cli::tr("%1: Could not open the file: %2").arg(path, file.errorString()));
             return std::nullopt;
         }
         device = &file;
     }
     std::optional<QByteArray> bytes = readUpTo(*device, limit + 1);
     if (!bytes)
-        say(QStringLiteral("%1: Could not read the file: %2")
-                .arg(shownPath(path), device->errorString()));
+        say(Cli::tr("%1: Could not read the file: %2").arg(shownPath(path), device->errorString()));
     else if (bytes->size() > limit)
-        say(QStringLiteral("%1: longer than %2 bytes").arg(shownPath(path)).arg(limit));
+        say(Cli::tr("%1: longer than %2 bytes").arg(shownPath(path)).arg(limit));
     else
         return bytes;
     return std::nullopt;

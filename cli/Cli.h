@@ -6,6 +6,8 @@
 
 #include "core/SaveImage.h"
 
+#include "CliText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>

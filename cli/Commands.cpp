@@ -11,7 +11,7 @@ int checkedOutput(Context &context, int status, int failure)
     context.out.flush();
     if (context.out.status() == QTextStream::Ok)
         return status;
-    context.say(QStringLiteral("standard output: %1").arg(context.console.out->errorString()));
+    context.say(Cli::tr("standard output: %1").arg(context.console.out->errorString()));
     return failure;
 }
 
@@ -37,7 +37,7 @@ int run(Context &context, const QStringList &arguments, int &failure)
         if (arguments[first++] == QLatin1String("--"))
             break;
     if (first == arguments.size())
-        return context.usage(QStringLiteral("say what to do: show, set or diff"));
+        return context.usage(Cli::tr("say what to do: show, set or diff"));
     const QString &word = arguments[first];
     if (word == QLatin1String("help")) {
         printHelp(context.out);
@@ -51,7 +51,7 @@ int run(Context &context, const QStringList &arguments, int &failure)
             return command->run(context, arguments.mid(first + 1));
         }
     }
-    return context.usage(QStringLiteral("unknown command \"%1\"").arg(word));
+    return context.usage(Cli::tr("unknown command \"%1\"").arg(word));
 }
 
 } // namespace

@@ -45,9 +45,9 @@ int runDiff(Context &context, const QStringList &arguments)
         return *status;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
-        return context.usage(QStringLiteral("diff takes two files, A and B"));
+        return context.usage(Cli::tr("diff takes two files, A and B"));
     if (files[0] == QLatin1String("-") && files[1] == QLatin1String("-"))
-        return context.usage(QStringLiteral("diff reads standard input for A or for B, not both"));
+        return context.usage(Cli::tr("diff reads standard input for A or for B, not both"));
     const std::optional<SaveImage> a = context.load(files[0]);
     const std::optional<SaveImage> b = context.load(files[1]);
     if (!a || !b)
@@ -93,8 +93,8 @@ int runDiff(Context &context, const QStringList &arguments)
 const CommandRow diffCommand = {
     "diff",
     "[--json] A B",
-    "print the fields that differ between A and B, with both values; exit 0 when none\n"
-    "does, 1 when some do",
+    QT_TRANSLATE_NOOP("Cli", "print the fields that differ between A and B, with both values; "
+                             "exit 0 when none\ndoes, 1 when some do"),
     &jsonOption,
     1,
     runDiff};

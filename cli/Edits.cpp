@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Edits.h"
+#include "CliText.h"
 
 #include "core/SaveEdits.h"
 
 #include <optional>
 
 const Action actions[] = {
-    {"unlock-fighters", "unlock all 71 fighter slots, whatever they hold",
+    {"unlock-fighters", QT_TRANSLATE_NOOP("Cli", "unlock all 71 fighter slots, whatever they hold"),
      [](SaveImage &image) {
          setAllFighters(image, true);
      }},
-    {"lock-fighters", "lock all 71 fighter slots, whatever they hold",
+    {"lock-fighters", QT_TRANSLATE_NOOP("Cli", "lock all 71 fighter slots, whatever they hold"),
      [](SaveImage &image) {
          setAllFighters(image, false);
      }},
-    {"unlock-milestones", "set every milestone flag",
+    {"unlock-milestones", QT_TRANSLATE_NOOP("Cli", "set every milestone flag"),
      [](SaveImage &image) {
          fillRuns(image, milestoneRuns);
      }},
-    {"unlock-mii-clothes", "set every Mii clothes flag",
+    {"unlock-mii-clothes", QT_TRANSLATE_NOOP("Cli", "set every Mii clothes flag"),
      [](SaveImage &image) {
          fillRuns(image, miiClothesRuns);
      }},
@@ -69,15 +70,15 @@ void EditRun::apply(const QString &edit)
 {
     const int equals = edit.indexOf(QLatin1Char('='));
     if (equals < 0)
-        return refuse(QStringLiteral("\"%1\" is not an edit: write NAME=VALUE").arg(edit));
+        return refuse(Cli::tr("\"%1\" is not an edit: write NAME=VALUE").arg(edit));
     const QString name = edit.left(equals);
     QStringList alike;
     const NamedField *field = findField(name, &alike);
     if (!field && !alike.isEmpty())
-        return refuse(QStringLiteral("\"%1\" could be \"%2\"; give more of the name")
+        return refuse(Cli::tr("\"%1\" could be \"%2\"; give more of the name")
                           .arg(name, alike.join(QStringLiteral("\" or \""))));
     if (!field)
-        return refuse(QStringLiteral("no field is called \"%1\"").arg(name));
+        return refuse(Cli::tr("no field is called \"%1\"").arg(name));
     applyValue(*field, edit.mid(equals + 1), field->name);
 }
 
@@ -88,7 +89,7 @@ void EditRun::applyValue(const NamedField &field, const QString &value, const QS
     case NamedField::Language: {
         const int index = findLanguage(value);
         if (index < 0)
-            return refuse(QStringLiteral("%1: \"%2\" is no language; give one of %3")
+            return refuse(Cli::tr("%1: \"%2\" is no language; give one of %3")
                               .arg(key, value, languageChoices()));
         return writeLanguage(image, index);
     }
@@ -96,19 +97,18 @@ void EditRun::applyValue(const NamedField &field, const QString &value, const QS
         const StatValue number = parseStatValue(value);
         const quint32 maximum = quint32(field.amount->maximum);
         if (number.status != StatValue::Ok || number.value > maximum)
-            return refuse(QStringLiteral("%1: \"%2\" is not a whole number from 0 to %3")
+            return refuse(Cli::tr("%1: \"%2\" is not a whole number from 0 to %3")
                               .arg(key, value, QString::number(maximum)));
         return writeAmount(image, *field.amount, number.value);
     }
     case NamedField::Fighter: {
         const std::optional<bool> unlock = fighterWord(value);
         if (!unlock)
-            return refuse(
-                QStringLiteral("%1: \"%2\" is neither unlocked nor locked").arg(key, value));
+            return refuse(Cli::tr("%1: \"%2\" is neither unlocked nor locked").arg(key, value));
         // Like the window's button, only a flag that holds 0 or 1 is switched.
         if (!setFighter(image, field.fighter->flag, *unlock))
-            refuse(QStringLiteral("%1: its flag holds %2, neither locked nor unlocked; only "
-                                  "--unlock-fighters or --lock-fighters change it")
+            refuse(Cli::tr("%1: its flag holds %2, neither locked nor unlocked; only "
+                           "--unlock-fighters or --lock-fighters change it")
                        .arg(key, QString::number(readFighter(image, field.fighter->flag))));
         return;
     }
@@ -121,10 +121,10 @@ void EditRun::applyValue(const NamedField &field, const QString &value, const QS
                 m_sections << field.section;
             return;
         case StatValue::TooHigh:
-            return refuse(QStringLiteral("%1: %2 is too high; a statistic holds at most %3")
+            return refuse(Cli::tr("%1: %2 is too high; a statistic holds at most %3")
                               .arg(key, value.trimmed(), QString::number(statMaximum)));
         case StatValue::Invalid:
-            return refuse(QStringLiteral("%1: \"%2\" is not a whole number").arg(key, value));
+            return refuse(Cli::tr("%1: \"%2\" is not a whole number").arg(key, value));
         }
     }
     }
@@ -136,8 +136,8 @@ void EditRun::finish()
         const QString name = QString::fromUtf8(section->name);
         for (const SectionCheck::Refusal &refused : checkStatSection(image, *section).refusals) {
             const Stat &stat = section->rows[refused.row];
-            refuse(QStringLiteral("%1/%2 holds %3, above %4; the section \"%1\" is saved only "
-                                  "when every value in it is at most %4, so set it too")
+            refuse(Cli::tr("%1/%2 holds %3, above %4; the section \"%1\" is saved only "
+                           "when every value in it is at most %4, so set it too")
                        .arg(name, QString::fromUtf8(stat.label),
                             QString::number(readStat(image, stat)), QString::number(statMaximum)));
         }

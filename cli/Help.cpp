@@ -98,7 +98,7 @@ void printOption(QTextStream &out, const OptionRow &option, const QString &comma
     QString term = QStringLiteral("--") + QString::fromUtf8(option.name);
     if (option.valueName)
         term += QLatin1Char(' ') + QString::fromUtf8(option.valueName);
-    printEntry(out, term, QStringLiteral("(%1) ").arg(commands) + QString::fromUtf8(option.help));
+    printEntry(out, term, QStringLiteral("(%1) ").arg(commands) + Cli::tr(option.help));
 }
 
 // Each command's options, an option that several commands take listed once.
@@ -124,42 +124,48 @@ void printOptions(QTextStream &out)
 
 void printCommandsAndOptions(QTextStream &out)
 {
-    out << "Usage: tarnwick-cli " << allCommands[0]->name << ' ' << allCommands[0]->synopsis
-        << '\n';
+    const auto usageLine = [&out](const QString &format, const QString &words) {
+        out << format.arg(words) << '\n';
+    };
+    const auto commandLine = [](const CommandRow *command) {
+        return QString::fromUtf8(command->name) + QLatin1Char(' ') +
+               QString::fromUtf8(command->synopsis);
+    };
+    usageLine(Cli::tr("Usage: tarnwick-cli %1"), commandLine(allCommands[0]));
     for (const CommandRow *command : allCommands)
         if (command != allCommands[0])
-            out << "  or:  tarnwick-cli " << command->name << ' ' << command->synopsis << '\n';
-    out << "  or:  tarnwick-cli --help | --version\n";
+            usageLine(Cli::tr("  or:  tarnwick-cli %1"), commandLine(command));
+    usageLine(Cli::tr("  or:  tarnwick-cli %1"), QStringLiteral("--help | --version"));
     printParagraph(out,
-                   QStringLiteral("Show, change and compare a game's system save, system_data.bin "
-                                  "(exactly %1 bytes), with the same edits, bounds and refusals "
-                                  "as the Tarnwick window.")
+                   Cli::tr("Show, change and compare a game's system save, system_data.bin "
+                           "(exactly %1 bytes), with the same edits, bounds and refusals "
+                           "as the Tarnwick window.")
                        .arg(SaveImage::FileSize),
                    QString());
-    out << "\nCommands:\n";
+    out << '\n' << Cli::tr("Commands:") << '\n';
     for (const CommandRow *command : allCommands)
-        printEntry(out, QString::fromUtf8(command->name), QString::fromUtf8(command->summary));
-    out << "\nOptions:\n";
+        printEntry(out, QString::fromUtf8(command->name), Cli::tr(command->summary));
+    out << '\n' << Cli::tr("Options:") << '\n';
     printOptions(out);
     printEntry(out, QStringLiteral("-h, --help"),
-               QStringLiteral("print this help and exit (also after a command)"));
+               Cli::tr("print this help and exit (also after a command)"));
     printEntry(out, QStringLiteral("--version"),
-               QStringLiteral("print the version and exit (also after a command)"));
+               Cli::tr("print the version and exit (also after a command)"));
     printEntry(out, QStringLiteral("--"),
-               QStringLiteral("end the options: every later argument is a file or an edit"));
+               Cli::tr("end the options: every later argument is a file or an edit"));
     printParagraph(out,
-                   QStringLiteral("Any other option, with one dash or two, is wrong usage; a "
-                                  "single dash is followed by one letter, never by several."),
+                   Cli::tr("Any other option, with one dash or two, is wrong usage; a "
+                           "single dash is followed by one letter, never by several."),
                    QString());
 }
 
 void printFields(QTextStream &out)
 {
     const QString indent(2, QLatin1Char(' '));
-    out << "\nEdits:\n";
+    out << '\n' << Cli::tr("Edits:") << '\n';
     printParagraph(
         out,
-        QString::fromUtf8(
+        Cli::tr(
             "An EDIT is NAME=VALUE (quote it when the name has spaces: \"Snack (S)=50\"), or one "
             "of the --unlock and --lock options above. Edits are made in the order given, those "
             "of --edits first. Names are written as the window shows them: amounts by their "
@@ -170,7 +176,7 @@ void printFields(QTextStream &out)
             "than %1 unless the same run lowers that one too.")
             .arg(statMaximum),
         indent);
-    out << "\nFields:\n";
+    out << '\n' << Cli::tr("Fields:") << '\n';
     int width = 0;
     for (const NamedField &field : namedFields())
         width = std::max(width, displayWidth(field.name) + 2);
@@ -183,32 +189,33 @@ void printFields(QTextStream &out)
     for (const NamedField &field : namedFields()) {
         switch (field.kind) {
         case NamedField::Language:
-            out << "  " << name(field) << "0 to " << std::size(languages) - 1 << ", or a name:\n";
+            out << "  " << name(field)
+                << Cli::tr("0 to %1, or a name:").arg(std::size(languages) - 1) << '\n';
             printWrapped(languageNames, out);
             break;
         case NamedField::Amount:
-            out << "  " << name(field) << "0 to " << field.amount->maximum << '\n';
+            out << "  " << name(field) << Cli::tr("0 to %1").arg(field.amount->maximum) << '\n';
             break;
         case NamedField::Fighter:
             fighters << field.name;
             break;
         case NamedField::Stat:
-            out << "  " << name(field) << "0 to " << statMaximum << '\n';
+            out << "  " << name(field) << Cli::tr("0 to %1").arg(statMaximum) << '\n';
             break;
         }
         // The roster goes in one block after the last fighter.
         if (field.kind == NamedField::Fighter && field.fighter == &roster[rosterSlotCount - 1]) {
             printParagraph(out,
-                           QStringLiteral("Fighters, each unlocked or locked (a flag holding any "
-                                          "other value is changed only by --unlock-fighters or "
-                                          "--lock-fighters):"),
+                           Cli::tr("Fighters, each unlocked or locked (a flag holding any "
+                                   "other value is changed only by --unlock-fighters or "
+                                   "--lock-fighters):"),
                            indent);
             printWrapped(fighters, out);
         }
     }
     printParagraph(out,
-                   QStringLiteral("show and diff also list Milestones and Mii Clothes: how many "
-                                  "of their flags are set."),
+                   Cli::tr("show and diff also list Milestones and Mii Clothes: how many "
+                           "of their flags are set."),
                    indent);
 }
 
@@ -219,10 +226,10 @@ void printHelp(QTextStream &out)
     printCommandsAndOptions(out);
     printFields(out);
     const QString indent(2, QLatin1Char(' '));
-    out << "\nJSON:\n";
+    out << '\n' << Cli::tr("JSON:") << '\n';
     printParagraph(
         out,
-        QStringLiteral(
+        Cli::tr(
             "show --json prints one object: \"format\" (1), \"language\" ({\"value\", "
             "\"name\"}), \"amounts\" and \"stats\" (numbers by name; stats by section, then "
             "label), \"fighters\" ({\"flag\", \"state\"} by name), \"milestones\" and "
@@ -232,19 +239,20 @@ void printHelp(QTextStream &out)
             "differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ "
             "once installed)."),
         indent);
-    out << "\nExit status:\n"
-           "  0   success; for diff, no field differs\n"
-           "  1   an edit was refused, or a file or standard output could not be read or\n"
-           "      written; for diff, some fields differ\n"
-           "  2   wrong usage; for diff, also any error\n"
-           "\nFiles:\n"
-           "  FILE, A, B   saves, read whole; \"-\" is standard input, which must hold\n"
-           "               exactly one save (and is not read from a terminal)\n"
-           "  EDITS        a JSON document of at most 1 MiB; \"-\" is standard input\n"
-           "  OUT          written whole through a temporary file that replaces it only\n"
-           "               once complete; \"-\" is standard output. With --in-place, FILE\n"
-           "               is replaced the same way. Nothing else is written.\n"
-           "Messages go to standard error, each starting with \"tarnwick-cli: \".\n\n"
+    out << '\n'
+        << Cli::tr("Exit status:\n"
+                   "  0   success; for diff, no field differs\n"
+                   "  1   an edit was refused, or a file or standard output could not be read or\n"
+                   "      written; for diff, some fields differ\n"
+                   "  2   wrong usage; for diff, also any error\n"
+                   "\nFiles:\n"
+                   "  FILE, A, B   saves, read whole; \"-\" is standard input, which must hold\n"
+                   "               exactly one save (and is not read from a terminal)\n"
+                   "  EDITS        a JSON document of at most 1 MiB; \"-\" is standard input\n"
+                   "  OUT          written whole through a temporary file that replaces it only\n"
+                   "               once complete; \"-\" is standard output. With --in-place, FILE\n"
+                   "               is replaced the same way. Nothing else is written.\n"
+                   "Messages go to standard error, each starting with \"tarnwick-cli: \".\n\n")
         << bugReportText();
 }
 

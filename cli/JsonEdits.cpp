@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsonEdits.h"
+#include "CliText.h"
 
 #include "Edits.h"
 #include "JsonValues.h"
@@ -48,13 +49,13 @@ void language(Document &doc, const QJsonValue &value)
         if (index == -2)
             return doc.refuse(
                 key + QStringLiteral("/name"),
-                QStringLiteral("needs a string or null, not %1").arg(Document::typeOf(name)));
+                Cli::tr("needs a string or null, not %1").arg(Document::typeOf(name)));
         if (index == -1 && !name.isNull())
             return doc.refuse(key + QStringLiteral("/name"),
-                              QStringLiteral("\"%1\" is no language; give one of %2")
+                              Cli::tr("\"%1\" is no language; give one of %2")
                                   .arg(name.toString(), languageChoices()));
         if (wanted && !(index >= 0 ? *wanted == index : !(*wanted >= 0 && *wanted < count)))
-            return doc.refuse(key, QStringLiteral("the value %1 and the name %2 disagree")
+            return doc.refuse(key, Cli::tr("the value %1 and the name %2 disagree")
                                        .arg(numberText(*wanted),
                                             name.isNull() ? QStringLiteral("null")
                                                           : QLatin1Char('"') + name.toString() +
@@ -63,7 +64,7 @@ void language(Document &doc, const QJsonValue &value)
             wanted = index;
         if (!wanted && held < quint32(count))
             return doc.refuse(key + QStringLiteral("/name"),
-                              QStringLiteral("null (no language) cannot be set; the save holds %1")
+                              Cli::tr("null (no language) cannot be set; the save holds %1")
                                   .arg(languageText(held)));
     }
     if (!wanted || holds(*wanted, held))
@@ -71,7 +72,7 @@ void language(Document &doc, const QJsonValue &value)
     if (isWhole(*wanted) && *wanted >= 0 && *wanted < count)
         return writeLanguage(doc.run.image, int(*wanted));
     doc.refuse(key + QStringLiteral("/value"),
-               QStringLiteral("%1 is no language; give 0 to %2, or the %3 the save holds")
+               Cli::tr("%1 is no language; give 0 to %2, or the %3 the save holds")
                    .arg(numberText(*wanted))
                    .arg(count - 1)
                    .arg(held));
@@ -86,8 +87,8 @@ const NamedField *fieldIn(Document &doc, const QString &group, const QString &na
     if (field && field->kind == kind)
         return field;
     doc.refuse(group + QLatin1Char('/') + name,
-               alike.isEmpty() ? QStringLiteral("unknown key")
-                               : QStringLiteral("could be \"%1\"; give more of the name")
+               alike.isEmpty() ? Cli::tr("unknown key")
+                               : Cli::tr("could be \"%1\"; give more of the name")
                                      .arg(alike.join(QStringLiteral("\" or \""))));
     return nullptr;
 }
@@ -99,7 +100,7 @@ bool firstName(Document &doc, std::map<const void *, QString> &seen, const void 
 {
     const auto [first, inserted] = seen.emplace(field, key);
     if (!inserted)
-        doc.refuse(key, QStringLiteral("names the same field as %1").arg(first->second));
+        doc.refuse(key, Cli::tr("names the same field as %1").arg(first->second));
     return inserted;
 }
 
@@ -137,7 +138,7 @@ void stats(Document &doc, const QJsonValue &value)
         const QString key = group + QLatin1Char('/') + it.key();
         const StatSection *known = findStatSection(it.key());
         if (!known) {
-            doc.refuse(key, QStringLiteral("unknown key"));
+            doc.refuse(key, Cli::tr("unknown key"));
             continue;
         }
         if (!firstName(doc, seen, known, key))
@@ -182,9 +183,9 @@ void fighters(Document &doc, const QJsonValue &value)
                 states << text(word);
             const int index = state.isString() ? int(states.indexOf(state.toString())) : -1;
             if (index < 0) {
-                doc.refuse(key + QStringLiteral("/state"),
-                           QStringLiteral("needs one of \"%1\"")
-                               .arg(states.join(QStringLiteral("\", \""))));
+                doc.refuse(
+                    key + QStringLiteral("/state"),
+                    Cli::tr("needs one of \"%1\"").arg(states.join(QStringLiteral("\", \""))));
                 continue;
             }
             // A fraction is no state's flag, so it says "other" as any other value does.
@@ -192,7 +193,7 @@ void fighters(Document &doc, const QJsonValue &value)
                                     : *flag == 0 || *flag == 1 ? flagState(quint32(*flag))
                                                                : FlagState::Other;
             if (flag && int(given) != index) {
-                doc.refuse(key, QStringLiteral("the flag %1 and the state \"%2\" disagree")
+                doc.refuse(key, Cli::tr("the flag %1 and the state \"%2\" disagree")
                                     .arg(numberText(*flag), states[index]));
                 continue;
             }
@@ -208,9 +209,9 @@ void fighters(Document &doc, const QJsonValue &value)
                                *flag == 1 ? QStringLiteral("unlocked") : QStringLiteral("locked"),
                                doc.named(key));
         else
-            doc.refuse(key, QStringLiteral(
-                                "only locked (0) and unlocked (1) can be set; the save holds %1")
-                                .arg(held));
+            doc.refuse(key,
+                       Cli::tr("only locked (0) and unlocked (1) can be set; the save holds %1")
+                           .arg(held));
     }
 }
 
@@ -228,10 +229,9 @@ void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
         if (!of)
             return;
         if (!holds(*of, quint32(bytes.size())))
-            return doc.refuse(key + QStringLiteral("/of"),
-                              QStringLiteral("there are %1 flags, not %2")
-                                  .arg(bytes.size())
-                                  .arg(numberText(*of)));
+            return doc.refuse(
+                key + QStringLiteral("/of"),
+                Cli::tr("there are %1 flags, not %2").arg(bytes.size()).arg(numberText(*of)));
     }
     if (!object->contains(QStringLiteral("set")))
         return;
@@ -242,7 +242,7 @@ void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
     if (holds(*set, quint32(bytes.size())))
         return fillRuns(doc.run.image, group.runs, group.count);
     doc.refuse(key + QStringLiteral("/set"),
-               QStringLiteral("%1 cannot be set; only all %2 flags can, or the %3 the save holds")
+               Cli::tr("%1 cannot be set; only all %2 flags can, or the %3 the save holds")
                    .arg(numberText(*set))
                    .arg(bytes.size())
                    .arg(setCount(bytes)));
@@ -321,9 +321,9 @@ QStringList refusedKeys(const QByteArray &json)
             level.lastKey = key;
             const QString path = pathOf(level.path, shownKey(key));
             if (key != shownKey(key))
-                refusals << path + QStringLiteral(": a key may not hold a control character");
+                refusals << path + Cli::tr(": a key may not hold a control character");
             else if (!level.keys.insert(key).second)
-                refusals << path + QStringLiteral(": appears twice in one object");
+                refusals << path + Cli::tr(": appears twice in one object");
         }
     }
     return refusals;
@@ -336,8 +336,7 @@ void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &so
         const QString key = it.key();
         if (key == QLatin1String("format")) {
             if (!it.value().isDouble() || it.value().toDouble() != jsonFormat)
-                doc.refuse(key,
-                           QStringLiteral("must be %1, the only format there is").arg(jsonFormat));
+                doc.refuse(key, Cli::tr("must be %1, the only format there is").arg(jsonFormat));
         } else if (key == QLatin1String("language")) {
             language(doc, it.value());
         } else if (key == QLatin1String("amounts")) {
@@ -356,7 +355,7 @@ void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &so
             if (group)
                 runGroup(doc, *group, it.value());
             else
-                doc.refuse(key, QStringLiteral("unknown key"));
+                doc.refuse(key, Cli::tr("unknown key"));
         }
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsonValues.h"
+#include "CliText.h"
 
 #include "Edits.h"
 
@@ -24,7 +25,7 @@ std::optional<QJsonObject> Document::object(const QString &key, const QJsonValue
                                             const QStringList &keys)
 {
     if (!value.isObject()) {
-        refuse(key, QStringLiteral("needs an object, not %1").arg(typeOf(value)));
+        refuse(key, Cli::tr("needs an object, not %1").arg(typeOf(value)));
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
@@ -32,7 +33,7 @@ std::optional<QJsonObject> Document::object(const QString &key, const QJsonValue
     for (auto it = object.begin(); it != object.end() && !keys.isEmpty(); ++it) {
         if (!keys.contains(it.key())) {
             refuse(key + QLatin1Char('/') + it.key(),
-                   QStringLiteral("unknown key; known: %1").arg(keys.join(QStringLiteral(", "))));
+                   Cli::tr("unknown key; known: %1").arg(keys.join(QStringLiteral(", "))));
             known = false;
         }
     }
@@ -43,7 +44,7 @@ std::optional<double> Document::number(const QString &key, const QJsonValue &val
 {
     if (value.isDouble())
         return value.toDouble();
-    refuse(key, QStringLiteral("needs a number, not %1").arg(typeOf(value)));
+    refuse(key, Cli::tr("needs a number, not %1").arg(typeOf(value)));
     return std::nullopt;
 }
 
@@ -55,13 +56,13 @@ QString Document::typeOf(const QJsonValue &value)
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        return Cli::tr("a number");
     case QJsonValue::String:
-        return QStringLiteral("a string");
+        return Cli::tr("a string");
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return Cli::tr("an array");
     default:
-        return QStringLiteral("an object");
+        return Cli::tr("an object");
     }
 }
 

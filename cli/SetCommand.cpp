@@ -16,11 +16,14 @@
 namespace {
 
 const OptionRow setOptions[] = {
-    {"out", "OUT", "write the edited save to OUT (\"-\": standard output, never a terminal)"},
-    {"in-place", nullptr, "write the edited save back over FILE"},
+    {"out", "OUT",
+     QT_TRANSLATE_NOOP("Cli",
+                       "write the edited save to OUT (\"-\": standard output, never a terminal)")},
+    {"in-place", nullptr, QT_TRANSLATE_NOOP("Cli", "write the edited save back over FILE")},
     {"edits", "EDITS",
-     "first make the edits of EDITS, a JSON document in the shape show --json prints\n"
-     "(\"-\": standard input)"},
+     QT_TRANSLATE_NOOP("Cli",
+                       "first make the edits of EDITS, a JSON document in the shape show --json "
+                       "prints\n(\"-\": standard input)")},
 };
 
 // An edits document is a few kilobytes; anything far larger is not one.
@@ -72,11 +75,11 @@ std::optional<QJsonObject> readEdits(Context &context, const QString &path)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        context.say(QStringLiteral("%1: not a JSON document: %2 at byte %3")
+        context.say(Cli::tr("%1: not a JSON document: %2 at byte %3")
                         .arg(shownPath(path), error.errorString())
                         .arg(error.offset));
     else if (!document.isObject())
-        context.say(QStringLiteral("%1: an edits document is a JSON object, as show --json prints")
+        context.say(Cli::tr("%1: an edits document is a JSON object, as show --json prints")
                         .arg(shownPath(path)));
     else
         return document.object();
@@ -91,19 +94,18 @@ std::optional<int> checkTargets(Context &context, const QCommandLineParser &pars
     const QString out = parser.value(QStringLiteral("out"));
     const QString edits = parser.value(QStringLiteral("edits"));
     if (toOut && out.isEmpty())
-        return context.usage(QStringLiteral("--out needs a file"));
+        return context.usage(Cli::tr("--out needs a file"));
     if (parser.isSet(QStringLiteral("edits")) && edits.isEmpty())
-        return context.usage(QStringLiteral("--edits needs a file"));
+        return context.usage(Cli::tr("--edits needs a file"));
     if (toOut == inPlace)
-        return context.usage(QStringLiteral("set needs exactly one of --out OUT and --in-place"));
+        return context.usage(Cli::tr("set needs exactly one of --out OUT and --in-place"));
     if (inPlace && input == QLatin1String("-"))
-        return context.usage(QStringLiteral("--in-place needs a FILE, not standard input"));
+        return context.usage(Cli::tr("--in-place needs a FILE, not standard input"));
     if (input == QLatin1String("-") && edits == QLatin1String("-"))
-        return context.usage(
-            QStringLiteral("standard input can hold the save or the edits, not both"));
+        return context.usage(Cli::tr("standard input can hold the save or the edits, not both"));
     if (out == QLatin1String("-") && context.console.outIsTerminal) {
-        context.say(QStringLiteral("standard output is a terminal; a save is not written to it "
-                                   "(redirect it, or give --out FILE)"));
+        context.say(Cli::tr("standard output is a terminal; a save is not written to it "
+                            "(redirect it, or give --out FILE)"));
         return Failure;
     }
     return std::nullopt;
@@ -120,14 +122,14 @@ int runSet(Context &context, const QStringList &arguments)
         return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return context.usage(QStringLiteral("set needs a FILE"));
+        return context.usage(Cli::tr("set needs a FILE"));
     const QString input = positional.first();
     if (const std::optional<int> status = checkTargets(context, parser, input))
         return *status;
     const std::vector<Step> steps = stepsInOrder(arguments);
     const bool withEdits = parser.isSet(QStringLiteral("edits"));
     if (steps.empty() && !withEdits)
-        return context.usage(QStringLiteral("set needs at least one edit"));
+        return context.usage(Cli::tr("set needs at least one edit"));
 
     std::optional<QJsonObject> document;
     const QString editsPath = parser.value(QStringLiteral("edits"));
@@ -157,7 +159,7 @@ int runSet(Context &context, const QStringList &arguments)
     if (!run.refusals().isEmpty()) {
         for (const QString &refusal : run.refusals())
             context.say(refusal);
-        context.say(QStringLiteral("Nothing was written."));
+        context.say(Cli::tr("Nothing was written."));
         return Failure;
     }
     if (inPlace)
@@ -170,9 +172,9 @@ int runSet(Context &context, const QStringList &arguments)
 const CommandRow setCommand = {
     "set",
     "FILE (--out OUT | --in-place) [--edits EDITS] [EDIT...]",
-    "make the edits in the order given, as the window makes them, and write the\n"
-    "result to OUT, or back to FILE with --in-place; if any edit is refused, nothing\n"
-    "is written",
+    QT_TRANSLATE_NOOP("Cli", "make the edits in the order given, as the window makes them, and "
+                             "write the\nresult to OUT, or back to FILE with --in-place; if any "
+                             "edit is refused, nothing\nis written"),
     setOptions,
     int(std::size(setOptions)),
     runSet};

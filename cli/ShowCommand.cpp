@@ -40,9 +40,9 @@ int runShow(Context &context, const QStringList &arguments)
         return *status;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return context.usage(QStringLiteral("show needs a FILE"));
+        return context.usage(Cli::tr("show needs a FILE"));
     if (files.size() > 1)
-        return context.usage(QStringLiteral("show takes one FILE"));
+        return context.usage(Cli::tr("show takes one FILE"));
 
     const std::optional<SaveImage> image = context.load(files.first());
     if (!image)
@@ -68,8 +68,8 @@ int runShow(Context &context, const QStringList &arguments)
 const CommandRow showCommand = {
     "show",
     "[--json] FILE",
-    "print every field Tarnwick knows in FILE, under headings; with --json, as a JSON\n"
-    "document",
+    QT_TRANSLATE_NOOP("Cli", "print every field Tarnwick knows in FILE, under headings; with "
+                             "--json, as a JSON\ndocument"),
     &jsonOption,
     1,
     runShow};

@@ -3,6 +3,7 @@
 
 #include "core/CommandLine.h"
 #include "core/FileNames.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     const StandardStreams streams = reserveStandardStreams();
     keepFileNameBytes();
     QCoreApplication app(argc, argv);
+    const Translations translations;
 #ifdef Q_OS_WIN
     // A save is bytes, and messages end their lines as on Linux; the C runtime would
     // otherwise translate line ends.

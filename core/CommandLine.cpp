@@ -3,6 +3,8 @@
 
 #include "core/Version.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <fcntl.h>
 #ifdef Q_OS_WIN
@@ -51,15 +53,17 @@ OptionCheck checkOptions(const QStringList &arguments, const KnownOption *known,
         const KnownOption *option = findOption(name, !longForm, known, count);
         const QString shown = (longForm ? QStringLiteral("--") : QStringLiteral("-")) + name;
         if (!option || (longForm && name.size() < 2)) {
-            fail(QStringLiteral("unknown option \"%1\"").arg(shown));
+            fail(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(shown));
             continue;
         }
         check.given << name;
         if (option->takesValue && equals < 0) {
             if (++i == arguments.size())
-                fail(QStringLiteral("option \"%1\" needs a value").arg(shown));
+                fail(QCoreApplication::translate("CommandLine", "option \"%1\" needs a value")
+                         .arg(shown));
         } else if (!option->takesValue && equals >= 0) {
-            fail(QStringLiteral("option \"%1\" takes no value").arg(shown));
+            fail(QCoreApplication::translate("CommandLine", "option \"%1\" takes no value")
+                     .arg(shown));
         }
     }
     return check;
@@ -67,18 +71,19 @@ OptionCheck checkOptions(const QStringList &arguments, const KnownOption *known,
 
 QString bugReportText()
 {
-    return QStringLiteral("Report bugs to: " TARNWICK_ISSUES_URL "\n"
-                          "Tarnwick home page: <" TARNWICK_HOMEPAGE_URL ">\n");
+    return QCoreApplication::translate("CommandLine",
+                                       "Report bugs to: %1\nTarnwick home page: <%2>\n")
+        .arg(QStringLiteral(TARNWICK_ISSUES_URL), QStringLiteral(TARNWICK_HOMEPAGE_URL));
 }
 
 QString versionText(const QString &program)
 {
-    return program +
-           QStringLiteral(" " TARNWICK_VERSION "\n" TARNWICK_COPYRIGHT "\n"
-                          "License GPLv3+: GNU GPL version 3 or later "
-                          "<https://gnu.org/licenses/gpl.html>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n");
+    return program + QStringLiteral(" " TARNWICK_VERSION "\n" TARNWICK_COPYRIGHT "\n") +
+           QCoreApplication::translate(
+               "CommandLine",
+               "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 StandardStreams reserveStandardStreams()

@@ -38,10 +38,10 @@ FileResult failed(const QString &reason)
     return {FileResult::Failed, reason};
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SaveFile", text);
-}
+// The save layer's own reasons, in one context.
+struct SaveFileText {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
 
 #ifdef Q_OS_UNIX
 QString systemReason(int error)
@@ -55,8 +55,8 @@ QString brokenLink(const QString &path)
     struct stat target {
     };
     if (::stat(QFile::encodeName(path).constData(), &target) != 0 && errno == ELOOP)
-        return tr("It is a link that loops.");
-    return tr("It is a link that leads to no file.");
+        return SaveFileText::tr("It is a link that loops.");
+    return SaveFileText::tr("It is a link that leads to no file.");
 }
 
 // A save first writes "NAME.XXXXXX" beside the file; where that name is longer than the
@@ -71,9 +71,10 @@ QString temporaryTooLong(const QString &target)
     const int length = QFile::encodeName(info.fileName()).size();
     if (length <= limit - 7)
         return {};
-    return tr("%1: a save first writes a temporary named after the file with 7 more bytes, and "
-              "this folder allows names of at most %2 bytes, so the name must be %3 bytes or "
-              "shorter.")
+    return SaveFileText::tr(
+               "%1: a save first writes a temporary named after the file with 7 more bytes, and "
+               "this folder allows names of at most %2 bytes, so the name must be %3 bytes or "
+               "shorter.")
         .arg(systemReason(ENAMETOOLONG))
         .arg(limit)
         .arg(limit - 7);
@@ -110,14 +111,14 @@ bool folderRefused(const QString &target)
 QString notASaveFile(const QString &path)
 {
     if (path.isEmpty())
-        return tr("No file name was given.");
+        return SaveFileText::tr("No file name was given.");
     const QFileInfo info(path);
     if (info.isDir())
-        return tr("It is a folder.");
+        return SaveFileText::tr("It is a folder.");
     if (info.isSymLink() && !info.exists())
         return brokenLink(path);
     if (info.exists() && !info.isFile())
-        return tr("It is not a regular file.");
+        return SaveFileText::tr("It is not a regular file.");
     return {};
 }
 
@@ -271,7 +272,7 @@ FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
 
 QString changedWhileRead()
 {
-    return tr("The file changed while it was read.");
+    return SaveFileText::tr("The file changed while it was read.");
 }
 
 #ifdef Q_OS_UNIX
@@ -486,9 +487,10 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
             }
             if (waited.elapsed() >= waitMs) {
                 ::close(opened);
-                return failed(tr("Another program has been saving this file for %1 seconds; "
-                                 "nothing was written. Try again once it is done.")
-                                  .arg(waitMs / 1000.0));
+                return failed(
+                    SaveFileText::tr("Another program has been saving this file for %1 seconds; "
+                                     "nothing was written. Try again once it is done.")
+                        .arg(waitMs / 1000.0));
             }
             QThread::msleep(5);
         }
@@ -577,10 +579,11 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (folderRefused(target))
-            return failed(tr("%1: a save writes its new file in the folder before it takes the "
-                             "old one's place, and the folder \"%2\" cannot be written.")
-                              .arg(file.errorString(),
-                                   QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+            return failed(
+                SaveFileText::tr("%1: a save writes its new file in the folder before it takes the "
+                                 "old one's place, and the folder \"%2\" cannot be written.")
+                    .arg(file.errorString(),
+                         QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
         return failed(file.errorString());
     }
     bool copied = false;

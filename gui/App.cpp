@@ -101,9 +101,11 @@ void App::buildPages()
         void (App::*build)(QWidget *);
     };
     static constexpr PageRow pages[] = {
-        {"General", &App::buildGeneralPage},       {"Items", &App::buildItemsPage},
-        {"Characters", &App::buildCharactersPage}, {"Adventure Mode", &App::buildAdventurePage},
-        {"Stats", &App::buildStatsPage},
+        {QT_TRANSLATE_NOOP("App", "General"), &App::buildGeneralPage},
+        {QT_TRANSLATE_NOOP("App", "Items"), &App::buildItemsPage},
+        {QT_TRANSLATE_NOOP("App", "Characters"), &App::buildCharactersPage},
+        {QT_TRANSLATE_NOOP("App", "Adventure Mode"), &App::buildAdventurePage},
+        {QT_TRANSLATE_NOOP("App", "Stats"), &App::buildStatsPage},
     };
     for (const PageRow &row : pages) {
         auto *page = new QWidget;

@@ -112,8 +112,8 @@ struct RosterWide {
 };
 
 constexpr RosterWide rosterWide[] = {
-    {"unlockall.png", "Unlock all characters", "unlock", 432},
-    {"lockall.png", "Lock all characters", "lock", 528},
+    {"unlockall.png", QT_TRANSLATE_NOOP("App", "Unlock all characters"), "unlock", 432},
+    {"lockall.png", QT_TRANSLATE_NOOP("App", "Lock all characters"), "lock", 528},
 };
 
 // Decodes the pictures one per turn of the event loop, so the menu's first opening finds

@@ -25,16 +25,25 @@ struct GeneralButton {
 };
 
 constexpr GeneralButton generalButtons[] = {
-    {"Language", "Change the current language", 35, 30, &App::inputLanguage},
-    {"Gold", "Gold amount", 135, 30, &App::inputGold},
-    {"SP", "SP amount", 235, 30, &App::inputSP},
-    {"Hammers", "Hammers amount", 335, 30, &App::inputHammers},
-    {"Tickets", "Ticket amount", 435, 30, &App::inputTickets},
-    {"Milestones", "Unlocks all Milestones", 35, 90, &App::unlockmilestones},
-    {"Mii Clothes", "Unlocks all Mii Clothes", 135, 90, &App::unlockmiiclothes},
-    {"Cores", "Unlocks all Cores", 235, 90, nullptr},
-    {"Spirits", "Unlocks all Spirits", 335, 90, nullptr},
-    {"Spirit Board", "Unlocks all Spirit Board slots", 435, 90, nullptr},
+    {QT_TRANSLATE_NOOP("App", "Language"), QT_TRANSLATE_NOOP("App", "Change the current language"),
+     35, 30, &App::inputLanguage},
+    {QT_TRANSLATE_NOOP("App", "Gold"), QT_TRANSLATE_NOOP("App", "Gold amount"), 135, 30,
+     &App::inputGold},
+    {QT_TRANSLATE_NOOP("App", "SP"), QT_TRANSLATE_NOOP("App", "SP amount"), 235, 30, &App::inputSP},
+    {QT_TRANSLATE_NOOP("App", "Hammers"), QT_TRANSLATE_NOOP("App", "Hammers amount"), 335, 30,
+     &App::inputHammers},
+    {QT_TRANSLATE_NOOP("App", "Tickets"), QT_TRANSLATE_NOOP("App", "Ticket amount"), 435, 30,
+     &App::inputTickets},
+    {QT_TRANSLATE_NOOP("App", "Milestones"), QT_TRANSLATE_NOOP("App", "Unlocks all Milestones"), 35,
+     90, &App::unlockmilestones},
+    {QT_TRANSLATE_NOOP("App", "Mii Clothes"), QT_TRANSLATE_NOOP("App", "Unlocks all Mii Clothes"),
+     135, 90, &App::unlockmiiclothes},
+    {QT_TRANSLATE_NOOP("App", "Cores"), QT_TRANSLATE_NOOP("App", "Unlocks all Cores"), 235, 90,
+     nullptr},
+    {QT_TRANSLATE_NOOP("App", "Spirits"), QT_TRANSLATE_NOOP("App", "Unlocks all Spirits"), 335, 90,
+     nullptr},
+    {QT_TRANSLATE_NOOP("App", "Spirit Board"),
+     QT_TRANSLATE_NOOP("App", "Unlocks all Spirit Board slots"), 435, 90, nullptr},
 };
 
 // Sets every byte of `runs` to 0xFF through the window's hex writer, then confirms.

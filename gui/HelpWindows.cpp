@@ -77,19 +77,22 @@ struct AboutRow {
 };
 
 constexpr AboutRow aboutRows[] = {
-    {"<b>Tarnwick is free.</b> If you paid for it, you were sold something that costs "
-     "nothing: ask for your money back.",
+    {QT_TRANSLATE_NOOP(
+         "App", "<b>Tarnwick is free.</b> If you paid for it, you were sold something that costs "
+                "nothing: ask for your money back."),
      Qt::AlignCenter, nullptr},
     {nullptr, Qt::AlignCenter, nullptr},
-    {"Tarnwick comes with no warranty. Keep a copy of your original save before you "
-     "overwrite it. Tarnwick is not connected with the makers of the game.",
+    {QT_TRANSLATE_NOOP(
+         "App", "Tarnwick comes with no warranty. Keep a copy of your original save before you "
+                "overwrite it. Tarnwick is not connected with the makers of the game."),
      Qt::AlignCenter, nullptr},
     {nullptr, Qt::AlignCenter, nullptr},
-    {"Created by: <b><a href=\"%1\">The Tarnwick Team</a></b>", Qt::AlignLeft,
-     AboutLinks::homepage},
-    {"<br>Special Thanks: <a href=\"%1\">all Tarnwick contributors</a>", Qt::AlignLeft,
-     AboutLinks::contributors},
-    {"<b><a href=\"%1\">Report a problem</a></b>", Qt::AlignRight, AboutLinks::issues},
+    {QT_TRANSLATE_NOOP("App", "Created by: <b><a href=\"%1\">The Tarnwick Team</a></b>"),
+     Qt::AlignLeft, AboutLinks::homepage},
+    {QT_TRANSLATE_NOOP("App", "<br>Special Thanks: <a href=\"%1\">all Tarnwick contributors</a>"),
+     Qt::AlignLeft, AboutLinks::contributors},
+    {QT_TRANSLATE_NOOP("App", "<b><a href=\"%1\">Report a problem</a></b>"), Qt::AlignRight,
+     AboutLinks::issues},
 };
 
 void buildHowTo(QDialog &window)

@@ -41,7 +41,8 @@ namespace {
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Startup",
                "Usage: tarnwick [OPTION]... [FILE]\n"
                "Edit a game's system save, system_data.bin, in a window.\n"
                "\n"
@@ -66,7 +67,9 @@ StartupRequest usageError(const QString &message)
     StartupRequest request;
     request.exitNow = true;
     request.exitStatus = 2;
-    request.err = QStringLiteral("tarnwick: %1\ntarnwick: try \"tarnwick --help\"\n").arg(message);
+    request.err =
+        QCoreApplication::translate("Startup", "tarnwick: %1\ntarnwick: try \"tarnwick --help\"\n")
+            .arg(message);
     return request;
 }
 
@@ -101,7 +104,8 @@ StartupRequest parseStartup(const QStringList &arguments)
         return usageError(parser.errorText());
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usageError(QStringLiteral("one FILE at most, not %1").arg(files.size()));
+        return usageError(
+            QCoreApplication::translate("Startup", "one FILE at most, not %1").arg(files.size()));
     if (!files.isEmpty())
         request.file = files.first();
     return request;
@@ -122,7 +126,11 @@ int finishStartup(const StartupRequest &request, const StandardStreams &streams)
             problem = std::strerror(errno);
     }
     if (!problem.isEmpty()) {
-        std::fprintf(stderr, "tarnwick: standard output: %s\n", problem.constData());
+        std::fputs(QCoreApplication::translate("Startup", "tarnwick: standard output: %1\n")
+                       .arg(QString::fromLocal8Bit(problem))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         status = 1;
     }
     std::fputs(request.err.toLocal8Bit().constData(), stderr);

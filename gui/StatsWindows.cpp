@@ -6,6 +6,7 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,9 +32,12 @@ struct StatButton {
 };
 
 constexpr StatButton statButtons[] = {
-    {"Combined", "btn_combined", 35, 30, 0}, {"Smash", "btn_smash", 235, 30, 1},
-    {"Spirits", "btn_spirits", 435, 30, 2},  {"Games && More", "btn_gamesandmore", 35, 90, 3},
-    {"Vault", "btn_vault", 235, 90, 4},      {"Online", "btn_online", 435, 90, 5},
+    {QT_TRANSLATE_NOOP("App", "Combined"), "btn_combined", 35, 30, 0},
+    {QT_TRANSLATE_NOOP("App", "Smash"), "btn_smash", 235, 30, 1},
+    {QT_TRANSLATE_NOOP("App", "Spirits"), "btn_spirits", 435, 30, 2},
+    {QT_TRANSLATE_NOOP("App", "Games && More"), "btn_gamesandmore", 35, 90, 3},
+    {QT_TRANSLATE_NOOP("App", "Vault"), "btn_vault", 235, 90, 4},
+    {QT_TRANSLATE_NOOP("App", "Online"), "btn_online", 435, 90, 5},
 };
 
 const QSize statWindowSize(550, 400);
@@ -146,7 +150,8 @@ StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const S
     for (int row = 0; row < section.count; ++row) {
         const Stat &stat = section.rows[row];
         const quint32 value = image ? readStat(*image, stat) : 0;
-        table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
+        table->setItem(row, 0,
+                       new QTableWidgetItem(QCoreApplication::translate("Stats", stat.label)));
         table->setItem(row, 1, new QTableWidgetItem(QString::number(value)));
     }
     table->setHorizontalHeaderLabels({App::tr("Name"), App::tr("Value")});
@@ -158,7 +163,7 @@ StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const S
     auto *cancelButton = new QPushButton(App::tr("Cancel"), &window);
     for (QPushButton *button : {saveButton, cancelButton})
         button->setAccessibleName(button->text());
-    table->setAccessibleName(QString::fromUtf8(section.name));
+    table->setAccessibleName(QCoreApplication::translate("Stats", section.name));
 
     // Tab goes through the window as it is drawn, buttons first, and leaves the table, whose
     // cells the arrow keys move between.
@@ -192,10 +197,12 @@ void App::buildStatsPage(QWidget *page)
 {
     for (const StatButton &entry : statButtons) {
         const QString section = QString::fromUtf8(statSections[entry.section].name);
+        const QString shown =
+            QCoreApplication::translate("Stats", statSections[entry.section].name);
         auto *button = new QPushButton(tr(entry.label), page);
         button->setObjectName(QString::fromUtf8(entry.objectName));
-        button->setAccessibleName(section);
-        button->setToolTip(QLatin1Char('"') + section + QStringLiteral("\" Stat Section"));
+        button->setAccessibleName(shown);
+        button->setToolTip(tr("\"%1\" Stat Section").arg(shown));
         button->move(entry.x, entry.y);
         connect(button, &QPushButton::clicked, this, [this, section] { show_statwindow(section); });
     }
@@ -231,7 +238,8 @@ void App::show_statwindow(const QString &category)
     // The values are what the window is for; the buttons are a Shift+Tab away.
     parts.table->setFocus();
 
-    runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), statWindowSize);
+    runOwnWindow(window, tr("Stats - ") + QCoreApplication::translate("Stats", section->name),
+                 QStringLiteral("icon.ico"), statWindowSize);
 }
 
 void App::prepareStatWindows()

@@ -11,8 +11,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # and extended attributes, and acl and attr are the tools the tests check them with;
 # bash-completion is for the completion's test; the next five are for the package check:
 # dpkg-shlibdeps, the two desktop validators, file and lintian; xvfb and x11-utils let
-# test.sh start run.sh's window on a display of its own.
+# test.sh start run.sh's window on a display of its own; qttools5-dev-tools makes the
+# translations, and qttranslations5-l10n holds Qt's own, which a Windows build carries.
 packages=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools fonts-dejavu-core help2man
+          qttools5-dev-tools qttranslations5-l10n
           libacl1-dev libattr1-dev acl attr bash-completion
           dpkg-dev desktop-file-utils appstream file lintian xvfb x11-utils)
 missing=()

@@ -10,6 +10,7 @@
 #include "gui/App.h"
 #include "gui/DisplayScale.h"
 #include "gui/Startup.h"
+#include "translations/Translations.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -247,13 +249,14 @@ void TestLayout::checkWindows()
     QCOMPARE(opened.size(), 9);
     for (const Opened &seen : opened)
         QVERIFY2(seen.faults.isEmpty(), qPrintable(seen.faults.join(QLatin1Char('\n'))));
-    QCOMPARE(opened[0].title, QStringLiteral("Character Menu"));
+    QCOMPARE(opened[0].title, App::tr("Character Menu"));
     QCOMPARE(opened[0].buttonsAt.size(), 73);
     const qreal fit = expectedMenuFit(app.get());
     for (int i = 0; i < 73; ++i)
         QCOMPARE(opened[0].buttonsAt[i], expectedTile(i) * fit);
-    QCOMPARE(opened[3].title, QStringLiteral("Stats - Combined"));
-    QCOMPARE(opened[8].title, QStringLiteral("Stats - Online"));
+    QCOMPARE(opened[3].title,
+             App::tr("Stats - ") + QCoreApplication::translate("Stats", "Combined"));
+    QCOMPARE(opened[8].title, App::tr("Stats - ") + QCoreApplication::translate("Stats", "Online"));
 }
 
 // Scaling is set before the application object exists, as the program's own main does.
@@ -261,6 +264,13 @@ int main(int argc, char *argv[])
 {
     setupDisplayScale();
     QApplication application(argc, argv);
+    // CTest runs it once in each language too: TARNWICK_TEST_LANGUAGE names the .ts file.
+    const QString language = qEnvironmentVariable("TARNWICK_TEST_LANGUAGE");
+    const Translations translations(language.isEmpty() ? QLocale::c() : QLocale(language));
+    if (translations.language() != language) {
+        std::fprintf(stderr, "No translation for \"%s\"\n", qPrintable(language));
+        return 1;
+    }
     TestLayout test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
