@@ -119,6 +119,14 @@ void TestTranslations::languageFollowsTheEnvironment_data()
         << QStringList{QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=de"),
                        QStringLiteral("LANG=de_DE.UTF-8")}
         << english;
+    QTest::newRow("LANG=zh_HK, Traditional")
+        << QStringList{QStringLiteral("LANG=zh_HK.UTF-8")}
+        << QStringLiteral("tarnwick-cli: show 需要 FILE\n"
+                          "tarnwick-cli: 請試試「tarnwick-cli --help」\n");
+    QTest::newRow("LANG=zh_SG, Simplified")
+        << QStringList{QStringLiteral("LANG=zh_SG.UTF-8")}
+        << QStringLiteral("tarnwick-cli: show 需要 FILE\n"
+                          "tarnwick-cli: 请尝试“tarnwick-cli --help”\n");
     QTest::newRow("LANG=pt_BR, no translation")
         << QStringList{QStringLiteral("LANG=pt_BR.UTF-8")} << english;
 }
@@ -180,8 +188,11 @@ void TestTranslations::helpInEachLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("firstWord");
     const std::pair<const char *, const char *> languages[] = {
-        {"de_DE", "Aufruf:"}, {"fr_FR", "Utilisation :"}, {"es_ES", "Uso:"}, {"ja_JP", "使い方:"},
-        {"C", "Usage:"},      {"en_US", "Usage:"}};
+        {"de_DE", "Aufruf:"},        {"fr_FR", "Utilisation :"}, {"es_ES", "Uso:"},
+        {"ja_JP", "使い方:"},        {"it_IT", "Uso:"},          {"nl_NL", "Gebruik:"},
+        {"ru_RU", "Использование:"}, {"zh_CN", "用法:"},         {"zh_TW", "用法:"},
+        {"zh_HK", "用法:"},          {"ko_KR", "사용법:"},       {"C", "Usage:"},
+        {"en_US", "Usage:"}};
     for (const auto &[language, word] : languages) {
         QTest::newRow(qPrintable(QStringLiteral("tarnwick-cli ") + QLatin1String(language)))
             << cliPath << QString::fromLatin1(language) << QString::fromUtf8(word);
