@@ -103,6 +103,26 @@ for save in zero ff digits; do
 done
 echo "CLI: $(ls "$work/windows" | grep -c '\.status$') cases give the Linux build's bytes, output and status"
 
+# In the player's language: wine gives a Windows program the locale of LANG, which the C
+# library must know; the translations are inside the executables, the JSON stays as it is.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
+fi
+if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    german=$(LANG=de_DE.UTF-8 wine "$program/tarnwick-cli.exe" show </dev/null 2>&1 | tr -d '\r' || true)
+    [ "$german" = "tarnwick-cli: show braucht eine DATEI
+tarnwick-cli: Hilfe mit „tarnwick-cli --help“" ] ||
+        fail "tarnwick-cli.exe under a German locale did not speak German: $german"
+    (cd "$work/windows" &&
+        LANG=de_DE.UTF-8 wine "$program/tarnwick-cli.exe" show --json digits.bin </dev/null) \
+        >"$work/german.json"
+    cmp -s "$work/german.json" "$work/windows/json-digits.out" ||
+        fail "show --json under a German locale differs from the English one"
+    echo "CLI: German under a German locale, its JSON unchanged"
+else
+    echo "CLI: no de_DE.UTF-8 locale to run under (localedef needs root); language not checked"
+fi
+
 # --- the window ---------------------------------------------------------------------------
 # Waits up to $2 seconds for a window whose whole title is $1 and prints its id.
 wait_window() {
