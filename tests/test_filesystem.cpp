@@ -616,13 +616,15 @@ void TestFileSystem::setAcrossFileSystems()
     const QString input = inMemory.filePath(QStringLiteral("system_data.bin"));
     QFile file(input);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(patternedSave()), qint64(SaveImage::FileSize));
+    QCOMPARE(file.write(unrepeatingSave()), qint64(SaveImage::FileSize));
     file.close();
+    SaveImage expected{unrepeatingSave()};
+    writeAmount(expected, amountField(Amount::Gold), 51);
 
     const QString target = folder->path(QStringLiteral("system_data.bin"));
     const Told told = saveThrough(Saver::CommandLine, input, target, false);
     QVERIFY2(told.ok, qPrintable(told.err));
-    QCOMPARE(firstDifference(readAll(target), savedBytes()), -1);
+    QCOMPARE(firstDifference(readAll(target), expected.bytes()), -1);
 #else
     QSKIP("tmpfs at /dev/shm is Linux's");
 #endif

@@ -153,7 +153,7 @@ void TestSaveFile::onDemandEditsLand()
     saveFileSeams::copyByHand = byHand;
     const auto restore = qScopeGuard([] { saveFileSeams::copyByHand = false; });
     SaveFolder folder;
-    const QByteArray original = patternedSave();
+    const QByteArray original = unrepeatingSave();
     const QString path = folder.write(QStringLiteral("in.bin"), original);
     LoadResult loaded = loadSave(path, LoadMode::OnDemand);
     QVERIFY(loaded.image);
