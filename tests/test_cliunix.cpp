@@ -962,6 +962,10 @@ void TestCliUnix::nameBytesOneSpellingEach_data()
     QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << true;
     QTest::newRow("three bytes") << QByteArray("\xe3\x82\xbb") << true;
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xae") << true;
+    QTest::newRow("smallest of two bytes") << QByteArray("\xc2\x80") << true;
+    QTest::newRow("smallest of three bytes") << QByteArray("\xe0\xa0\x80") << true;
+    QTest::newRow("smallest of four bytes") << QByteArray("\xf0\x90\x80\x80") << true;
+    QTest::newRow("full-width letter") << QByteArray("\xef\xbc\xa1") << true;
     QTest::newRow("last before the surrogates") << QByteArray("\xed\x9f\xbf") << true;
     QTest::newRow("first after the surrogates") << QByteArray("\xee\x80\x80") << true;
     QTest::newRow("last of Unicode") << QByteArray("\xf4\x8f\xbf\xbf") << true;
