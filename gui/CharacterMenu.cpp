@@ -9,6 +9,7 @@
 
 #include "gui/DisplayScale.h"
 #include "gui/FighterTile.h"
+#include "gui/PageFit.h"
 #include "gui/TileLook.h"
 
 #include <QApplication>
@@ -85,8 +86,7 @@ qreal menuFit(const QWidget *mainWindow)
         return 1;
     const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
     const QSize room = screen->availableGeometry().size() - frame;
-    return std::min(
-        {1.0, qreal(room.width()) / menuSize.width(), qreal(room.height()) / menuSize.height()});
+    return shrinkToFit(menuSize, room);
 }
 
 std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 offset)

@@ -9,6 +9,7 @@
 #include "SaveFixture.h"
 #include "core/FieldTables.h"
 #include "gui/App.h"
+#include "gui/TileLook.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -103,6 +104,7 @@ class TestFighterStates : public AppTestCase
 
 private slots:
     void marksFollowTheSave();
+    void questionMarkDrawnWhole();
     void marksChangeBeforeTheMessage_data();
     void marksChangeBeforeTheMessage();
     void everyWindowGetsFreshAccessibleIds();
@@ -181,6 +183,39 @@ void TestFighterStates::marksFollowTheSave()
         } else if (flags[i] != 1)
             QVERIFY(brightness(seen.looks[i]) > 0.8 * brightness(plain.looks[i]));
     }
+}
+
+// The "?" is drawn whole: its ring goes round the badge and past its edge on every side. A
+// mark cut to the badge's own rectangle, or to part of it, loses an edge.
+void TestFighterStates::questionMarkDrawnWhole()
+{
+    const auto look = [&](QImage *into) {
+        return inMenu(
+            [&](const QList<QPushButton *> &buttons) { *into = buttons[2]->grab().toImage(); });
+    };
+    QImage plainLook, markedLook;
+    QVERIFY(look(&plainLook));
+    QByteArray bytes(int(SaveImage::FileSize), '\0');
+    bytes[int(layout::tileFlag(2))] = 2;
+    load(bytes);
+    QVERIFY(look(&markedLook));
+    QCOMPARE(markedLook.size(), plainLook.size());
+
+    QRect drawn;
+    for (int y = 0; y < markedLook.height(); ++y) {
+        for (int x = 0; x < markedLook.width(); ++x) {
+            if (markedLook.pixel(x, y) != plainLook.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    const qreal perUnit = markedLook.width() / qreal(TileLook::width);
+    const QRectF ring = TileLook::badgeArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRect whole = QRectF(ring.topLeft() * perUnit, ring.size() * perUnit).toAlignedRect();
+    QVERIFY2(drawn.contains(whole), qPrintable(QStringLiteral("drawn %1,%2 %3x%4")
+                                                   .arg(drawn.x())
+                                                   .arg(drawn.y())
+                                                   .arg(drawn.width())
+                                                   .arg(drawn.height())));
 }
 
 void TestFighterStates::marksChangeBeforeTheMessage_data()

@@ -7,6 +7,7 @@
 #include "core/FieldTables.h"
 #include "gui/App.h"
 #include "gui/DisplayScale.h"
+#include "gui/TileLook.h"
 #include "tools/Pictures.h"
 
 #include <QAction>
@@ -50,6 +51,8 @@ class TestPictures : public AppTestCase
 private slots:
     void everyPictureHasA2xForm();
     void screenTakesItsForm();
+    void sharpestFormAtEveryRatio_data();
+    void sharpestFormAtEveryRatio();
     void namesAreReadable();
 };
 
@@ -111,6 +114,38 @@ void TestPictures::screenTakesItsForm()
                             })
                 .ok());
     QCOMPARE(shownMario, mario.form);
+}
+
+void TestPictures::sharpestFormAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("form"); // 1 or 2
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25") << 1.25 << 2;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2") << 2.0 << 2;
+    QTest::newRow("3") << 3.0 << 2;
+}
+
+// Any screen above scale 1 gets the 2x form, which it shrinks rather than enlarging the 1x
+// one; and a locked tile keeps the form's pixel ratio, so it is drawn at the tile's size.
+void TestPictures::sharpestFormAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, form);
+    const QString path = QStringLiteral(":/resources/") + QString::fromLatin1(roster[0].picture);
+    const QImage image = sharpestPicture(path, ratio);
+    QCOMPARE(image.devicePixelRatio(), qreal(form));
+    QCOMPARE(image.size(), QSize(TileLook::width, TileLook::height) * form);
+
+    const QImage locked = TileLook::lockedLook(image);
+    QCOMPARE(locked.devicePixelRatio(), qreal(form));
+    QCOMPARE(locked.size(), image.size());
+    const QImage unlocked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < locked.height(); y += 7) {
+        for (int x = 0; x < locked.width(); x += 7)
+            QCOMPARE(locked.pixel(x, y), TileLook::lockedColour(unlocked.pixel(x, y)));
+    }
 }
 
 void TestPictures::namesAreReadable()
