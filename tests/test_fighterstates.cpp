@@ -219,6 +219,8 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QVector<QAccessible::Role> roles;
     QVector<int> announced, redescribed;
     bool oddSilent = false, shown = false, openedQuietly = true;
+    QVector<QAccessible::Event> onFocus;
+    int retoldOnReturn = -1;
     AccessibleEvents events;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
         // Opening the menu tells of no change: a screen reader meets each tile with its flag.
@@ -255,6 +257,21 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         };
         events.clear();
         shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
+        // A tile told of nothing yet tells of its change as focus reaches it, before the
+        // focus itself, so that a screen reader reads it as it now is.
+        QApplication::setActiveWindow(buttons[2]->window());
+        if (!QTest::qWaitForWindowActive(buttons[2]->window()))
+            return;
+        events.clear();
+        buttons[2]->setFocus(Qt::TabFocusReason);
+        for (const AccessibleEvents::Event &event : events.events()) {
+            if (event.object == buttons[2])
+                onFocus << event.type;
+        }
+        events.clear();
+        buttons[0]->setFocus(Qt::TabFocusReason);
+        buttons[2]->setFocus(Qt::TabFocusReason);
+        retoldOnReturn = events.of(buttons[2], QAccessible::DescriptionChanged).size();
     }));
 
     QVERIFY(openedQuietly);
@@ -277,8 +294,16 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         if (during[i] != before[i])
             retold << i;
     }
-    QCOMPARE(announced, flipped);
-    QCOMPARE(redescribed, retold);
+    // One tile tells of its change in place; a change of the whole roster is told by its
+    // message alone, so that a screen reader is not sent one event per tile and drops it.
+    const bool bulk = click >= fighterCount;
+    QCOMPARE(announced, bulk ? QVector<int>() : flipped);
+    QCOMPARE(redescribed, bulk ? QVector<int>() : retold);
+    // Tile 2 held neither flag, so a change of the roster flips its checked state too.
+    const QVector<QAccessible::Event> toldOnFocus{
+        QAccessible::StateChanged, QAccessible::DescriptionChanged, QAccessible::Focus};
+    QCOMPARE(onFocus, bulk ? toldOnFocus : QVector<QAccessible::Event>{QAccessible::Focus});
+    QCOMPARE(retoldOnReturn, 0);
     if (click < fighterCount)
         QCOMPARE(during[click], described(1 - flag));
     else
