@@ -265,11 +265,12 @@ void TestAmounts::refusedDigitsAreTold()
                 .ok());
     QCOMPARE(text, shown);
     QCOMPARE(noteShown, note);
-    // Told once, whatever number of digits was refused: the reader has it by then.
     QCOMPARE(description,
              note.isEmpty() ? QStringLiteral("from 0 to ") + QLocale().toString(int(amount.maximum))
                             : note);
-    QCOMPARE(told > 0, !note.isEmpty() || keys.contains(QLatin1Char('<')));
+    // A note is told twice: by Qt as the description is set, in a form a screen reader drops,
+    // and by the program, in the form it speaks. Taking the note away is Qt's event alone.
+    QCOMPARE(told, note.isEmpty() ? (keys.contains(QLatin1Char('<')) ? 3 : 0) : 2);
     QCOMPARE(readLE(app->image()->bytes(), amount.offset, amount.width), shown.toUInt());
 }
 
