@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -309,6 +311,35 @@ private:
 };
 
 const char *const groupProperty = "tarnwickAccessibleGroup";
+const char *const linkProperty = "tarnwickAccessibleLink";
+
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            QTextDocument document;
+            document.setHtml(label()->text());
+            return document.toPlainText().simplified();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            emit label()->linkActivated(label()->property(linkProperty).toString());
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
@@ -317,6 +348,9 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new FighterTileAccessible(static_cast<FighterTile *>(object));
     if (className == QLatin1String("QTabBar"))
         return new TabListAccessible(static_cast<QTabBar *>(object));
+    if (object->isWidgetType() && object->inherits("QLabel") &&
+        object->property(linkProperty).isValid())
+        return new LinkAccessible(static_cast<QLabel *>(object));
     if (className == QLatin1String("QWidget") && object->property(groupProperty).toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
@@ -404,6 +438,11 @@ void announceDescription(QObject *object)
 #endif
     QAccessibleEvent event(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void presentAsLink(QLabel *label, const QString &target)
+{
+    label->setProperty(linkProperty, target);
 }
 
 void presentAsGroup(QWidget *page)

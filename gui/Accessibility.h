@@ -2,6 +2,7 @@
 #pragma once
 
 class QComboBox;
+class QLabel;
 class QObject;
 class QSpinBox;
 class QString;
@@ -33,6 +34,11 @@ void announceDescription(QObject *object);
 // Has a screen reader name the page as a group when focus enters it: a plain widget is one it
 // passes over, named or not.
 void presentAsGroup(QWidget *page);
+
+// Has a screen reader take the label for one link to `target`, named by its text, that its
+// press action follows (by the label's linkActivated). Marked before the label's accessible
+// object is first asked for.
+void presentAsLink(QLabel *label, const QString &target);
 
 // Gives the spin box its range as its description: "from 0 to 9,999,999".
 void describeRange(QSpinBox *spinBox);

@@ -3,6 +3,7 @@
 
 #include "core/SaveEdits.h"
 #include "gui/Accessibility.h"
+#include "gui/FocusRing.h"
 #include "gui/TileLook.h"
 
 #include <QAccessible>
@@ -110,6 +111,10 @@ void FighterTile::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawPicture(painter, option);
     drawMark(painter);
+    // On the picture, since the grid leaves no room around a tile; the style's own mark is a
+    // pixel's outline that the pictures and the black around them swallow.
+    if (hasFocus())
+        drawFocusRing(painter, rect());
 }
 
 QPixmap FighterTile::frameLook(QStyleOptionButton option) const
