@@ -178,6 +178,9 @@ void TestPictures::focusRingOnEveryTileState()
     bytes[int(layout::tileFlag(1))] = 1;
     bytes[int(layout::tileFlag(2))] = 2;
     QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
+    // A window opened from a shown main window, as the player opens it, takes the focus.
+    app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
     QVector<int> rings;
     qreal ratio = 0;
     QVERIFY(answerNextModal([&] { app->show_charmenu(); },
