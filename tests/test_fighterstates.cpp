@@ -117,6 +117,9 @@ bool TestFighterStates::inMenu(const std::function<void(const QList<QPushButton 
 {
     return answerNextModal([&] { app->show_charmenu(); },
                            [&](QWidget *w) {
+                               // The looks compared here are those without the focus ring.
+                               if (QWidget *focus = w->focusWidget())
+                                   focus->clearFocus();
                                inside(w->findChildren<QPushButton *>());
                                w->close();
                            },
