@@ -117,10 +117,13 @@ bool TestFighterStates::inMenu(const std::function<void(const QList<QPushButton 
 {
     return answerNextModal([&] { app->show_charmenu(); },
                            [&](QWidget *w) {
-                               // The looks compared here are those without the focus ring.
-                               if (QWidget *focus = w->focusWidget())
-                                   focus->clearFocus();
-                               inside(w->findChildren<QPushButton *>());
+                               // The looks compared here are those without the focus ring:
+                               // focus on "Lock all", which no check looks at, and where the
+                               // window puts it back whenever it is active again.
+                               const QList<QPushButton *> buttons =
+                                   w->findChildren<QPushButton *>();
+                               buttons.back()->setFocus(Qt::OtherFocusReason);
+                               inside(buttons);
                                w->close();
                            },
                            30000)
@@ -198,6 +201,15 @@ void TestFighterStates::marksChangeBeforeTheMessage_data()
     QTest::newRow("lock all") << 72 << 2 << "<b>Locked</b> all characters!";
 }
 
+// A tile's picture within its edge, where neither the focus ring nor the frame that marks the
+// dialog's default button lies: what a change of the flag changes.
+QImage inside(QPushButton *tile)
+{
+    const QImage look = tile->grab().toImage();
+    const int edge = int(8 * look.devicePixelRatio());
+    return look.copy(look.rect().adjusted(edge, edge, -edge, -edge));
+}
+
 void TestFighterStates::marksChangeBeforeTheMessage()
 {
     QFETCH(int, click);
@@ -239,7 +251,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         afterOddClick << accessibleDescription(buttons[2]);
         for (int i = 0; i < fighterCount; ++i) {
             before << accessibleDescription(buttons[i]);
-            looksBefore << buttons[i]->grab().toImage();
+            looksBefore << inside(buttons[i]);
         }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
@@ -254,7 +266,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
                 }
                 if (!events.of(buttons[i], QAccessible::DescriptionChanged).isEmpty())
                     redescribed << i;
-                looksDuring << buttons[i]->grab().toImage();
+                looksDuring << inside(buttons[i]);
             }
             box->close();
         };
