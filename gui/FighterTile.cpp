@@ -106,15 +106,28 @@ void FighterTile::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    const auto drawLook = [&](QPainter &painter) {
+        painter.drawPixmap(0, 0, frameLook(option));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawPicture(painter, option);
+        drawMark(painter);
+    };
     QPainter painter(this);
-    painter.drawPixmap(0, 0, frameLook(option));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawPicture(painter, option);
-    drawMark(painter);
-    // On the picture, since the grid leaves no room around a tile; the style's own mark is a
-    // pixel's outline that the pictures and the black around them swallow.
-    if (hasFocus())
-        drawFocusRing(painter, rect());
+    if (!hasFocus()) {
+        drawLook(painter);
+        return;
+    }
+    // The ring goes on the picture, since the grid leaves no room round a tile; the style's
+    // own mark is a pixel's outline that the pictures and the black round them swallow.
+    const qreal ratio = devicePixelRatioF();
+    QImage look(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    look.setDevicePixelRatio(ratio);
+    look.fill(Qt::transparent);
+    QPainter lookPainter(&look);
+    drawLook(lookPainter);
+    lookPainter.end();
+    ringFocus(look);
+    painter.drawImage(0, 0, look);
 }
 
 QPixmap FighterTile::frameLook(QStyleOptionButton option) const

@@ -111,13 +111,13 @@ protected:
         if (!hasFocus())
             return;
         // Round the text where it stands, not the whole width the row is given.
-        const int room = 2 * FocusRing::band + 1;
+        const int room = FocusRing::width + 1;
         const QSize text = sizeHint().boundedTo(contentsRect().size());
         const QRect area = QStyle::alignedRect(layoutDirection(), alignment(), text, contentsRect())
                                .adjusted(-room, -room, room, room) &
                            rect();
         QPainter painter(this);
-        drawFocusRing(painter, area);
+        drawFocusRing(painter, area, palette().color(backgroundRole()));
     }
 
 private:

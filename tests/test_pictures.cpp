@@ -202,11 +202,6 @@ void TestPictures::focusRingOnEveryTileState()
                 .ok());
     QCOMPARE(ratio, qApp->devicePixelRatio());
     QCOMPARE(rings.size(), 3);
-    // At scale 2 the pictures' finer detail beside their edges still breaks the ring in a
-    // few places to a single device pixel at 3:1; not mended yet.
-    if (ratio > 1)
-        QEXPECT_FAIL("", "the ring is under 2 device-independent pixels in places at scale 2",
-                     Abort);
     QVERIFY2(*std::min_element(rings.begin(), rings.end()) >= 2 * ratio,
              qPrintable(QStringLiteral("%1 %2 %3").arg(rings[0]).arg(rings[1]).arg(rings[2])));
 }
