@@ -137,9 +137,13 @@ sleep 1
 # Without a window manager the keyboard stays with a window that has closed; give it to the
 # program's newest window still shown, as a window manager would. True if it had to.
 refocus() {
-    local focused top
+    local focused top window
     focused="$(xdotool getwindowfocus 2>/dev/null)" || focused=""
-    top="$(xdotool search --onlyvisible --classname tarnwick 2>/dev/null | tail -n 1)"
+    # Named windows only: a tooltip or a menu is a window of the program's too, with no title.
+    top=""
+    for window in $(xdotool search --onlyvisible --classname tarnwick 2>/dev/null); do
+        [ -n "$(xdotool getwindowname "$window" 2>/dev/null)" ] && top="$window"
+    done
     if [ -n "$top" ] && ! xdotool search --onlyvisible --classname tarnwick | grep -qx "$focused"; then
         xdotool windowfocus --sync "$top" 2>/dev/null
         return 0
@@ -160,6 +164,8 @@ press() {
     refocus
     xdotool key --delay 120 "$@"
     sleep "${WAIT:-1}"
+    # A window takes a moment to open, and the reader to read it; the player waits for it too.
+    case "$note" in *"(opens)"* | *"(closes)"*) sleep 2 ;; esac
     # A window manager gives the keyboard back as soon as the key has closed a window, and what
     # the screen reader says of that belongs to this key, not to the next one, which would
     # otherwise reach the window while the reader still takes in its activation.
@@ -175,7 +181,8 @@ press() {
     if [ -z "$said" ]; then
         echo "FAIL: nothing said at \"$note\"" >&2
         failures=$((failures + 1))
-    elif [ -n "${EXPECT:-}" ] && ! grep -qiF -- "$EXPECT" <<<"$said"; then
+    # Orca hands a sentence over in pieces, cut after a full stop ("Smash Bros.| Powered").
+    elif [ -n "${EXPECT:-}" ] && ! grep -qiF -- "$EXPECT" <<<"${said//|/}"; then
         echo "FAIL: \"$EXPECT\" not said at \"$note\"" >&2
         failures=$((failures + 1))
     fi
@@ -191,27 +198,34 @@ type_keys() {
 spoken_lines="$(wc -l <"$spoken_log")"
 printf "%-40s | %s\n" key spoken
 # On start, the tab bar has the focus; the tab itself is what is said.
+for _ in $(seq 20); do grep -qF "General page tab" "$spoken_log" && break; sleep 0.5; done
+sleep 1
+spoken_lines="$(wc -l <"$spoken_log")"
 if ! grep -qF "General page tab" "$spoken_log"; then
     echo "FAIL: the start did not say the General tab" >&2
     failures=$((failures + 1))
 fi
+EXPECT="Items page tab" press "Right (the Items tab)" Right
+EXPECT="General page tab" press "Left (the General tab)" Left
 press "Tab (from the tab bar)" Tab
-EXPECT="Items page tab" press "Ctrl+Tab (to Items)" ctrl+Tab
-EXPECT="General page tab" press "Ctrl+Shift+Tab (back to General)" ctrl+shift+Tab
-press "Space on Language" space
+EXPECT="General page tab" press "Shift+Tab (back to the tab bar)" shift+Tab
+press "Tab" Tab
+press "Ctrl+Tab (to Items)" ctrl+Tab
+press "Ctrl+Shift+Tab (back to General)" ctrl+shift+Tab
+press "Space on Language (opens)" space
 press "Down" Down
-press "Escape" Escape
+press "Escape (closes)" Escape
 press "Tab (Gold)" Tab
 press "Tab (SP)" Tab
 press "Tab (Hammers)" Tab
-EXPECT="Hammers" press "Space on Hammers" space
+EXPECT="Hammers" press "Space on Hammers (opens)" space
 press "Ctrl+A" ctrl+a
 type_keys 15
 EXPECT="99 is the most" press "type 0, past the maximum" 0
-press "Escape (nothing written)" Escape
+press "Escape (closes, nothing written)" Escape
 press "Ctrl+Tab (Items)" ctrl+Tab
 press "Ctrl+Tab (Characters)" ctrl+Tab
-press "Space on Character Menu" space
+press "Space on Character Menu (opens)" space
 EXPECT="Lock all characters" press "Shift+Tab (Lock all)" shift+Tab
 EXPECT="Unlock all characters" press "Shift+Tab (Unlock all)" shift+Tab
 for i in $(seq 5); do
@@ -226,9 +240,9 @@ press "Tab (Lock all)" Tab
 EXPECT="locked" press "Tab (the first tile, locked)" Tab
 EXPECT="unlocked!" press "Space on it" space
 press "Return on the message" Return
-press "Escape" Escape
+press "Escape (closes)" Escape
 press "Ctrl+Tab (Stats)" ctrl+Tab
-EXPECT="Power-On Count, 0" press "Space on Combined" space
+EXPECT="Power-On Count, 0" press "Space on Combined (opens)" space
 type_keys 50
 EXPECT="Power-On Count, 500" press "type 0, Return" 0 Return
 EXPECT="Smash Bros. Powered Time Count, 0" press "Down" Down
@@ -237,19 +251,21 @@ press "type 0, Return" 0 Return
 press "Shift+Tab (Cancel)" shift+Tab
 EXPECT="Save Changes" press "Shift+Tab (Save Changes)" shift+Tab
 EXPECT="One or more values are too high!" press "Space on Save Changes" space
-EXPECT="Smash Bros. Powered Time Count, 1000000000" press "Return on the message" Return
-press "Escape" Escape
-press "Alt+H (Help)" alt+h
-EXPECT="How To Use" press "H (How to use)" h
-press "Escape" Escape
-press "Alt+H (Help)" alt+h
-EXPECT="About" press "A (About)" a
-EXPECT="link" press "Tab (a link)" Tab
-EXPECT="link" press "Tab (a link)" Tab
-EXPECT="link" press "Tab (a link)" Tab
-press "Escape" Escape
-EXPECT="Save File" press "Ctrl+S" ctrl+s
-press "Return (save)" Return
+EXPECT="Smash Bros. Powered Time Count, 1000000000" press "Return on the message (opens)" Return
+press "Escape (closes)" Escape
+press "Alt+H (Help) (opens)" alt+h
+EXPECT="How To Use" press "H (How to use) (opens)" h
+press "Escape (closes)" Escape
+press "Alt+H (Help) (opens)" alt+h
+EXPECT="About" press "A (About) (opens)" a
+EXPECT="Special Thanks: all Tarnwick contributors link" press "Tab (a link)" Tab
+EXPECT="Report a problem link" press "Tab (a link)" Tab
+EXPECT="Created by: The Tarnwick Team link" press "Tab (a link)" Tab
+press "Escape (closes)" Escape
+EXPECT="Save File" WAIT=3 press "Ctrl+S (opens)" ctrl+s
+EXPECT="replace it" WAIT=3 press "Return (save)" Return
+EXPECT="Yes push button" press "Shift+Tab (Yes)" shift+Tab
+press "Space on Yes (closes)" space
 if [ -n "${KEEP_LOG:-}" ]; then
     cp "$work/orca.log" "$KEEP_LOG"
 fi
