@@ -119,7 +119,13 @@ bool TestFighterStates::inMenu(const std::function<void(const QList<QPushButton 
 {
     return answerNextModal([&] { app->show_charmenu(); },
                            [&](QWidget *w) {
-                               inside(w->findChildren<QPushButton *>());
+                               // The looks compared here are those without the focus ring:
+                               // focus on "Lock all", which no check looks at, and where the
+                               // window puts it back whenever it is active again.
+                               const QList<QPushButton *> buttons =
+                                   w->findChildren<QPushButton *>();
+                               buttons.back()->setFocus(Qt::OtherFocusReason);
+                               inside(buttons);
                                w->close();
                            },
                            30000)
@@ -230,6 +236,15 @@ void TestFighterStates::marksChangeBeforeTheMessage_data()
     QTest::newRow("lock all") << 72 << 2 << "<b>Locked</b> all characters!";
 }
 
+// A tile's picture within its edge, where neither the focus ring nor the frame that marks the
+// dialog's default button lies: what a change of the flag changes.
+QImage inside(QPushButton *tile)
+{
+    const QImage look = tile->grab().toImage();
+    const int edge = int(8 * look.devicePixelRatio());
+    return look.copy(look.rect().adjusted(edge, edge, -edge, -edge));
+}
+
 void TestFighterStates::marksChangeBeforeTheMessage()
 {
     QFETCH(int, click);
@@ -254,6 +269,8 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QVector<QAccessible::Role> roles;
     QVector<int> announced, redescribed;
     bool oddSilent = false, shown = false, openedQuietly = true;
+    QVector<QAccessible::Event> onFocus;
+    int retoldOnReturn = -1;
     AccessibleEvents events;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
         // Opening the menu tells of no change: a screen reader meets each tile with its flag.
@@ -269,7 +286,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         afterOddClick << accessibleDescription(buttons[2]);
         for (int i = 0; i < fighterCount; ++i) {
             before << accessibleDescription(buttons[i]);
-            looksBefore << buttons[i]->grab().toImage();
+            looksBefore << inside(buttons[i]);
         }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
@@ -284,12 +301,27 @@ void TestFighterStates::marksChangeBeforeTheMessage()
                 }
                 if (!events.of(buttons[i], QAccessible::DescriptionChanged).isEmpty())
                     redescribed << i;
-                looksDuring << buttons[i]->grab().toImage();
+                looksDuring << inside(buttons[i]);
             }
             box->close();
         };
         events.clear();
         shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
+        // A tile told of nothing yet tells of its change as focus reaches it, before the
+        // focus itself, so that a screen reader reads it as it now is.
+        QApplication::setActiveWindow(buttons[2]->window());
+        if (!QTest::qWaitForWindowActive(buttons[2]->window()))
+            return;
+        events.clear();
+        buttons[2]->setFocus(Qt::TabFocusReason);
+        for (const AccessibleEvents::Event &event : events.events()) {
+            if (event.object == buttons[2])
+                onFocus << event.type;
+        }
+        events.clear();
+        buttons[0]->setFocus(Qt::TabFocusReason);
+        buttons[2]->setFocus(Qt::TabFocusReason);
+        retoldOnReturn = events.of(buttons[2], QAccessible::DescriptionChanged).size();
     }));
 
     QVERIFY(openedQuietly);
@@ -312,8 +344,16 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         if (during[i] != before[i])
             retold << i;
     }
-    QCOMPARE(announced, flipped);
-    QCOMPARE(redescribed, retold);
+    // One tile tells of its change in place; a change of the whole roster is told by its
+    // message alone, so that a screen reader is not sent one event per tile and drops it.
+    const bool bulk = click >= fighterCount;
+    QCOMPARE(announced, bulk ? QVector<int>() : flipped);
+    QCOMPARE(redescribed, bulk ? QVector<int>() : retold);
+    // Tile 2 held neither flag, so a change of the roster flips its checked state too.
+    const QVector<QAccessible::Event> toldOnFocus{
+        QAccessible::StateChanged, QAccessible::DescriptionChanged, QAccessible::Focus};
+    QCOMPARE(onFocus, bulk ? toldOnFocus : QVector<QAccessible::Event>{QAccessible::Focus});
+    QCOMPARE(retoldOnReturn, 0);
     if (click < fighterCount)
         QCOMPARE(during[click], described(1 - flag));
     else
