@@ -91,28 +91,25 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
         add(command.options[i]);
     for (int i = 0; i < extraCount; ++i)
         add(extra[i]);
-    // --help wins over anything else on the line, as it always has; --version next.
-    const OptionCheck check = checkOptions(arguments, known.data(), int(known.size()));
-    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
+    const OptionCheck check =
+        checkOptions(arguments, known.data(), int(known.size()), false, programOptions);
+    if (!check.problem.isEmpty())
+        return usage(check.problem);
+    const QString request = standardRequest(check);
+    if (request == QLatin1String("help")) {
         printHelp(out);
         return Success;
     }
-    if (check.given.contains(QStringLiteral("version"))) {
+    if (request == QLatin1String("version")) {
         printVersion(out);
         return Success;
     }
-    if (!check.problem.isEmpty())
-        return usage(check.problem);
-    // Every option is known by now and written in full; the parser only sorts them out.
+    // Every option is known by now, written in full and given once; the parser only sorts
+    // them out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // QCommandLineParser skips the program's name.
     if (!parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments))
         return usage(parser.errorText());
-    for (int i = 0; i < command.optionCount; ++i) {
-        const QString name = QString::fromUtf8(command.options[i].name);
-        if (command.options[i].valueName && parser.values(name).size() > 1)
-            return usage(QStringLiteral("option \"--%1\" is given twice").arg(name));
-    }
     return std::nullopt;
 }
 

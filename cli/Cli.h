@@ -90,6 +90,9 @@ public:
     std::optional<QByteArray> readSmall(const QString &path, qint64 limit);
 
     Console &console;
+    // The standard options given before the command, which answer only once the command's
+    // own options are right.
+    QStringList programOptions;
     QTextStream out;
     QTextStream err;
 };

@@ -148,8 +148,9 @@ void printCommandsAndOptions(QTextStream &out)
     printEntry(out, QStringLiteral("--"),
                QStringLiteral("end the options: every later argument is a file or an edit"));
     printParagraph(out,
-                   QStringLiteral("Any other option, with one dash or two, is wrong usage; a "
-                                  "single dash is followed by one letter, never by several."),
+                   QStringLiteral("Any other option, with one dash or two, is wrong usage, "
+                                  "and so is an option given twice; a single dash is followed "
+                                  "by one letter, never by several."),
                    QString());
 }
 

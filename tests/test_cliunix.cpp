@@ -200,6 +200,32 @@ void TestCliUnix::conventions_data()
         "standard output is a terminal", true);
     row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "",
         "option \"--out\" is given twice");
+    // One wrong option makes the line wrong usage, whatever stands after it; every option is
+    // given once, a switch as much as one with a value.
+    const QString help = QStringLiteral("--help"), version = QStringLiteral("--version");
+    row("a wrong option before --version", L{QStringLiteral("--bogus"), version}, none, 2, "",
+        "unknown option \"--bogus\"");
+    row("a wrong option before a command's --help", L{show, QStringLiteral("--bogus"), help}, none,
+        2, "", "unknown option \"--bogus\"");
+    row("a wrong option after --help", L{show, help, A, QStringLiteral("-x")}, none, 2, "",
+        "unknown option \"-x\"");
+    row("--version before a command with a wrong option",
+        L{version, show, A, QStringLiteral("--xml")}, none, 2, "", "unknown option \"--xml\"");
+    row("--version before a command", L{version, show, A}, none, 0,
+        "tarnwick-cli " TARNWICK_VERSION "\n", "");
+    row("--help with a value", L{QStringLiteral("--help=foo")}, none, 2, "",
+        "option \"--help\" takes no value");
+    row("--version with a value", L{show, A, QStringLiteral("--version=2")}, none, 2, "",
+        "option \"--version\" takes no value");
+    row("--in-place twice",
+        L{set, A, QStringLiteral("--in-place"), gold, QStringLiteral("--in-place")}, none, 2, "",
+        "option \"--in-place\" is given twice");
+    row("an action twice",
+        L{set, A, out, OUT, QStringLiteral("--unlock-fighters"),
+          QStringLiteral("--unlock-fighters")},
+        none, 2, "", "option \"--unlock-fighters\" is given twice");
+    row("-h and --help", L{QStringLiteral("-h"), show, help}, none, 2, "",
+        "option \"--help\" is given twice");
 }
 
 void TestCliUnix::conventions()
