@@ -642,8 +642,23 @@ void TestCliUnix::completion_data()
         {QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Mario=", {QStringLiteral("unlocked"), QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Pokemon-Trainer=l", {QStringLiteral("locked")});
-    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("francais")});
-    row("tarnwick-cli set a.bin LANGUAGE=fr", {QStringLiteral("francais")});
+    // A value is offered as stored; what is typed folds case and accents as names do.
+    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("Français")});
+    row("tarnwick-cli set a.bin LANGUAGE=Fr", {QStringLiteral("Français")});
+    row("tarnwick-cli set a.bin Mario=U", {QStringLiteral("unlocked")}, {QStringLiteral("locked")});
+    // Typed all in Cyrillic, the name with its Latin P is offered as it is stored.
+    row("tarnwick-cli set a.bin Language=Ру", {QStringLiteral("Pусский")});
+    // A file after --OPTION=, as after --OPTION.
+    row("tarnwick-cli set a.bin --out=sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --edits=my", {folder});
+    row("tarnwick-cli set --out=x.bin a.bin --edits=", {spaced, folder, QStringLiteral("-")});
+    row("tarnwick-cli set a.bin --in-place --unlock-fighters=", {}, {spaced});
+    // A name opened with a quote is completed inside it, as the window shows it.
+    row("tarnwick-cli set a.bin --in-place \"Snack (",
+        {QStringLiteral("Snack (S)="), QStringLiteral("Snack (M)="), QStringLiteral("Snack (L)=")},
+        {QStringLiteral("snack-s=")});
+    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("Pokémon Trainer=")});
+    row("tarnwick-cli set a.bin --in-place \"Mario=U", {QStringLiteral("Mario=unlocked")});
     row("tarnwick-cli set a.bin Gold=", {}, {spaced, QStringLiteral("unlocked")});
     row("tarnwick-cli show -- o", {QStringLiteral("other.bin")});
 }
@@ -704,6 +719,10 @@ void TestCliUnix::completion()
                        "_tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
     QProcess bash;
     bash.setWorkingDirectory(folder.path({}));
+    // As users type: in a UTF-8 locale, where bash folds the case of any script.
+    QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
+    utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    bash.setProcessEnvironment(utf8);
     bash.start(QStringLiteral("bash"),
                QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), helpers,
                            QStringLiteral(TARNWICK_CLI_COMPLETION), line} +
@@ -747,7 +766,12 @@ void TestCliUnix::completionInBash()
         {"set sa\t--out my\t", "<set><save copy.bin><--out><my saves/>"},
         {"set a.bin --out x.bin Mari\tunl\t Pokemon-Trainer=lo\t",
          "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
-        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=francais>"},
+        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=Français>"},
+        {"set sa\t--out=my\t", "<set><save copy.bin><--out=my saves/>"},
+        {"set a.bin --edits=o\t --in-place \"Snack (S\t5 \"Pokemon T\tunl\t Language=Ру\t "
+         "Mario=U\t",
+         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokémon Trainer=unlocked>"
+         "<Language=Pусский><Mario=unlocked>"},
     };
     QByteArray input = "source '" + helpers.toUtf8() +
                        "'; source '" TARNWICK_CLI_COMPLETION
@@ -760,6 +784,7 @@ void TestCliUnix::completionInBash()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
     environment.insert(QStringLiteral("INPUTRC"), QStringLiteral("/dev/null"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     terminal.setProcessEnvironment(environment);
     terminal.start(QStringLiteral("script"),
                    {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"),
