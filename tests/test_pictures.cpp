@@ -51,6 +51,7 @@ private slots:
     void everyPictureHasA2xForm();
     void screenTakesItsForm();
     void namesAreReadable();
+    void scalableIconIsTheDrawnOne();
 };
 
 void TestPictures::everyPictureHasA2xForm()
@@ -126,6 +127,15 @@ void TestPictures::namesAreReadable()
 }
 
 // Scaling is set before the application object exists, as the program's own main does.
+// The icon theme's SVG is what the drawing tool writes, so it cannot drift from the PNGs,
+// which are drawn from the same proportions.
+void TestPictures::scalableIconIsTheDrawnOne()
+{
+    QFile committed(QStringLiteral(TARNWICK_ICON_SVG));
+    QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.errorString()));
+    QCOMPARE(committed.readAll(), appIconSvg());
+}
+
 int main(int argc, char *argv[])
 {
     setupDisplayScale();
