@@ -2,10 +2,12 @@
 #include "Cli.h"
 
 #include "core/CommandLine.h"
+#include "core/FileNames.h"
 #include "core/SaveFile.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QTextCodec>
 
 #include <vector>
 
@@ -57,9 +59,19 @@ Context::Context(Console &console)
     , out(console.out)
     , err(console.err)
 {
-    // Names and languages are UTF-8 in the tables, and JSON is UTF-8 by definition.
+    // In the locale's encoding, as the arguments are read; JSON is UTF-8 by definition, so
+    // printJson writes it so.
+    out.setCodec(textCodec());
+    err.setCodec(textCodec());
+}
+
+void Context::printJson(const QByteArray &json)
+{
+    QTextCodec *codec = out.codec();
     out.setCodec("UTF-8");
-    err.setCodec("UTF-8");
+    out << QString::fromUtf8(json);
+    out.flush();
+    out.setCodec(codec);
 }
 
 void Context::say(const QString &message)

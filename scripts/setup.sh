@@ -9,13 +9,14 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # help2man writes the manual pages; libacl1-dev and libattr1-dev let a save keep a file's ACL
 # and extended attributes, and acl and attr are the tools the tests check them with;
-# bash-completion is for the completion's test, man-db for the manual pages'; the next six
+# bash-completion is for the completion's test, man-db for the manual pages', locales for
+# the Latin-1 locale a test makes with localedef; the next six
 # are for the package check:
 # dpkg-shlibdeps and dpkg-buildflags, the two desktop validators, file, lintian and
 # hardening-check; xvfb and x11-utils let test.sh start run.sh's window on a display of its
 # own.
 packages=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools fonts-dejavu-core help2man
-          libacl1-dev libattr1-dev acl attr bash-completion man-db
+          libacl1-dev libattr1-dev acl attr bash-completion man-db locales
           dpkg-dev desktop-file-utils appstream file lintian devscripts xvfb x11-utils)
 missing=()
 for package in "${packages[@]}"; do

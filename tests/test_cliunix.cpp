@@ -122,6 +122,7 @@ private slots:
     void outputFailures();
     void concurrentSavesKeepBothEdits();
     void namesKeepTheirBytes();
+    void latin1Locale();
 };
 
 void TestCliUnix::conventions_data()
@@ -992,6 +993,53 @@ void TestCliUnix::namesKeepTheirBytes()
     QVERIFY(!replaced);
 #else
     QSKIP("file names are bytes on Linux");
+#endif
+}
+
+// Under a Latin-1 locale, made here with localedef, the arguments, the names in messages and
+// the tables are Latin-1; JSON stays UTF-8.
+void TestCliUnix::latin1Locale()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("ISO-8859-1"),
+                     locales.filePath(QStringLiteral("de_DE.latin1"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("no Latin-1 locale (the package locales has its "
+                                        "sources): ") +
+                         QString::fromLocal8Bit(localedef.readAllStandardError())));
+    SaveFolder folder;
+    folder.write(QStringLiteral("in.bin"), editBase());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.latin1"));
+    const auto run = [&](const char *script) {
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(folder.path(QString()));
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                                QStringLiteral(TARNWICK_CLI_PATH)});
+        shell.waitForFinished(30000);
+        return std::make_pair(shell.readAllStandardOutput(), shell.readAllStandardError());
+    };
+    const auto [setOut, setErr] =
+        run("\"$0\" set in.bin --out out.bin \"$(printf 'Pok\\351mon Trainer=unlocked')\"");
+    QCOMPARE(setErr, QByteArray());
+    QVERIFY(readAll(folder.path(QStringLiteral("out.bin"))) !=
+            readAll(folder.path(QStringLiteral("in.bin"))));
+    const auto [text, missingErr] =
+        run("\"$0\" show out.bin; \"$0\" show \"$(printf 'n\\351.bin')\"");
+    QVERIFY2(text.contains("  Pok\xe9mon Trainer  "), text.constData());
+    QVERIFY2(missingErr.startsWith("tarnwick-cli: n\xe9.bin: Could not open the file: "),
+             missingErr.constData());
+    const auto [json, jsonErr] = run("\"$0\" show --json out.bin");
+    QCOMPARE(jsonErr, QByteArray());
+    QVERIFY(json.contains("\"Pok\xc3\xa9mon Trainer\": {"));
+#else
+    QSKIP("locales are made with localedef on Linux");
 #endif
 }
 
