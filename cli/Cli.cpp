@@ -2,10 +2,12 @@
 #include "Cli.h"
 
 #include "core/CommandLine.h"
+#include "core/FileNames.h"
 #include "core/SaveFile.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QTextCodec>
 
 #include <vector>
 
@@ -57,9 +59,19 @@ Context::Context(Console &console)
     , out(console.out)
     , err(console.err)
 {
-    // Names and languages are UTF-8 in the tables, and JSON is UTF-8 by definition.
+    // In the locale's encoding, as the arguments are read; JSON is UTF-8 by definition, so
+    // printJson writes it so.
+    out.setCodec(textCodec());
+    err.setCodec(textCodec());
+}
+
+void Context::printJson(const QByteArray &json)
+{
+    QTextCodec *codec = out.codec();
     out.setCodec("UTF-8");
-    err.setCodec("UTF-8");
+    out << QString::fromUtf8(json);
+    out.flush();
+    out.setCodec(codec);
 }
 
 void Context::say(const QString &message)
@@ -91,28 +103,25 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
         add(command.options[i]);
     for (int i = 0; i < extraCount; ++i)
         add(extra[i]);
-    // --help wins over anything else on the line, as it always has; --version next.
-    const OptionCheck check = checkOptions(arguments, known.data(), int(known.size()));
-    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
+    const OptionCheck check =
+        checkOptions(arguments, known.data(), int(known.size()), false, programOptions);
+    if (!check.problem.isEmpty())
+        return usage(check.problem);
+    const QString request = standardRequest(check);
+    if (request == QLatin1String("help")) {
         printHelp(out);
         return Success;
     }
-    if (check.given.contains(QStringLiteral("version"))) {
+    if (request == QLatin1String("version")) {
         printVersion(out);
         return Success;
     }
-    if (!check.problem.isEmpty())
-        return usage(check.problem);
-    // Every option is known by now and written in full; the parser only sorts them out.
+    // Every option is known by now, written in full and given once; the parser only sorts
+    // them out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // QCommandLineParser skips the program's name.
     if (!parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments))
         return usage(parser.errorText());
-    for (int i = 0; i < command.optionCount; ++i) {
-        const QString name = QString::fromUtf8(command.options[i].name);
-        if (command.options[i].valueName && parser.values(name).size() > 1)
-            return usage(QStringLiteral("option \"--%1\" is given twice").arg(name));
-    }
     return std::nullopt;
 }
 

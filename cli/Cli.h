@@ -86,10 +86,15 @@ public:
     bool store(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);
     // Takes the lock a save of `path` waits for; says why not, if not.
     bool lock(SaveLock &lock, const QString &path);
+    // A JSON document on standard output, in UTF-8 whatever the locale.
+    void printJson(const QByteArray &json);
     // A small file's whole text, or standard input's for "-", up to `limit` bytes.
     std::optional<QByteArray> readSmall(const QString &path, qint64 limit);
 
     Console &console;
+    // The standard options given before the command, which answer only once the command's
+    // own options are right.
+    QStringList programOptions;
     QTextStream out;
     QTextStream err;
 };

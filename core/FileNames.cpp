@@ -3,6 +3,11 @@
 
 #include <QTextCodec>
 
+#include <clocale>
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
+
 namespace {
 
 constexpr ushort escapeBase = 0xDC00;
@@ -118,11 +123,29 @@ protected:
 void keepFileNameBytes()
 {
 #ifdef Q_OS_UNIX
-    // Another locale's codec takes every byte already, or is not one to second-guess.
-    if (QTextCodec::codecForLocale()->mibEnum() != 106)
+    // Qt takes UTF-8 for the locale's codec whatever the locale says; a locale of another
+    // encoding (ISO-8859-1, say) gets its own, for arguments, names and text alike. The C
+    // locale's ASCII is not taken at its word: there, as under Qt, names are UTF-8.
+    std::setlocale(LC_ALL, "");
+    const QByteArray codeset = nl_langinfo(CODESET);
+    QTextCodec *own = QTextCodec::codecForName(codeset);
+    if (own && own->mibEnum() != 106 && codeset != "ANSI_X3.4-1968") {
+        QTextCodec::setCodecForLocale(own);
         return;
+    }
     // Qt keeps every codec made for the rest of the run.
     static ByteKeepingUtf8 *const codec = new ByteKeepingUtf8;
     QTextCodec::setCodecForLocale(codec);
 #endif
+}
+
+QTextCodec *textCodec()
+{
+#ifdef Q_OS_UNIX
+    QTextCodec *locale = QTextCodec::codecForLocale();
+    if (locale->mibEnum() != 106 && locale->mibEnum() != -106)
+        return locale;
+#endif
+    // Windows' consoles and pipes are given UTF-8, as they always have been.
+    return QTextCodec::codecForMib(106);
 }

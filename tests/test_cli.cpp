@@ -407,6 +407,23 @@ void TestCli::namesAreFoundByTextOrKey()
         const NamedField *found = findField(QString::fromUtf8(c.text));
         QCOMPARE(found ? found->name : QString(), c.name ? QString::fromUtf8(c.name) : QString());
     }
+    // A name that mixes scripts is also found as its user would type it in one.
+    const struct {
+        const char *stored;
+        const char *typed;
+    } scriptCases[] = {
+        {"Pусский", "Русский"},             // Latin P in a Cyrillic word
+        {"Mаrio", "Mario"},                 // Cyrillic a in a Latin word
+        {"Pусский Mаrio", "Русский Mario"}, // word by word
+        {"Pokémon Trainer", "Pokémon Trainer"},
+        {"日本語", "日本語"},
+    };
+    for (const auto &c : scriptCases)
+        QCOMPARE(singleScript(QString::fromUtf8(c.stored)), QString::fromUtf8(c.typed));
+    for (const char *typed : {"Русский", "РУССКИЙ", "русскии", "Pусский", "pусский"})
+        QVERIFY2(findLanguageName(QString::fromUtf8(typed)) == 7, typed);
+    QCOMPARE(findLanguageName(QStringLiteral("Russkij")), -1);
+
     // No two of the program's names share a loose key yet; two made-up ones that do are told
     // apart by their gaps, and refused, both named, where the gaps do not tell.
     const QStringList alikeNames{QStringLiteral("Snack (S)"), QStringLiteral("Snacks")};

@@ -132,6 +132,7 @@ private slots:
     void nameBytesOneSpellingEach();
     void closedStreamsGetDevNull_data();
     void closedStreamsGetDevNull();
+    void latin1Locale();
 };
 
 void TestCliUnix::conventions_data()
@@ -210,6 +211,32 @@ void TestCliUnix::conventions_data()
         "standard output is a terminal", true);
     row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "",
         "option \"--out\" is given twice");
+    // One wrong option makes the line wrong usage, whatever stands after it; every option is
+    // given once, a switch as much as one with a value.
+    const QString help = QStringLiteral("--help"), version = QStringLiteral("--version");
+    row("a wrong option before --version", L{QStringLiteral("--bogus"), version}, none, 2, "",
+        "unknown option \"--bogus\"");
+    row("a wrong option before a command's --help", L{show, QStringLiteral("--bogus"), help}, none,
+        2, "", "unknown option \"--bogus\"");
+    row("a wrong option after --help", L{show, help, A, QStringLiteral("-x")}, none, 2, "",
+        "unknown option \"-x\"");
+    row("--version before a command with a wrong option",
+        L{version, show, A, QStringLiteral("--xml")}, none, 2, "", "unknown option \"--xml\"");
+    row("--version before a command", L{version, show, A}, none, 0,
+        "tarnwick-cli " TARNWICK_VERSION "\n", "");
+    row("--help with a value", L{QStringLiteral("--help=foo")}, none, 2, "",
+        "option \"--help\" takes no value");
+    row("--version with a value", L{show, A, QStringLiteral("--version=2")}, none, 2, "",
+        "option \"--version\" takes no value");
+    row("--in-place twice",
+        L{set, A, QStringLiteral("--in-place"), gold, QStringLiteral("--in-place")}, none, 2, "",
+        "option \"--in-place\" is given twice");
+    row("an action twice",
+        L{set, A, out, OUT, QStringLiteral("--unlock-fighters"),
+          QStringLiteral("--unlock-fighters")},
+        none, 2, "", "option \"--unlock-fighters\" is given twice");
+    row("-h and --help", L{QStringLiteral("-h"), show, help}, none, 2, "",
+        "option \"--help\" is given twice");
 }
 
 void TestCliUnix::conventions()
@@ -626,8 +653,23 @@ void TestCliUnix::completion_data()
         {QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Mario=", {QStringLiteral("unlocked"), QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Pokemon-Trainer=l", {QStringLiteral("locked")});
-    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("francais")});
-    row("tarnwick-cli set a.bin LANGUAGE=fr", {QStringLiteral("francais")});
+    // A value is offered as stored; what is typed folds case and accents as names do.
+    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("Français")});
+    row("tarnwick-cli set a.bin LANGUAGE=Fr", {QStringLiteral("Français")});
+    row("tarnwick-cli set a.bin Mario=U", {QStringLiteral("unlocked")}, {QStringLiteral("locked")});
+    // Typed all in Cyrillic, the name with its Latin P is offered as it is stored.
+    row("tarnwick-cli set a.bin Language=Ру", {QStringLiteral("Pусский")});
+    // A file after --OPTION=, as after --OPTION.
+    row("tarnwick-cli set a.bin --out=sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --edits=my", {folder});
+    row("tarnwick-cli set --out=x.bin a.bin --edits=", {spaced, folder, QStringLiteral("-")});
+    row("tarnwick-cli set a.bin --in-place --unlock-fighters=", {}, {spaced});
+    // A name opened with a quote is completed inside it, as the window shows it.
+    row("tarnwick-cli set a.bin --in-place \"Snack (",
+        {QStringLiteral("Snack (S)="), QStringLiteral("Snack (M)="), QStringLiteral("Snack (L)=")},
+        {QStringLiteral("snack-s=")});
+    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("Pokémon Trainer=")});
+    row("tarnwick-cli set a.bin --in-place \"Mario=U", {QStringLiteral("Mario=unlocked")});
     row("tarnwick-cli set a.bin Gold=", {}, {spaced, QStringLiteral("unlocked")});
     row("tarnwick-cli show -- o", {QStringLiteral("other.bin")});
 }
@@ -688,6 +730,10 @@ void TestCliUnix::completion()
                        "_tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
     QProcess bash;
     bash.setWorkingDirectory(folder.path({}));
+    // As users type: in a UTF-8 locale, where bash folds the case of any script.
+    QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
+    utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    bash.setProcessEnvironment(utf8);
     bash.start(QStringLiteral("bash"),
                QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), helpers,
                            QStringLiteral(TARNWICK_CLI_COMPLETION), line} +
@@ -731,7 +777,12 @@ void TestCliUnix::completionInBash()
         {"set sa\t--out my\t", "<set><save copy.bin><--out><my saves/>"},
         {"set a.bin --out x.bin Mari\tunl\t Pokemon-Trainer=lo\t",
          "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
-        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=francais>"},
+        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=Français>"},
+        {"set sa\t--out=my\t", "<set><save copy.bin><--out=my saves/>"},
+        {"set a.bin --edits=o\t --in-place \"Snack (S\t5 \"Pokemon T\tunl\t Language=Ру\t "
+         "Mario=U\t",
+         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokémon Trainer=unlocked>"
+         "<Language=Pусский><Mario=unlocked>"},
     };
     QByteArray input = "source '" + helpers.toUtf8() +
                        "'; source '" TARNWICK_CLI_COMPLETION
@@ -744,6 +795,7 @@ void TestCliUnix::completionInBash()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
     environment.insert(QStringLiteral("INPUTRC"), QStringLiteral("/dev/null"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     terminal.setProcessEnvironment(environment);
     terminal.start(QStringLiteral("script"),
                    {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"),
@@ -1053,6 +1105,53 @@ void TestCliUnix::closedStreamsGetDevNull()
     QCOMPARE(WEXITSTATUS(status), 0);
 #else
     QSKIP("descriptors 0, 1 and 2 are POSIX");
+#endif
+}
+
+// Under a Latin-1 locale, made here with localedef, the arguments, the names in messages and
+// the tables are Latin-1; JSON stays UTF-8.
+void TestCliUnix::latin1Locale()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("ISO-8859-1"),
+                     locales.filePath(QStringLiteral("de_DE.latin1"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("no Latin-1 locale (the package locales has its "
+                                        "sources): ") +
+                         QString::fromLocal8Bit(localedef.readAllStandardError())));
+    SaveFolder folder;
+    folder.write(QStringLiteral("in.bin"), editBase());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.latin1"));
+    const auto run = [&](const char *script) {
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(folder.path(QString()));
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                                QStringLiteral(TARNWICK_CLI_PATH)});
+        shell.waitForFinished(30000);
+        return std::make_pair(shell.readAllStandardOutput(), shell.readAllStandardError());
+    };
+    const auto [setOut, setErr] =
+        run("\"$0\" set in.bin --out out.bin \"$(printf 'Pok\\351mon Trainer=unlocked')\"");
+    QCOMPARE(setErr, QByteArray());
+    QVERIFY(readAll(folder.path(QStringLiteral("out.bin"))) !=
+            readAll(folder.path(QStringLiteral("in.bin"))));
+    const auto [text, missingErr] =
+        run("\"$0\" show out.bin; \"$0\" show \"$(printf 'n\\351.bin')\"");
+    QVERIFY2(text.contains("  Pok\xe9mon Trainer  "), text.constData());
+    QVERIFY2(missingErr.startsWith("tarnwick-cli: n\xe9.bin: Could not open the file: "),
+             missingErr.constData());
+    const auto [json, jsonErr] = run("\"$0\" show --json out.bin");
+    QCOMPARE(jsonErr, QByteArray());
+    QVERIFY(json.contains("\"Pok\xc3\xa9mon Trainer\": {"));
+#else
+    QSKIP("locales are made with localedef on Linux");
 #endif
 }
 

@@ -98,6 +98,7 @@ private slots:
     void sharpestFormAtEveryRatio();
     void namesAreReadable();
     void focusRingOnEveryTileState();
+    void scalableIconIsTheDrawnOne();
 };
 
 void TestPictures::everyPictureHasA2xForm()
@@ -239,6 +240,15 @@ void TestPictures::focusRingOnEveryTileState()
     QCOMPARE(rings.size(), 3);
     QVERIFY2(*std::min_element(rings.begin(), rings.end()) >= 2 * ratio,
              qPrintable(QStringLiteral("%1 %2 %3").arg(rings[0]).arg(rings[1]).arg(rings[2])));
+}
+
+// The icon theme's SVG is what the drawing tool writes, so it cannot drift from the PNGs,
+// which are drawn from the same proportions.
+void TestPictures::scalableIconIsTheDrawnOne()
+{
+    QFile committed(QStringLiteral(TARNWICK_ICON_SVG));
+    QVERIFY2(committed.open(QIODevice::ReadOnly), qPrintable(committed.errorString()));
+    QCOMPARE(committed.readAll(), appIconSvg());
 }
 
 // Scaling is set before the application object exists, as the program's own main does.
