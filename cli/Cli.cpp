@@ -185,8 +185,13 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
         return false;
     }
     const FileResult stored = storeSave(image, path, held);
-    if (!stored.ok())
+    if (!stored.ok()) {
         say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
+        if (!stored.keptElsewhere)
+            say(QStringLiteral("Nothing was written."));
+    } else if (!stored.dropped.isEmpty())
+        // Written all the same: the edits are in the file, and running again would not help.
+        say(QStringLiteral("%1: saved, but: %2").arg(shownPath(path), stored.dropped));
     return stored.ok();
 }
 

@@ -60,6 +60,10 @@ bool App::savePath(const QString &path)
     if (!checkforsave())
         return false;
     const FileResult stored = storeSave(*h, path);
+    if (stored.ok() && !stored.dropped.isEmpty())
+        showMessage(QMessageBox::Warning, tr("Saved"),
+                    tr("The file was saved, but:") + QStringLiteral("<br>") +
+                        stored.dropped.toHtmlEscaped());
     if (stored.ok())
         return true;
     showMessage(QMessageBox::Warning, tr("Error"),
