@@ -37,6 +37,10 @@ QString nameKey(const QString &text);
 // punctuation all dropped ("rob" is "R.O.B.", "pacman" is "PAC-MAN"). A "/" stays.
 QString looseKey(const QString &text);
 
+// No name is longer than this in any spelling findName takes; a longer text names nothing,
+// and is not folded (which would cost more than its length).
+constexpr int longestNameText = 256;
+
 // The index of the name in `names` that `text` is, exactly, by its key, or by its loose key;
 // -1 if there is none, or if the loose key names several, which then go into `alike`. Every
 // lookup of a name the user typed goes through this.

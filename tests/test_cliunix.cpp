@@ -361,6 +361,27 @@ void TestCliUnix::editsRefused_data()
         "EDITS: amounts/Gold\\u0000: a key may not hold a control character");
     row("not JSON", "{\"amounts\": ", "EDITS: not a JSON document: ");
     row("not an object", "[1, 2]", "EDITS: an edits document is a JSON object");
+    // Nesting the JSON reader takes gets as far as the reader; deeper is refused before.
+    const auto nested = [](int depth, const QByteArray &open, const QByteArray &close) {
+        return open.repeated(depth) + close.repeated(depth);
+    };
+    const QString tooDeep =
+        QStringLiteral("EDITS: objects and arrays are nested more than 1024 deep");
+    QTest::newRow("1024 arrays") << nested(1024, "[", "]")
+                                 << QStringLiteral("EDITS: an edits document is a JSON object");
+    QTest::newRow("1025 arrays") << nested(1025, "[", "]") << tooDeep;
+    QTest::newRow("100000 arrays") << nested(100000, "[", "]") << tooDeep;
+    QTest::newRow("100000 objects") << nested(100000, "{\"a\":", "}") << tooDeep;
+    // Names are short; a longer text is no name, and is not echoed.
+    const QByteArray longName = QByteArray("\xc3\xa9").repeated(((1 << 20) - 32) / 2);
+    QTest::newRow("1 MiB language name")
+        << "{\"language\": {\"name\": \"" + longName + "\"}}"
+        << QStringLiteral("EDITS: language/name: a name of %1 characters is no language")
+               .arg(longName.size() / 2);
+    QTest::newRow("1 MiB amount name")
+        << "{\"amounts\": {\"" + longName + "\": 1}}"
+        << QStringLiteral("EDITS: amounts/") + QString::fromUtf8(longName) +
+               QStringLiteral(": unknown key");
 }
 
 void TestCliUnix::editsRefused()
@@ -377,8 +398,11 @@ void TestCliUnix::editsRefused()
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--edits"), edits,
                          QStringLiteral("--out"), output, QStringLiteral("Tickets=3")});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message), qPrintable(run.err));
-    QVERIFY2(allPrefixed(run.err), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message),
+             qPrintable(run.err.left(1000)));
+    QVERIFY2(run.err.endsWith(QStringLiteral("tarnwick-cli: Nothing was written.\n")),
+             qPrintable(run.err.right(1000)));
+    QVERIFY2(allPrefixed(run.err), qPrintable(run.err.left(1000)));
     QVERIFY(!QFile::exists(output));
 }
 
