@@ -2,6 +2,7 @@
 #include "Cli.h"
 
 #include "core/CommandLine.h"
+#include "core/FileNames.h"
 #include "core/SaveFile.h"
 
 #include <QCommandLineParser>
@@ -49,7 +50,7 @@ QString shownPath(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("\"\"");
-    return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
+    return path == QLatin1String("-") ? QStringLiteral("standard input") : shownFileName(path);
 }
 
 Context::Context(Console &console)
@@ -64,7 +65,8 @@ Context::Context(Console &console)
 
 void Context::say(const QString &message)
 {
-    err << prefix << message << '\n';
+    // A name may also come inside a system's reason, or a value the user typed.
+    err << prefix << shownText(message) << '\n';
     err.flush();
 }
 
@@ -164,7 +166,7 @@ bool Context::lock(SaveLock &lock, const QString &path)
 {
     const FileResult locked = lock.acquire(path);
     if (!locked.ok())
-        say(QStringLiteral("%1: Could not save the file: %2").arg(path, locked.reason));
+        say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), locked.reason));
     return locked.ok();
 }
 
@@ -201,7 +203,8 @@ std::optional<QByteArray> Context::readSmall(const QString &path, qint64 limit)
     QIODevice *device = console.in;
     if (path != QLatin1String("-")) {
         if (!file.open(QIODevice::ReadOnly)) {
-            say(QStringLiteral("%1: Could not open the file: %2").arg(path, file.errorString()));
+            say(QStringLiteral("%1: Could not open the file: %2")
+                    .arg(shownPath(path), file.errorString()));
             return std::nullopt;
         }
         device = &file;

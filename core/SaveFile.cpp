@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFile.h"
 
+#include "FileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -658,8 +660,8 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
         if (folderRefused(target))
             return failed(tr("%1: a save writes its new file in the folder before it takes the "
                              "old one's place, and the folder \"%2\" cannot be written.")
-                              .arg(file.errorString(),
-                                   QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+                              .arg(file.errorString(), shownFileName(QDir::toNativeSeparators(
+                                                           QFileInfo(target).absolutePath()))));
         return failed(file.errorString());
     }
     bool copied = false;

@@ -122,6 +122,7 @@ private slots:
     void outputFailures();
     void concurrentSavesKeepBothEdits();
     void namesKeepTheirBytes();
+    void namesShownEscaped();
 };
 
 void TestCliUnix::conventions_data()
@@ -963,6 +964,38 @@ void TestCliUnix::namesKeepTheirBytes()
     QVERIFY(fe);
     QVERIFY(ff);
     QVERIFY(!replaced);
+#else
+    QSKIP("file names are bytes on Linux");
+#endif
+}
+
+// The names come from the shell as bytes; every message keeps to its one line, and says
+// which file it was.
+void TestCliUnix::namesShownEscaped()
+{
+#ifdef Q_OS_LINUX
+    SaveFolder folder;
+    folder.write(QStringLiteral("in.bin"), editBase());
+    QProcess shell;
+    shell.setWorkingDirectory(folder.path(QString()));
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" show \"$(printf 'miss\\351.bin')\";"
+                                "\"$0\" show --json \"$(printf 'two\\nlines.bin')\";"
+                                "\"$0\" set in.bin --out \"$(printf 'no\\351/x.bin')\" Gold=5;"
+                                "\"$0\" set in.bin --edits \"$(printf 'e\\033.json')\" --out x.bin;"
+                                "\"$0\" diff in.bin 'back\\351'"),
+                 QStringLiteral(TARNWICK_CLI_PATH)});
+    QVERIFY(shell.waitForFinished(30000));
+    const QString missing =
+        QStringLiteral(": Could not open the file: No such file or directory\n");
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("tarnwick-cli: miss\\351.bin") + missing +
+                 QStringLiteral("tarnwick-cli: two\\nlines.bin") + missing +
+                 QStringLiteral("tarnwick-cli: no\\351/x.bin: Could not save the file: No such "
+                                "file or directory\ntarnwick-cli: Nothing was written.\n") +
+                 QStringLiteral("tarnwick-cli: e\\033.json") + missing +
+                 QStringLiteral("tarnwick-cli: back\\\\351") + missing);
 #else
     QSKIP("file names are bytes on Linux");
 #endif
