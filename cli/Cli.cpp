@@ -118,11 +118,11 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
     return std::nullopt;
 }
 
-std::optional<SaveImage> Context::load(const QString &path)
+std::optional<SaveImage> Context::load(const QString &path, const SaveLock *held)
 {
     if (path != QLatin1String("-")) {
         // A command reads a few fields of the 6 MB, and a save copies the file in the kernel.
-        LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+        LoadResult loaded = loadSave(path, LoadMode::OnDemand, held);
         switch (loaded.result.status) {
         case FileResult::Ok:
             return std::move(loaded.image);

@@ -141,7 +141,7 @@ int runSet(Context &context, const QStringList &arguments)
     SaveLock lock;
     if (inPlace && !context.lock(lock, input))
         return Failure;
-    std::optional<SaveImage> image = context.load(input);
+    std::optional<SaveImage> image = context.load(input, inPlace ? &lock : nullptr);
     if (!image)
         return Failure;
 

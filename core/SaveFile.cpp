@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <memory>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -350,6 +352,24 @@ FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
 }
 #endif
 
+// Whether `path` leads to the file open as `fd`.
+bool sameFile(int fd, const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat open {
+    };
+    struct stat named {
+    };
+    return fd >= 0 && fstat(fd, &open) == 0 &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+#else
+    Q_UNUSED(fd)
+    Q_UNUSED(path)
+    return false;
+#endif
+}
+
 QString changedWhileRead()
 {
     return tr("The file changed while it was read.");
@@ -358,9 +378,13 @@ QString changedWhileRead()
 #ifdef Q_OS_UNIX
 bool sameState(const struct stat &a, const struct stat &b)
 {
+    // A file replaced by a rename loses its name (as a link made to it adds one), which sets
+    // its ctime but leaves its bytes one version.
+    const bool relinked = a.st_nlink != b.st_nlink;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+           (relinked ||
+            (a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec));
 }
 
 // A save file kept open for the pages an image reads on demand. Any write to the file, or
@@ -369,8 +393,9 @@ bool sameState(const struct stat &a, const struct stat &b)
 class FileSource : public SaveSource
 {
 public:
-    FileSource(int fd, const struct stat &opened)
+    FileSource(int fd, const struct stat &opened, std::unique_ptr<SaveLock> lock)
         : m_opened(opened)
+        , m_lock(std::move(lock))
     {
         // Unbuffered: each read asks for exactly the pages wanted.
         m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
@@ -400,14 +425,18 @@ public:
 
     int handle() const override { return m_file.handle(); }
 
+    void unlock() override { m_lock.reset(); }
+
 private:
     QFile m_file;
     struct stat m_opened;
+    std::unique_ptr<SaveLock> m_lock; // shared, while the pages are read
     bool m_short = false;
 };
 
 // Opens `path` for reading on demand; nullopt when it must be read whole instead.
-std::optional<LoadResult> openOnDemand(const QString &path)
+// On success the image's source keeps `lock`.
+std::optional<LoadResult> openOnDemand(const QString &path, std::unique_ptr<SaveLock> &lock)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
@@ -422,7 +451,7 @@ std::optional<LoadResult> openOnDemand(const QString &path)
         ::close(fd);
         return LoadResult{wrongSize(), {}};
     }
-    return LoadResult{{}, SaveImage(std::make_shared<FileSource>(fd, opened))};
+    return LoadResult{{}, SaveImage(std::make_shared<FileSource>(fd, opened, std::move(lock)))};
 }
 #endif
 
@@ -533,7 +562,7 @@ SaveLock::~SaveLock()
         ::close(fd);
 }
 
-FileResult SaveLock::acquire(const QString &path, int waitMs)
+FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
 {
     if (fd >= 0)
         ::close(fd);
@@ -559,7 +588,7 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
             ::close(opened);
             return {};
         }
-        while (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        while (flock(opened, (kind == Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 // A file system without locks: nothing to wait for.
                 fd = opened;
@@ -567,6 +596,10 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
             }
             if (waited.elapsed() >= waitMs) {
                 ::close(opened);
+                if (kind == Shared)
+                    return failed(tr("Another program has been saving this file for %1 "
+                                     "seconds. Try again once it is done.")
+                                      .arg(waitMs / 1000.0));
                 return failed(tr("Another program has been saving this file for %1 seconds; "
                                  "nothing was written. Try again once it is done.")
                                   .arg(waitMs / 1000.0));
@@ -586,20 +619,26 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
 #else
 SaveLock::~SaveLock() = default;
 
-FileResult SaveLock::acquire(const QString &, int)
+FileResult SaveLock::acquire(const QString &, int, Kind)
 {
     return {};
 }
 #endif
 
-LoadResult loadSave(const QString &path, LoadMode mode)
+LoadResult loadSave(const QString &path, LoadMode mode, const SaveLock *held)
 {
     const QString refusal = notASaveFile(path);
     if (!refusal.isNull())
         return {failed(refusal), {}};
+    auto lock = std::make_unique<SaveLock>();
+    if (!held) {
+        const FileResult locked = lock->acquire(path, SaveLock::defaultWaitMs, SaveLock::Shared);
+        if (!locked.ok())
+            return {locked, {}};
+    }
 #ifdef Q_OS_UNIX
     if (mode == LoadMode::OnDemand) {
-        if (std::optional<LoadResult> opened = openOnDemand(path))
+        if (std::optional<LoadResult> opened = openOnDemand(path, lock))
             return std::move(*opened);
     }
 #else
@@ -638,6 +677,9 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
         return failed(tooLong);
     SaveLock ownLock;
     if (!held) {
+        // The image's own shared lock on the same file would keep this one waiting.
+        if (image.source() && sameFile(image.source()->handle(), path))
+            image.source()->unlock();
         const FileResult locked = ownLock.acquire(path);
         if (!locked.ok())
             return locked;

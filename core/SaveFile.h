@@ -36,10 +36,15 @@ struct LoadResult {
 // reads a few fields and ends; SaveImage::sourceIntact says whether the file stayed as it was.
 enum class LoadMode { Whole, OnDemand };
 
+class SaveLock;
+
 // Reads a save file. Any size but SaveImage::FileSize is WrongSize; a file that is not
 // a regular file, cannot be read, or whose size changes between the check and the read, is
-// Failed.
-LoadResult loadSave(const QString &path, LoadMode mode = LoadMode::Whole);
+// Failed. The read holds the save's lock shared (on demand, for as long as the image reads
+// from the file), so it waits for a save of the file to end; unless `held` is the lock
+// already, taken exclusively for a save to come.
+LoadResult loadSave(const QString &path, LoadMode mode = LoadMode::Whole,
+                    const SaveLock *held = nullptr);
 
 // The read step of loadSave: reads `file`, already open, whose size was `sizeSeen` when it
 // was checked.
@@ -47,11 +52,14 @@ LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen);
 
 // An advisory lock on the file a name leads to, held from the read of a save to the replace
 // that writes it back, so two saves of one file take turns instead of one dropping the
-// other's edits. Only programs that ask for it wait for it. A name that leads to no file yet
-// needs none. Unix only; elsewhere acquiring it does nothing.
+// other's edits; a read takes it shared, so it never sees half of a save. Only programs that
+// ask for it wait for it. A name that leads to no file yet needs none. Unix only; elsewhere
+// acquiring it does nothing.
 class SaveLock
 {
 public:
+    enum Kind { Exclusive, Shared };
+
     SaveLock() = default;
     SaveLock(const SaveLock &) = delete;
     SaveLock &operator=(const SaveLock &) = delete;
@@ -63,7 +71,7 @@ public:
     // Waits up to `waitMs` for the lock on the file `path` leads to. A save replaces the
     // file by a rename, so once the lock is held the name must still lead to the file
     // locked; if it does not, it starts over with the file the name leads to now.
-    FileResult acquire(const QString &path, int waitMs = defaultWaitMs);
+    FileResult acquire(const QString &path, int waitMs = defaultWaitMs, Kind kind = Exclusive);
     // The locked file, open, or -1.
     int handle() const { return fd; }
 

@@ -12,9 +12,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -123,6 +130,8 @@ private slots:
     void concurrentSavesKeepBothEdits();
     void namesKeepTheirBytes();
     void namesShownEscaped();
+    void readsOneVersion_data();
+    void readsOneVersion();
 };
 
 void TestCliUnix::conventions_data()
@@ -998,6 +1007,117 @@ void TestCliUnix::namesShownEscaped()
                  QStringLiteral("tarnwick-cli: back\\\\351") + missing);
 #else
     QSKIP("file names are bytes on Linux");
+#endif
+}
+
+namespace {
+
+// How the other program rewrites the file, over and over, one version and then the other.
+enum class Rewrite {
+    Replacing,     // writes a new file and renames it over the old one, as a save does
+    LockedInPlace, // one pwrite over the file, holding flock's exclusive lock meanwhile
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rewrite)
+
+void TestCliUnix::readsOneVersion_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Rewrite>("rewrite");
+    QTest::addColumn<bool>("setOut"); // set --out instead of show --json
+    const QString memory = QStringLiteral("/dev/shm");
+    const bool inMemory = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable();
+    for (const Rewrite rewrite : {Rewrite::Replacing, Rewrite::LockedInPlace}) {
+        for (const bool setOut : {false, true}) {
+            const char *how = rewrite == Rewrite::Replacing ? "replaced" : "locked, in place";
+            const char *what = setOut ? "set --out" : "show --json";
+            QTest::addRow("%s, %s, on the disk", how, what) << QString() << rewrite << setOut;
+            if (inMemory)
+                QTest::addRow("%s, %s, in memory (tmpfs)", how, what)
+                    << memory << rewrite << setOut;
+        }
+    }
+}
+
+// Another program rewrites the whole file as fast as it can, one version and then the other:
+// whatever a command prints or writes is made from one version. (A program that writes over
+// the file in place without the lock can still mix two versions; the README says so.)
+void TestCliUnix::readsOneVersion()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, where);
+    QFETCH(Rewrite, rewrite);
+    QFETCH(bool, setOut);
+    QTemporaryDir memoryFolder(where + QStringLiteral("/tarnwick-XXXXXX"));
+    SaveFolder diskFolder;
+    const QString folder = where.isEmpty() ? diskFolder.path(QString()) : memoryFolder.path();
+    QVERIFY(!folder.isEmpty());
+    QByteArray versions[2] = {patternedSave(), patternedSave()};
+    for (char &c : versions[1])
+        c = char(~c);
+    // What each version gives, read while nothing writes.
+    QString expected[2];
+    const QString path = folder + QStringLiteral("/s.bin");
+    const QString out = folder + QStringLiteral("/out.bin");
+    const QStringList command =
+        setOut ? QStringList{QStringLiteral("set"), path, QStringLiteral("--out"), out,
+                             QStringLiteral("Gold=51")}
+               : QStringList{QStringLiteral("show"), QStringLiteral("--json"), path};
+    const auto result = [&](const Run &run) {
+        return setOut ? QString::fromLatin1(readAll(out).toHex()) : run.out;
+    };
+    for (int v = 0; v < 2; ++v) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(versions[v]) == versions[v].size());
+        file.close();
+        const Run run = cli(command);
+        QCOMPARE(run.status, 0);
+        expected[v] = result(run);
+    }
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray next = name + ".next";
+        for (int v = 0; !stop; v ^= 1) {
+            const QByteArray &bytes = versions[v];
+            if (rewrite == Rewrite::Replacing) {
+                const int fd = ::open(next.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) < 0)
+                    return;
+                ::close(fd);
+                ::rename(next.constData(), name.constData());
+            } else {
+                const int fd = ::open(name.constData(), O_WRONLY);
+                if (fd < 0 || flock(fd, LOCK_EX) != 0 ||
+                    ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) < 0)
+                    return;
+                ::close(fd);
+                // Room for a reader to take its turn.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    });
+    int mixed = 0;
+    int failed = 0;
+    const int runs = setOut ? 100 : 1000;
+    for (int i = 0; i < runs; ++i) {
+        QFile::remove(out);
+        const Run run = cli(command);
+        if (run.status != 0) {
+            qWarning("%s", qPrintable(run.err));
+            ++failed;
+        } else if (const QString got = result(run); got != expected[0] && got != expected[1]) {
+            ++mixed;
+        }
+    }
+    stop = true;
+    rewriter.join();
+    QCOMPARE(failed, 0);
+    QCOMPARE(mixed, 0);
+#else
+    QSKIP("the race is run on Linux's file systems");
 #endif
 }
 
