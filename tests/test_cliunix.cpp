@@ -937,22 +937,34 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
 #endif
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// Runs `script` in /bin/sh in `folder`, which it first gives a save named "in.bin"; "$0" is
+// the command line. The shell makes the names, so they reach the program as the bytes they
+// are. False if it did not end.
+bool runInShell(QProcess &shell, const SaveFolder &folder, const char *script)
+{
+    folder.write(QStringLiteral("in.bin"), editBase());
+    shell.setWorkingDirectory(folder.path(QString()));
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                            QStringLiteral(TARNWICK_CLI_PATH)});
+    return shell.waitForFinished(30000);
+}
+
+} // namespace
+#endif
+
 void TestCliUnix::namesKeepTheirBytes()
 {
 #ifdef Q_OS_LINUX
-    // The names are made by the shell, so they reach the program as the bytes they are.
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     QProcess shell;
-    shell.setWorkingDirectory(folder.path(QString()));
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
-                                "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
-                                "'new\\377.bin')\" Hammers=6 &&"
-                                "\"$0\" show \"$(printf 'new\\377.bin')\" --json"),
-                 QStringLiteral(TARNWICK_CLI_PATH)});
-    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY(runInShell(shell, folder,
+                       "\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
+                       "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
+                       "'new\\377.bin')\" Hammers=6 &&"
+                       "\"$0\" show \"$(printf 'new\\377.bin')\" --json"));
     QCOMPARE(shell.readAllStandardError(), QByteArray());
     QCOMPARE(shell.exitCode(), 0);
     const QJsonObject amounts = parsed(QString::fromUtf8(shell.readAllStandardOutput()))
@@ -984,18 +996,13 @@ void TestCliUnix::namesShownEscaped()
 {
 #ifdef Q_OS_LINUX
     SaveFolder folder;
-    folder.write(QStringLiteral("in.bin"), editBase());
     QProcess shell;
-    shell.setWorkingDirectory(folder.path(QString()));
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("\"$0\" show \"$(printf 'miss\\351.bin')\";"
-                                "\"$0\" show --json \"$(printf 'two\\nlines.bin')\";"
-                                "\"$0\" set in.bin --out \"$(printf 'no\\351/x.bin')\" Gold=5;"
-                                "\"$0\" set in.bin --edits \"$(printf 'e\\033.json')\" --out x.bin;"
-                                "\"$0\" diff in.bin 'back\\351'"),
-                 QStringLiteral(TARNWICK_CLI_PATH)});
-    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY(runInShell(shell, folder,
+                       "\"$0\" show \"$(printf 'miss\\351.bin')\";"
+                       "\"$0\" show --json \"$(printf 'two\\nlines.bin')\";"
+                       "\"$0\" set in.bin --out \"$(printf 'no\\351/x.bin')\" Gold=5;"
+                       "\"$0\" set in.bin --edits \"$(printf 'e\\033.json')\" --out x.bin;"
+                       "\"$0\" diff in.bin 'back\\351'"));
     const QString missing =
         QStringLiteral(": Could not open the file: No such file or directory\n");
     QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
