@@ -1113,8 +1113,13 @@ void TestCliUnix::readsOneVersion()
         QFile::remove(out);
         const Run run = cli(command);
         if (run.status != 0) {
+            // A rename may set the old file's ctime an instant after the name is the new
+            // one's, which is seen as a change: a refusal, never a mix. Under the lock
+            // nothing may be refused.
+            if (rewrite != Rewrite::Replacing ||
+                !run.err.contains(QStringLiteral("The file changed while it was read.")))
+                ++failed;
             qWarning("%s", qPrintable(run.err));
-            ++failed;
         } else if (const QString got = result(run); got != expected[0] && got != expected[1]) {
             ++mixed;
         }

@@ -425,7 +425,11 @@ void TestSaveFile::namesShownEscaped()
     QFETCH(QString, inText);
     // As both programs do first thing; a name then holds each byte that is not UTF-8.
     keepFileNameBytes();
+#ifdef Q_OS_UNIX
     const QString decoded = QFile::decodeName(name);
+#else
+    const QString decoded = QString::fromUtf8(name); // as a Windows name is UTF-16
+#endif
     QCOMPARE(shownFileName(decoded), shown);
     QCOMPARE(shownText(decoded), inText);
 }
