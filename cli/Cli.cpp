@@ -51,7 +51,7 @@ QString shownPath(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("\"\"");
-    return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
+    return path == QLatin1String("-") ? QStringLiteral("standard input") : shownFileName(path);
 }
 
 Context::Context(Console &console)
@@ -76,7 +76,8 @@ void Context::printJson(const QByteArray &json)
 
 void Context::say(const QString &message)
 {
-    err << prefix << message << '\n';
+    // A name may also come inside a system's reason, or a value the user typed.
+    err << prefix << shownText(message) << '\n';
     err.flush();
 }
 
@@ -125,11 +126,11 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
     return std::nullopt;
 }
 
-std::optional<SaveImage> Context::load(const QString &path)
+std::optional<SaveImage> Context::load(const QString &path, const SaveLock *held)
 {
     if (path != QLatin1String("-")) {
         // A command reads a few fields of the 6 MB, and a save copies the file in the kernel.
-        LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+        LoadResult loaded = loadSave(path, LoadMode::OnDemand, held);
         switch (loaded.result.status) {
         case FileResult::Ok:
             return std::move(loaded.image);
@@ -173,7 +174,7 @@ bool Context::lock(SaveLock &lock, const QString &path)
 {
     const FileResult locked = lock.acquire(path);
     if (!locked.ok())
-        say(QStringLiteral("%1: Could not save the file: %2").arg(path, locked.reason));
+        say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), locked.reason));
     return locked.ok();
 }
 
@@ -194,8 +195,13 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
         return false;
     }
     const FileResult stored = storeSave(image, path, held);
-    if (!stored.ok())
+    if (!stored.ok()) {
         say(QStringLiteral("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
+        if (!stored.keptElsewhere)
+            say(QStringLiteral("Nothing was written."));
+    } else if (!stored.dropped.isEmpty())
+        // Written all the same: the edits are in the file, and running again would not help.
+        say(QStringLiteral("%1: saved, but: %2").arg(shownPath(path), stored.dropped));
     return stored.ok();
 }
 
@@ -205,7 +211,8 @@ std::optional<QByteArray> Context::readSmall(const QString &path, qint64 limit)
     QIODevice *device = console.in;
     if (path != QLatin1String("-")) {
         if (!file.open(QIODevice::ReadOnly)) {
-            say(QStringLiteral("%1: Could not open the file: %2").arg(path, file.errorString()));
+            say(QStringLiteral("%1: Could not open the file: %2")
+                    .arg(shownPath(path), file.errorString()));
             return std::nullopt;
         }
         device = &file;

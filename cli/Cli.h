@@ -76,8 +76,9 @@ public:
                              const QStringList &arguments, const OptionRow *extra = nullptr,
                              int extraCount = 0);
 
-    // A save from a file, or from standard input for "-"; says why not, if not.
-    std::optional<SaveImage> load(const QString &path);
+    // A save from a file, or from standard input for "-"; says why not, if not. `held` is the
+    // file's lock when the caller holds it already.
+    std::optional<SaveImage> load(const QString &path, const SaveLock *held = nullptr);
     // Whether the file `image` was read from on demand stayed as it was while it was read;
     // says so, if not, so nothing is printed from a mixture of two states of the file.
     bool intact(const SaveImage &image, const QString &path);

@@ -168,6 +168,8 @@ QString singleScript(const QString &name)
 
 int findName(const QString &text, const QStringList &names, QStringList *alike)
 {
+    if (text.size() > longestNameText)
+        return -1;
     const int exact = int(names.indexOf(text));
     if (exact >= 0)
         return exact;

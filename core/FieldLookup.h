@@ -37,6 +37,10 @@ QString nameKey(const QString &text);
 // punctuation all dropped ("rob" is "R.O.B.", "pacman" is "PAC-MAN"). A "/" stays.
 QString looseKey(const QString &text);
 
+// No name is longer than this in any spelling findName takes; a longer text names nothing,
+// and is not folded (which would cost more than its length).
+constexpr int longestNameText = 256;
+
 // `name` as a user would type it in one script: in each word that mixes Latin, Cyrillic and
 // Greek letters, the letters of the fewer scripts turned into their look-alikes in the
 // script of the most ("Pусский", with a Latin P, is "Русский"), where there is one.

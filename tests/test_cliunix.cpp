@@ -15,12 +15,18 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextCodec>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -133,6 +139,9 @@ private slots:
     void closedStreamsGetDevNull_data();
     void closedStreamsGetDevNull();
     void latin1Locale();
+    void namesShownEscaped();
+    void readsOneVersion_data();
+    void readsOneVersion();
 };
 
 void TestCliUnix::conventions_data()
@@ -398,6 +407,27 @@ void TestCliUnix::editsRefused_data()
         "EDITS: amounts/Gold\\u0000: a key may not hold a control character");
     row("not JSON", "{\"amounts\": ", "EDITS: not a JSON document: ");
     row("not an object", "[1, 2]", "EDITS: an edits document is a JSON object");
+    // Nesting the JSON reader takes gets as far as the reader; deeper is refused before.
+    const auto nested = [](int depth, const QByteArray &open, const QByteArray &close) {
+        return open.repeated(depth) + close.repeated(depth);
+    };
+    const QString tooDeep =
+        QStringLiteral("EDITS: objects and arrays are nested more than 1024 deep");
+    QTest::newRow("1024 arrays") << nested(1024, "[", "]")
+                                 << QStringLiteral("EDITS: an edits document is a JSON object");
+    QTest::newRow("1025 arrays") << nested(1025, "[", "]") << tooDeep;
+    QTest::newRow("100000 arrays") << nested(100000, "[", "]") << tooDeep;
+    QTest::newRow("100000 objects") << nested(100000, "{\"a\":", "}") << tooDeep;
+    // Names are short; a longer text is no name, and is not echoed.
+    const QByteArray longName = QByteArray("\xc3\xa9").repeated(((1 << 20) - 32) / 2);
+    QTest::newRow("1 MiB language name")
+        << "{\"language\": {\"name\": \"" + longName + "\"}}"
+        << QStringLiteral("EDITS: language/name: a name of %1 characters is no language")
+               .arg(longName.size() / 2);
+    QTest::newRow("1 MiB amount name")
+        << "{\"amounts\": {\"" + longName + "\": 1}}"
+        << QStringLiteral("EDITS: amounts/") + QString::fromUtf8(longName) +
+               QStringLiteral(": unknown key");
 }
 
 void TestCliUnix::editsRefused()
@@ -414,8 +444,11 @@ void TestCliUnix::editsRefused()
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--edits"), edits,
                          QStringLiteral("--out"), output, QStringLiteral("Tickets=3")});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message), qPrintable(run.err));
-    QVERIFY2(allPrefixed(run.err), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message),
+             qPrintable(run.err.left(1000)));
+    QVERIFY2(run.err.endsWith(QStringLiteral("tarnwick-cli: Nothing was written.\n")),
+             qPrintable(run.err.right(1000)));
+    QVERIFY2(allPrefixed(run.err), qPrintable(run.err.left(1000)));
     QVERIFY(!QFile::exists(output));
 }
 
@@ -965,22 +998,34 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
 #endif
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// Runs `script` in /bin/sh in `folder`, which it first gives a save named "in.bin"; "$0" is
+// the command line. The shell makes the names, so they reach the program as the bytes they
+// are. False if it did not end.
+bool runInShell(QProcess &shell, const SaveFolder &folder, const char *script)
+{
+    folder.write(QStringLiteral("in.bin"), editBase());
+    shell.setWorkingDirectory(folder.path(QString()));
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                            QStringLiteral(TARNWICK_CLI_PATH)});
+    return shell.waitForFinished(30000);
+}
+
+} // namespace
+#endif
+
 void TestCliUnix::namesKeepTheirBytes()
 {
 #ifdef Q_OS_LINUX
-    // The names are made by the shell, so they reach the program as the bytes they are.
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     QProcess shell;
-    shell.setWorkingDirectory(folder.path(QString()));
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
-                                "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
-                                "'new\\377.bin')\" Hammers=6 &&"
-                                "\"$0\" show \"$(printf 'new\\377.bin')\" --json"),
-                 QStringLiteral(TARNWICK_CLI_PATH)});
-    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY(runInShell(shell, folder,
+                       "\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
+                       "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
+                       "'new\\377.bin')\" Hammers=6 &&"
+                       "\"$0\" show \"$(printf 'new\\377.bin')\" --json"));
     QCOMPARE(shell.readAllStandardError(), QByteArray());
     QCOMPARE(shell.exitCode(), 0);
     const QJsonObject amounts = parsed(QString::fromUtf8(shell.readAllStandardOutput()))
@@ -1152,6 +1197,149 @@ void TestCliUnix::latin1Locale()
     QVERIFY(json.contains("\"Pok\xc3\xa9mon Trainer\": {"));
 #else
     QSKIP("locales are made with localedef on Linux");
+#endif
+}
+
+// The names come from the shell as bytes; every message keeps to its one line, and says
+// which file it was.
+void TestCliUnix::namesShownEscaped()
+{
+#ifdef Q_OS_LINUX
+    SaveFolder folder;
+    QProcess shell;
+    QVERIFY(runInShell(shell, folder,
+                       "\"$0\" show \"$(printf 'miss\\351.bin')\";"
+                       "\"$0\" show --json \"$(printf 'two\\nlines.bin')\";"
+                       "\"$0\" set in.bin --out \"$(printf 'no\\351/x.bin')\" Gold=5;"
+                       "\"$0\" set in.bin --edits \"$(printf 'e\\033.json')\" --out x.bin;"
+                       "\"$0\" diff in.bin 'back\\351'"));
+    const QString missing =
+        QStringLiteral(": Could not open the file: No such file or directory\n");
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("tarnwick-cli: miss\\351.bin") + missing +
+                 QStringLiteral("tarnwick-cli: two\\nlines.bin") + missing +
+                 QStringLiteral("tarnwick-cli: no\\351/x.bin: Could not save the file: No such "
+                                "file or directory\ntarnwick-cli: Nothing was written.\n") +
+                 QStringLiteral("tarnwick-cli: e\\033.json") + missing +
+                 QStringLiteral("tarnwick-cli: back\\\\351") + missing);
+#else
+    QSKIP("file names are bytes on Linux");
+#endif
+}
+
+namespace {
+
+// How the other program rewrites the file, over and over, one version and then the other.
+enum class Rewrite {
+    Replacing,     // writes a new file and renames it over the old one, as a save does
+    LockedInPlace, // one pwrite over the file, holding flock's exclusive lock meanwhile
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rewrite)
+
+void TestCliUnix::readsOneVersion_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Rewrite>("rewrite");
+    QTest::addColumn<bool>("setOut"); // set --out instead of show --json
+    const QString memory = QStringLiteral("/dev/shm");
+    const bool inMemory = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable();
+    for (const Rewrite rewrite : {Rewrite::Replacing, Rewrite::LockedInPlace}) {
+        for (const bool setOut : {false, true}) {
+            const char *how = rewrite == Rewrite::Replacing ? "replaced" : "locked, in place";
+            const char *what = setOut ? "set --out" : "show --json";
+            QTest::addRow("%s, %s, on the disk", how, what) << QString() << rewrite << setOut;
+            if (inMemory)
+                QTest::addRow("%s, %s, in memory (tmpfs)", how, what)
+                    << memory << rewrite << setOut;
+        }
+    }
+}
+
+// Another program rewrites the whole file as fast as it can, one version and then the other:
+// whatever a command prints or writes is made from one version. (A program that writes over
+// the file in place without the lock can still mix two versions; the README says so.)
+void TestCliUnix::readsOneVersion()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, where);
+    QFETCH(Rewrite, rewrite);
+    QFETCH(bool, setOut);
+    QTemporaryDir memoryFolder(where + QStringLiteral("/tarnwick-XXXXXX"));
+    SaveFolder diskFolder;
+    const QString folder = where.isEmpty() ? diskFolder.path(QString()) : memoryFolder.path();
+    QVERIFY(!folder.isEmpty());
+    QByteArray versions[2] = {patternedSave(), patternedSave()};
+    for (char &c : versions[1])
+        c = char(~c);
+    // What each version gives, read while nothing writes.
+    QString expected[2];
+    const QString path = folder + QStringLiteral("/s.bin");
+    const QString out = folder + QStringLiteral("/out.bin");
+    const QStringList command =
+        setOut ? QStringList{QStringLiteral("set"), path, QStringLiteral("--out"), out,
+                             QStringLiteral("Gold=51")}
+               : QStringList{QStringLiteral("show"), QStringLiteral("--json"), path};
+    const auto result = [&](const Run &run) {
+        return setOut ? QString::fromLatin1(readAll(out).toHex()) : run.out;
+    };
+    for (int v = 0; v < 2; ++v) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(versions[v]) == versions[v].size());
+        file.close();
+        const Run run = cli(command);
+        QCOMPARE(run.status, 0);
+        expected[v] = result(run);
+    }
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray next = name + ".next";
+        for (int v = 0; !stop; v ^= 1) {
+            const QByteArray &bytes = versions[v];
+            if (rewrite == Rewrite::Replacing) {
+                const int fd = ::open(next.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) < 0)
+                    return;
+                ::close(fd);
+                ::rename(next.constData(), name.constData());
+            } else {
+                const int fd = ::open(name.constData(), O_WRONLY);
+                if (fd < 0 || flock(fd, LOCK_EX) != 0 ||
+                    ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) < 0)
+                    return;
+                ::close(fd);
+                // Room for a reader to take its turn.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    });
+    int mixed = 0;
+    int failed = 0;
+    const int runs = setOut ? 100 : 1000;
+    for (int i = 0; i < runs; ++i) {
+        QFile::remove(out);
+        const Run run = cli(command);
+        if (run.status != 0) {
+            // A rename may set the old file's ctime an instant after the name is the new
+            // one's, which is seen as a change: a refusal, never a mix. Under the lock
+            // nothing may be refused.
+            if (rewrite != Rewrite::Replacing ||
+                !run.err.contains(QStringLiteral("The file changed while it was read.")))
+                ++failed;
+            qWarning("%s", qPrintable(run.err));
+        } else if (const QString got = result(run); got != expected[0] && got != expected[1]) {
+            ++mixed;
+        }
+    }
+    stop = true;
+    rewriter.join();
+    QCOMPARE(failed, 0);
+    QCOMPARE(mixed, 0);
+#else
+    QSKIP("the race is run on Linux's file systems");
 #endif
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFixture.h"
+#include "core/FileNames.h"
 #include "core/SaveFile.h"
 #include "core/SaveFileSeams.h"
 
@@ -57,6 +58,8 @@ private slots:
     void windowsReplaceKeepsSecurity();
     void windowsRefusals_data();
     void windowsRefusals();
+    void namesShownEscaped_data();
+    void namesShownEscaped();
 };
 
 void TestSaveFile::loadBySize_data()
@@ -541,6 +544,51 @@ void TestSaveFile::windowsRefusals()
     QSKIP("Windows' read-only attribute and share modes; the Unix cases are in the file system "
           "tests");
 #endif
+}
+
+void TestSaveFile::namesShownEscaped_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the name's bytes, as the system gives them
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("inText"); // as shownText shows it among other words
+    const auto row = [](const char *title, const QByteArray &name, const char *shown,
+                        const char *inText) {
+        QTest::newRow(title) << name << QString::fromUtf8(shown) << QString::fromUtf8(inText);
+    };
+    row("plain", "system_data.bin", "system_data.bin", "system_data.bin");
+    row("UTF-8 kept", "Pok\xc3\xa9mon.bin", "Pokémon.bin", "Pokémon.bin");
+#ifdef Q_OS_UNIX
+    row("byte that is not UTF-8", "miss\xe9.bin", "miss\\351.bin", "miss\\351.bin");
+    row("two such bytes", "a\xfe\xff", "a\\376\\377", "a\\376\\377");
+    row("backslash", "a\\351", "a\\\\351", "a\\351");
+#endif
+    row("newline", "two\nlines.bin", "two\\nlines.bin", "two\\nlines.bin");
+    row("tab and return", "a\tb\r", "a\\tb\\r", "a\\tb\\r");
+    row("escape and delete", "a\x1b[2J\x7f", "a\\033[2J\\177", "a\\033[2J\\177");
+    row("C1 control",
+        "a\xc2\x85"
+        "b",
+        "a\\302\\205b", "a\\302\\205b");
+    row("line separator",
+        "a\xe2\x80\xa8"
+        "b",
+        "a\\342\\200\\250b", "a\\342\\200\\250b");
+}
+
+void TestSaveFile::namesShownEscaped()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, inText);
+    // As both programs do first thing; a name then holds each byte that is not UTF-8.
+    keepFileNameBytes();
+#ifdef Q_OS_UNIX
+    const QString decoded = QFile::decodeName(name);
+#else
+    const QString decoded = QString::fromUtf8(name); // as a Windows name is UTF-16
+#endif
+    QCOMPARE(shownFileName(decoded), shown);
+    QCOMPARE(shownText(decoded), inText);
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)
