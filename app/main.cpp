@@ -5,6 +5,7 @@
 #include "gui/Startup.h"
 
 #include "core/FileNames.h"
+#include "core/SaveFile.h"
 #include "translations/Translations.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
     // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
     const StandardStreams streams = reserveStandardStreams();
     keepFileNameBytes();
+    failWritesPastSizeLimit();
     QStringList arguments;
 #ifdef Q_OS_WIN
     arguments = windowsArguments();

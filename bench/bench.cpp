@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -229,6 +230,100 @@ void benchCommandLine(const QTemporaryDir &dir, const QString &in)
     row("set --edits, all", compare(single, everyField, rounds), "set --in-place, one edit", 1.1);
 }
 
+// What /usr/bin/time -v says of one run: wall-clock seconds (timed here, finer than its own)
+// and the peak resident memory in MB.
+struct Footprint {
+    double seconds = 0;
+    double megabytes = 0;
+};
+
+Footprint footprint(const QString &time, const QStringList &arguments, int allowed)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    Footprint seen;
+    seen.seconds = seconds([&] {
+        process.start(time, QStringList{QStringLiteral("-v"), cli} + arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+            (process.exitCode() != 0 && process.exitCode() != allowed))
+            fail("tarnwick-cli under /usr/bin/time failed");
+    });
+    const QByteArray marker = "Maximum resident set size (kbytes): ";
+    const QByteArray report = process.readAllStandardError();
+    const int at = report.indexOf(marker);
+    if (at < 0)
+        fail("/usr/bin/time -v gave no peak memory");
+    seen.megabytes = report.mid(at + marker.size()).split('\n').first().toDouble() / 1024;
+    return seen;
+}
+
+// The documents that cost most, each up to the size limit: set must refuse them within a
+// second and a few tens of MB, measured beside --version, the least a run costs.
+void benchHostileEdits(const QTemporaryDir &dir, const QString &in)
+{
+    const QString time = QStringLiteral("/usr/bin/time");
+    if (!QFile::exists(time)) {
+        benchtable::skippedLine("set --edits, hostile documents", "no /usr/bin/time");
+        return;
+    }
+    const int limit = 1 << 20;
+    const QByteArray nesting = QByteArray("{\"a\":").repeated(1023);
+    QByteArray keys = nesting + '{';
+    for (int i = 0; keys.size() < limit - 2 * 1024; ++i)
+        keys += "\"k" + QByteArray::number(i) + "\":0,";
+    keys += "\"z\":0}" + QByteArray("}").repeated(1023);
+    QByteArray twice = nesting + '{';
+    while (twice.size() < limit - 2 * 1024)
+        twice += "\"a\":0,";
+    twice += "\"z\":0}" + QByteArray("}").repeated(1023);
+    const QByteArray longName = QByteArray("\xc3\xa9").repeated((limit - 32) / 2);
+    const struct {
+        const char *what;
+        QByteArray document;
+    } documents[] = {
+        {"set --edits, 100000 arrays deep",
+         QByteArray("[").repeated(100000) + QByteArray("]").repeated(100000)},
+        {"set --edits, 100000 objects deep",
+         QByteArray("{\"a\":").repeated(100000) + QByteArray("}").repeated(100000)},
+        {"set --edits, 1 MiB \"é\" name", "{\"language\": {\"name\": \"" + longName + "\"}}"},
+        {"set --edits, 1 MiB of keys 1024 deep", keys},
+        {"set --edits, 1 MiB of one key twice", twice},
+    };
+    const int rounds = 5;
+    const auto medianOf = [&](const QStringList &arguments, int allowed) {
+        std::vector<double> times, sizes;
+        for (int r = 0; r < rounds; ++r) {
+            const Footprint f = footprint(time, arguments, allowed);
+            times.push_back(f.seconds);
+            sizes.push_back(f.megabytes);
+        }
+        return Footprint{median(times), median(sizes)};
+    };
+    const Footprint floor = medianOf({QStringLiteral("--version")}, 0);
+    const QString path = dir.filePath(QStringLiteral("hostile.json"));
+    const QString out = dir.filePath(QStringLiteral("hostile.bin"));
+    for (const auto &d : documents) {
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(d.document) != d.document.size())
+                fail("cannot write a hostile document");
+        }
+        const Footprint f = medianOf({QStringLiteral("set"), in, QStringLiteral("--out"), out,
+                                      QStringLiteral("--edits"), path},
+                                     1);
+        const bool quick = f.seconds < 1.0;
+        const bool small = f.megabytes < 64;
+        allMet = allMet && quick && small;
+        benchtable::goalLine(d.what, f.seconds * 1e3, "tarnwick-cli --version", floor.seconds * 1e3,
+                             f.seconds / floor.seconds, quick, "under 1000 ms");
+        benchtable::marginLine("  peak resident MB", f.megabytes, "--version", floor.megabytes,
+                               small ? "met, under 64 MB" : "MISSED, under 64 MB");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -288,6 +383,7 @@ int main(int argc, char *argv[])
             rounds),
         "QSaveFile write, commit", 1.2);
     benchCommandLine(dir, in);
+    benchHostileEdits(dir, in);
 
     SaveImage edited = image;
     const AmountField &gold = amountField(Amount::Gold);

@@ -2,10 +2,12 @@
 #include "Cli.h"
 
 #include "core/CommandLine.h"
+#include "core/FileNames.h"
 #include "core/SaveFile.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QTextCodec>
 
 #include <vector>
 
@@ -50,7 +52,7 @@ QString shownPath(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("\"\"");
-    return path == QLatin1String("-") ? Cli::tr("standard input") : path;
+    return path == QLatin1String("-") ? Cli::tr("standard input") : shownFileName(path);
 }
 
 Context::Context(Console &console)
@@ -58,14 +60,25 @@ Context::Context(Console &console)
     , out(console.out)
     , err(console.err)
 {
-    // Names and languages are UTF-8 in the tables, and JSON is UTF-8 by definition.
+    // In the locale's encoding, as the arguments are read; JSON is UTF-8 by definition, so
+    // printJson writes it so.
+    out.setCodec(textCodec());
+    err.setCodec(textCodec());
+}
+
+void Context::printJson(const QByteArray &json)
+{
+    QTextCodec *codec = out.codec();
     out.setCodec("UTF-8");
-    err.setCodec("UTF-8");
+    out << QString::fromUtf8(json);
+    out.flush();
+    out.setCodec(codec);
 }
 
 void Context::say(const QString &message)
 {
-    err << prefix << message << '\n';
+    // A name may also come inside a system's reason, or a value the user typed.
+    err << prefix << shownText(message) << '\n';
     err.flush();
 }
 
@@ -92,36 +105,33 @@ std::optional<int> Context::parse(QCommandLineParser &parser, const CommandRow &
         add(command.options[i]);
     for (int i = 0; i < extraCount; ++i)
         add(extra[i]);
-    // --help wins over anything else on the line, as it always has; --version next.
-    const OptionCheck check = checkOptions(arguments, known.data(), int(known.size()));
-    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
+    const OptionCheck check =
+        checkOptions(arguments, known.data(), int(known.size()), false, programOptions);
+    if (!check.problem.isEmpty())
+        return usage(check.problem);
+    const QString request = standardRequest(check);
+    if (request == QLatin1String("help")) {
         printHelp(out);
         return Success;
     }
-    if (check.given.contains(QStringLiteral("version"))) {
+    if (request == QLatin1String("version")) {
         printVersion(out);
         return Success;
     }
-    if (!check.problem.isEmpty())
-        return usage(check.problem);
-    // Every option is known by now and written in full; the parser only sorts them out.
+    // Every option is known by now, written in full and given once; the parser only sorts
+    // them out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // QCommandLineParser skips the program's name.
     if (!parser.parse(QStringList{QStringLiteral("tarnwick-cli")} + arguments))
         return usage(parser.errorText());
-    for (int i = 0; i < command.optionCount; ++i) {
-        const QString name = QString::fromUtf8(command.options[i].name);
-        if (command.options[i].valueName && parser.values(name).size() > 1)
-            return usage(Cli::tr("option \"--%1\" is given twice").arg(name));
-    }
     return std::nullopt;
 }
 
-std::optional<SaveImage> Context::load(const QString &path)
+std::optional<SaveImage> Context::load(const QString &path, const SaveLock *held)
 {
     if (path != QLatin1String("-")) {
         // A command reads a few fields of the 6 MB, and a save copies the file in the kernel.
-        LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+        LoadResult loaded = loadSave(path, LoadMode::OnDemand, held);
         switch (loaded.result.status) {
         case FileResult::Ok:
             return std::move(loaded.image);
@@ -165,7 +175,7 @@ bool Context::lock(SaveLock &lock, const QString &path)
 {
     const FileResult locked = lock.acquire(path);
     if (!locked.ok())
-        say(Cli::tr("%1: Could not save the file: %2").arg(path, locked.reason));
+        say(Cli::tr("%1: Could not save the file: %2").arg(shownPath(path), locked.reason));
     return locked.ok();
 }
 
@@ -186,8 +196,13 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
         return false;
     }
     const FileResult stored = storeSave(image, path, held);
-    if (!stored.ok())
+    if (!stored.ok()) {
         say(Cli::tr("%1: Could not save the file: %2").arg(shownPath(path), stored.reason));
+        if (!stored.keptElsewhere)
+            say(Cli::tr("Nothing was written."));
+    } else if (!stored.dropped.isEmpty())
+        // Written all the same: the edits are in the file, and running again would not help.
+        say(Cli::tr("%1: saved, but: %2").arg(shownPath(path), stored.dropped));
     return stored.ok();
 }
 
@@ -197,7 +212,8 @@ std::optional<QByteArray> Context::readSmall(const QString &path, qint64 limit)
     QIODevice *device = console.in;
     if (path != QLatin1String("-")) {
         if (!file.open(QIODevice::ReadOnly)) {
-            say(Cli::tr("%1: Could not open the file: %2").arg(path, file.errorString()));
+            say(Cli::tr("%1: Could not open the file: %2")
+                    .arg(shownPath(path), file.errorString()));
             return std::nullopt;
         }
         device = &file;

@@ -78,8 +78,9 @@ public:
                              const QStringList &arguments, const OptionRow *extra = nullptr,
                              int extraCount = 0);
 
-    // A save from a file, or from standard input for "-"; says why not, if not.
-    std::optional<SaveImage> load(const QString &path);
+    // A save from a file, or from standard input for "-"; says why not, if not. `held` is the
+    // file's lock when the caller holds it already.
+    std::optional<SaveImage> load(const QString &path, const SaveLock *held = nullptr);
     // Whether the file `image` was read from on demand stayed as it was while it was read;
     // says so, if not, so nothing is printed from a mixture of two states of the file.
     bool intact(const SaveImage &image, const QString &path);
@@ -88,10 +89,15 @@ public:
     bool store(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);
     // Takes the lock a save of `path` waits for; says why not, if not.
     bool lock(SaveLock &lock, const QString &path);
+    // A JSON document on standard output, in UTF-8 whatever the locale.
+    void printJson(const QByteArray &json);
     // A small file's whole text, or standard input's for "-", up to `limit` bytes.
     std::optional<QByteArray> readSmall(const QString &path, qint64 limit);
 
     Console &console;
+    // The standard options given before the command, which answer only once the command's
+    // own options are right.
+    QStringList programOptions;
     QTextStream out;
     QTextStream err;
 };

@@ -21,14 +21,6 @@ int run(Context &context, const QStringList &arguments, int &failure)
     // Everything after the command is the command's own, options included.
     const OptionCheck check =
         checkOptions(arguments, standardOptions, int(std::size(standardOptions)), true);
-    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
-        printHelp(context.out);
-        return Success;
-    }
-    if (check.given.contains(QStringLiteral("version"))) {
-        printVersion(context.out);
-        return Success;
-    }
     if (!check.problem.isEmpty())
         return context.usage(check.problem);
     int first = 0;
@@ -36,13 +28,20 @@ int run(Context &context, const QStringList &arguments, int &failure)
            arguments[first] != QLatin1String("-"))
         if (arguments[first++] == QLatin1String("--"))
             break;
-    if (first == arguments.size())
-        return context.usage(Cli::tr("say what to do: show, set or diff"));
-    const QString &word = arguments[first];
-    if (word == QLatin1String("help")) {
+    const QString request = standardRequest(check);
+    const bool helpWord = first < arguments.size() && arguments[first] == QLatin1String("help");
+    if (request == QLatin1String("version") && first == arguments.size()) {
+        printVersion(context.out);
+        return Success;
+    }
+    if ((request == QLatin1String("help") && first == arguments.size()) || helpWord) {
         printHelp(context.out);
         return Success;
     }
+    if (first == arguments.size())
+        return context.usage(Cli::tr("say what to do: show, set or diff"));
+    const QString &word = arguments[first];
+    context.programOptions = check.given;
     for (const CommandRow *command : allCommands) {
         if (word == QLatin1String(command->name)) {
             // diff says every error with 2, as cmp and diff do.

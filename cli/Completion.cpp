@@ -32,29 +32,47 @@ QString folded(const QString &text)
     return result;
 }
 
-// The folded forms of a name: as the window shows it, and as its loose key.
-QStringList foldedForms(const QString &name)
+// The folded forms of a name: as the window shows it, as its loose key, and both again as
+// typed in one script where the name mixes scripts.
+QString foldedForms(const QString &name)
 {
-    QStringList forms{folded(name), folded(nameKey(name))};
+    QStringList forms;
+    for (const QString &form : {name, singleScript(name)})
+        forms << folded(form) << folded(nameKey(form));
     forms.removeDuplicates();
-    return forms;
+    return forms.join(QLatin1Char(' '));
+}
+
+// `text` as one word of bash, in single quotes.
+QString shellWord(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 } // namespace
 
 QString bashCompletion()
 {
-    // The loose form of a name needs no quoting: letters, digits, "-" and "/".
-    QStringList fields, fighters, languageKeys;
+    // Each row of a table: what is offered, then the folded forms that offer it. A name is
+    // offered in its loose form, which needs no quoting, and inside a quote as it is shown.
+    QStringList fields, fighters, languageRows;
     for (const NamedField &field : namedFields()) {
-        fields << nameKey(field.name) + QLatin1Char('=');
+        fields << shellWord(nameKey(field.name) + QLatin1Char('=')) + QLatin1Char(' ') +
+                      shellWord(field.name + QLatin1Char('=')) + QLatin1Char(' ') +
+                      shellWord(foldedForms(field.name));
         if (field.kind == NamedField::Fighter)
-            fighters << foldedForms(field.name);
+            fighters << foldedForms(field.name).split(QLatin1Char(' '));
     }
-    for (const char *language : languages)
-        languageKeys << nameKey(QString::fromUtf8(language));
+    fighters.removeDuplicates();
+    // A value is offered as stored, as a name the window shows.
+    for (const char *language : languages) {
+        const QString name = QString::fromUtf8(language);
+        languageRows << shellWord(name) + QLatin1Char(' ') + shellWord(foldedForms(name));
+    }
 
-    // The options whose value is the next word, a file each.
+    // The options whose value is a file, as the next word or after "=".
     QStringList valueOptions;
     for (const CommandRow *command : allCommands) {
         for (int i = 0; i < command->optionCount; ++i) {
@@ -75,6 +93,28 @@ QString bashCompletion()
     return QStringLiteral(
                "# bash completion for tarnwick-cli; written by the build from the program's "
                "tables.\n"
+               "_tarnwick_cli_fields=(\n    %3\n)\n"
+               "_tarnwick_cli_languages=(\n    %4\n)\n"
+               "\n"
+               "# Adds to COMPREPLY column $2 of each row of $3 columns of the array named $4 "
+               "whose\n"
+               "# last column, folded forms, holds one that starts with $1 folded alike: lower\n"
+               "# case, without blanks or punctuation.\n"
+               "_tarnwick_cli_offer()\n"
+               "{\n"
+               "    local typed=${1,,} i form\n"
+               "    local -n table=$4\n"
+               "    typed=${typed//[[:space:][:punct:]]/}\n"
+               "    for ((i = 0; i < ${#table[@]}; i += $3)); do\n"
+               "        for form in ${table[i + $3 - 1]}; do\n"
+               "            if [[ $form == \"$typed\"* ]]; then\n"
+               "                COMPREPLY+=(\"${table[i + $2]}\")\n"
+               "                break\n"
+               "            fi\n"
+               "        done\n"
+               "    done\n"
+               "}\n"
+               "\n"
                "_tarnwick_cli()\n"
                "{\n"
                "    local cur prev words cword\n"
@@ -109,6 +149,21 @@ QString bashCompletion()
                "                [[ $cur ]] || COMPREPLY+=(-)\n"
                "                return ;;\n"
                "        esac\n"
+               "        # --OPTION=FILE, as --OPTION FILE.\n"
+               "        case ${cur%%=*} in\n"
+               "            %7)\n"
+               "                if [[ $cur == *=* ]]; then\n"
+               "                    local option=${cur%%=*}\n"
+               "                    cur=${cur#*=}\n"
+               "                    _filedir\n"
+               "                    [[ $cur ]] || COMPREPLY+=(-)\n"
+               "                    # Where \"=\" breaks words, bash replaces only what follows "
+               "it.\n"
+               "                    [[ $COMP_WORDBREAKS == *=* ]] ||\n"
+               "                        COMPREPLY=(\"${COMPREPLY[@]/#/$option=}\")\n"
+               "                    return\n"
+               "                fi ;;\n"
+               "        esac\n"
                "        if [[ $cur == -* ]]; then\n"
                "            COMPREPLY=($(compgen -W \"$options --version\" -- \"$cur\"))\n"
                "            return\n"
@@ -118,27 +173,43 @@ QString bashCompletion()
                "        _filedir\n"
                "        return\n"
                "    fi\n"
-               "    if [[ $cur == *=* ]]; then\n"
+               "    # A name opened with a quote is completed inside it, as the window shows it.\n"
+               "    local quote='' typed=$cur\n"
+               "    if [[ $cur == [\\\"\\']* ]]; then\n"
+               "        quote=${cur:0:1}\n"
+               "        typed=${cur:1}\n"
+               "        typed=${typed/\"$quote\"/}\n"
+               "    fi\n"
+               "    if [[ $typed == *=* ]]; then\n"
                "        # The name in any spelling the program takes: case, blanks and "
                "punctuation aside.\n"
-               "        local typed=${cur%%=*} values=''\n"
-               "        local name=${typed,,}\n"
-               "        name=${name//[[:space:][:punct:]]/}\n"
-               "        case $name in\n"
-               "            language) values='%3' ;;\n"
-               "            %4) values='unlocked locked' ;;\n"
+               "        local name=${typed%%=*} value=${typed#*=} prefix=''\n"
+               "        local key=${name,,}\n"
+               "        key=${key//[[:space:][:punct:]]/}\n"
+               "        local -a values=()\n"
+               "        case $key in\n"
+               "            language) values=(\"${_tarnwick_cli_languages[@]}\") ;;\n"
+               "            %5) values=(unlocked unlocked locked locked) ;;\n"
                "        esac\n"
-               "        COMPREPLY=($(compgen -W \"$values\" -- \"${cur#*=}\"))\n"
-               "        # Where \"=\" breaks words, bash replaces only what follows it.\n"
-               "        [[ $COMP_WORDBREAKS == *=* ]] ||\n"
-               "            COMPREPLY=(\"${COMPREPLY[@]/#/$typed=}\")\n"
+               "        _tarnwick_cli_offer \"$value\" 0 2 values\n"
+               "        # What bash replaces: the word whole, quotes included, once its quote is\n"
+               "        # closed; inside an open one, or where \"=\" does not break words, the\n"
+               "        # name too; else only what follows \"=\".\n"
+               "        if [[ -n $quote && ${cur:1} == *\"$quote\"* ]]; then\n"
+               "            prefix=${cur%%\"$value\"}\n"
+               "        elif [[ -n $quote || $COMP_WORDBREAKS != *=* ]]; then\n"
+               "            prefix=$name=\n"
+               "        fi\n"
+               "        for i in \"${!COMPREPLY[@]}\"; do\n"
+               "            COMPREPLY[i]=$prefix${COMPREPLY[i]}\n"
+               "        done\n"
                "        return\n"
                "    fi\n"
                "    compopt -o nospace 2>/dev/null\n"
-               "    COMPREPLY=($(compgen -W '%5' -- \"${cur,,}\"))\n"
+               "    _tarnwick_cli_offer \"$typed\" \"$((${#quote}))\" 3 _tarnwick_cli_fields\n"
                "}\n"
                "complete -F _tarnwick_cli tarnwick-cli\n")
-        .arg(commandNames, commandOptions, languageKeys.join(QLatin1Char(' ')),
-             fighters.join(QLatin1Char('|')), fields.join(QLatin1Char(' ')),
+        .arg(commandNames, commandOptions, fields.join(QStringLiteral("\n    ")),
+             languageRows.join(QStringLiteral("\n    ")), fighters.join(QLatin1Char('|')),
              valueOptions.join(QLatin1Char(' ')), valueOptions.join(QLatin1Char('|')));
 }

@@ -83,7 +83,7 @@ int runDiff(Context &context, const QStringList &arguments)
                     << (sameText ? hex(after[i].stored) : after[i].value) << '\n';
     }
     if (json)
-        context.out << QString::fromUtf8(
+        context.printJson(
             QJsonDocument(versionedJson(differences)).toJson(QJsonDocument::Indented));
     return differ ? Different : Same;
 }

@@ -154,8 +154,9 @@ void printCommandsAndOptions(QTextStream &out)
     printEntry(out, QStringLiteral("--"),
                Cli::tr("end the options: every later argument is a file or an edit"));
     printParagraph(out,
-                   Cli::tr("Any other option, with one dash or two, is wrong usage; a "
-                           "single dash is followed by one letter, never by several."),
+                   Cli::tr("Any other option, with one dash or two, is wrong usage, "
+                           "and so is an option given twice; a single dash is followed "
+                           "by one letter, never by several."),
                    QString());
 }
 
@@ -175,7 +176,7 @@ void printFields(QTextStream &out)
             "the window, a statistic cannot be saved while another in its section holds more "
             "than %1 unless the same run lowers that one too.")
             .arg(statMaximum),
-        indent);
+        QString());
     out << '\n' << Cli::tr("Fields:") << '\n';
     int width = 0;
     for (const NamedField &field : namedFields())
@@ -205,18 +206,22 @@ void printFields(QTextStream &out)
         }
         // The roster goes in one block after the last fighter.
         if (field.kind == NamedField::Fighter && field.fighter == &roster[rosterSlotCount - 1]) {
+            // Apart from the entries, so that no reader takes it for the last one's.
+            out << '\n';
             printParagraph(out,
                            Cli::tr("Fighters, each unlocked or locked (a flag holding any "
                                    "other value is changed only by --unlock-fighters or "
                                    "--lock-fighters):"),
-                           indent);
+                           QString());
+            out << '\n';
             printWrapped(fighters, out);
         }
     }
+    out << '\n';
     printParagraph(out,
                    Cli::tr("show and diff also list Milestones and Mii Clothes: how many "
                            "of their flags are set."),
-                   indent);
+                   QString());
 }
 
 } // namespace
@@ -225,7 +230,6 @@ void printHelp(QTextStream &out)
 {
     printCommandsAndOptions(out);
     printFields(out);
-    const QString indent(2, QLatin1Char(' '));
     out << '\n' << Cli::tr("JSON:") << '\n';
     printParagraph(
         out,
@@ -238,7 +242,7 @@ void printHelp(QTextStream &out)
             "--json puts {\"a\": ..., \"b\": ...} where show puts a value, for each field that "
             "differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ "
             "once installed)."),
-        indent);
+        QString());
     out << '\n'
         << Cli::tr("Exit status:\n"
                    "  0   success; for diff, no field differs\n"

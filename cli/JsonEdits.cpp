@@ -50,6 +50,12 @@ void language(Document &doc, const QJsonValue &value)
             return doc.refuse(
                 key + QStringLiteral("/name"),
                 Cli::tr("needs a string or null, not %1").arg(Document::typeOf(name)));
+        if (index == -1 && name.toString().size() > longestNameText)
+            return doc.refuse(key + QStringLiteral("/name"),
+                              Cli::tr("a name of %1 characters is no language; give one "
+                                      "of %2")
+                                  .arg(name.toString().size())
+                                  .arg(languageChoices()));
         if (index == -1 && !name.isNull())
             return doc.refuse(key + QStringLiteral("/name"),
                               Cli::tr("\"%1\" is no language; give one of %2")
@@ -251,6 +257,9 @@ void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
 // A key as the JSON reader decodes it, given with its quotes as the document spells it.
 QString decodedKey(const QByteArray &quoted)
 {
+    // Most keys hold no escape, and a reader made for each would cost more than the scan.
+    if (quoted.size() >= 2 && !quoted.contains('\\'))
+        return QString::fromUtf8(quoted.constData() + 1, quoted.size() - 2);
     const QJsonDocument wrapped =
         QJsonDocument::fromJson(QByteArrayLiteral("[") + quoted + QByteArrayLiteral("]"));
     return wrapped.array().at(0).toString();
@@ -269,38 +278,48 @@ QString shownKey(const QString &key)
     return shown;
 }
 
+// An object or array the scan is inside. Only its current key or index is kept, so the
+// scan holds the keys of the open objects and nothing that grows with their depth; a path is
+// put together only for a refusal.
 struct Level {
     bool isObject = false;
-    QString path;
     std::set<QString> keys;
     bool wantsKey = true; // in an object: the next string is a key
     int index = 0;        // in an array: the place of the next value
-    QString lastKey;
+    QString lastKey;      // as a message shows it
 };
+
+// Deeper than this, the JSON reader refuses a document (it allows 1024 levels); the scan
+// stops there first.
+constexpr std::size_t deepestNesting = 1024;
+// A document that breaks the rule this often has said enough.
+constexpr int mostRefusals = 100;
+
+QString pathTo(const std::vector<Level> &levels, const QString &key)
+{
+    QString path;
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+        const Level &level = levels[i];
+        path += (level.isObject ? level.lastKey : QString::number(level.index)) + QLatin1Char('/');
+    }
+    return path + key;
+}
 
 } // namespace
 
 QStringList refusedKeys(const QByteArray &json)
 {
     QStringList refusals;
+    int more = 0;
     std::vector<Level> levels;
-    const auto pathOf = [](const QString &parent, const QString &key) {
-        return parent.isEmpty() ? key : parent + QLatin1Char('/') + key;
-    };
-    // The next value's path within the innermost object or array.
-    const auto childPath = [&]() {
-        if (levels.empty())
-            return QString();
-        const Level &level = levels.back();
-        return pathOf(level.path, level.isObject ? level.lastKey : QString::number(level.index));
-    };
     for (int i = 0; i < json.size(); ++i) {
         const char c = json[i];
         if (c == '{' || c == '[') {
-            Level level;
-            level.isObject = c == '{';
-            level.path = childPath();
-            levels.push_back(level);
+            if (levels.size() == deepestNesting)
+                return {
+                    Cli::tr("objects and arrays are nested more than %1 deep").arg(deepestNesting)};
+            levels.emplace_back();
+            levels.back().isObject = c == '{';
         } else if (c == '}' || c == ']') {
             if (!levels.empty())
                 levels.pop_back();
@@ -318,14 +337,24 @@ QStringList refusedKeys(const QByteArray &json)
             Level &level = levels.back();
             const QString key = decodedKey(json.mid(start, i - start + 1));
             level.wantsKey = false;
-            level.lastKey = key;
-            const QString path = pathOf(level.path, shownKey(key));
-            if (key != shownKey(key))
-                refusals << path + Cli::tr(": a key may not hold a control character");
+            level.lastKey = shownKey(key);
+            QString why;
+            if (key != level.lastKey)
+                why = Cli::tr("a key may not hold a control character");
             else if (!level.keys.insert(key).second)
-                refusals << path + Cli::tr(": appears twice in one object");
+                why = Cli::tr("appears twice in one object");
+            if (why.isEmpty())
+                continue;
+            if (refusals.size() < mostRefusals)
+                refusals << pathTo(levels, level.lastKey) + QStringLiteral(": ") + why;
+            else
+                ++more;
         }
     }
+    if (more > 0)
+        refusals << Cli::tr("and %1 more keys that appear twice or hold a control "
+                            "character")
+                        .arg(more);
     return refusals;
 }
 

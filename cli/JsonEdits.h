@@ -17,7 +17,9 @@ class EditRun;
 // The keys of the JSON document `json` that appear twice in one object, or that hold a
 // control character, each as "path: why". The JSON reader keeps only the last of two equal
 // keys, so the other value would be dropped without a word; so this looks at the document's
-// text, before the reader does (which also loses memory over a repeated object).
+// text, before the reader does (which also loses memory over a repeated object). Its memory
+// grows with the document's keys, never with depth times length; a document nested deeper
+// than the reader takes is refused before anything more is done.
 QStringList refusedKeys(const QByteArray &json);
 
 void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &source);

@@ -70,19 +70,20 @@ std::optional<QJsonObject> readEdits(Context &context, const QString &path)
     const QStringList refused = refusedKeys(*bytes);
     for (const QString &refusal : refused)
         context.say(shownPath(path) + QStringLiteral(": ") + refusal);
-    if (!refused.isEmpty())
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        context.say(Cli::tr("%1: not a JSON document: %2 at byte %3")
-                        .arg(shownPath(path), error.errorString())
-                        .arg(error.offset));
-    else if (!document.isObject())
-        context.say(Cli::tr("%1: an edits document is a JSON object, as show --json prints")
-                        .arg(shownPath(path)));
-    else
-        return document.object();
+    if (refused.isEmpty()) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+        if (error.error != QJsonParseError::NoError)
+            context.say(Cli::tr("%1: not a JSON document: %2 at byte %3")
+                            .arg(shownPath(path), error.errorString())
+                            .arg(error.offset));
+        else if (!document.isObject())
+            context.say(Cli::tr("%1: an edits document is a JSON object, as show --json prints")
+                            .arg(shownPath(path)));
+        else
+            return document.object();
+    }
+    context.say(Cli::tr("Nothing was written."));
     return std::nullopt;
 }
 
@@ -141,7 +142,7 @@ int runSet(Context &context, const QStringList &arguments)
     SaveLock lock;
     if (inPlace && !context.lock(lock, input))
         return Failure;
-    std::optional<SaveImage> image = context.load(input);
+    std::optional<SaveImage> image = context.load(input, inPlace ? &lock : nullptr);
     if (!image)
         return Failure;
 

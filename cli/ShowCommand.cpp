@@ -53,7 +53,7 @@ int runShow(Context &context, const QStringList &arguments)
             QJsonDocument(versionedJson(fieldJson(*image))).toJson(QJsonDocument::Indented);
         if (!context.intact(*image, files.first()))
             return Failure;
-        context.out << QString::fromUtf8(json);
+        context.printJson(json);
     } else {
         const std::vector<FieldRow> rows = fieldRows(*image);
         if (!context.intact(*image, files.first()))

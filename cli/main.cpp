@@ -3,6 +3,7 @@
 
 #include "core/CommandLine.h"
 #include "core/FileNames.h"
+#include "core/SaveFile.h"
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     // Before anything else is opened, so that no file of the program's takes 0, 1 or 2.
     const StandardStreams streams = reserveStandardStreams();
     keepFileNameBytes();
+    failWritesPastSizeLimit();
     QCoreApplication app(argc, argv);
     const Translations translations;
 #ifdef Q_OS_WIN

@@ -29,15 +29,21 @@ const KnownOption *findOption(const QString &name, bool shortForm, const KnownOp
 } // namespace
 
 OptionCheck checkOptions(const QStringList &arguments, const KnownOption *known, int count,
-                         bool stopAtOperand)
+                         bool stopAtOperand, const QStringList &alreadyGiven)
 {
     OptionCheck check;
-    const auto fail = [&check](const QString &message) {
-        if (check.problem.isEmpty())
+    check.given = alreadyGiven;
+    int at = 0;
+    const auto fail = [&check, &at](const QString &message, bool unknown = false) {
+        if (check.problem.isEmpty()) {
             check.problem = message;
+            check.problemAt = at;
+            check.unknown = unknown;
+        }
     };
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        at = i;
         if (argument == QLatin1String("--"))
             break;
         if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))) {
@@ -53,10 +59,15 @@ OptionCheck checkOptions(const QStringList &arguments, const KnownOption *known,
         const KnownOption *option = findOption(name, !longForm, known, count);
         const QString shown = (longForm ? QStringLiteral("--") : QStringLiteral("-")) + name;
         if (!option || (longForm && name.size() < 2)) {
-            fail(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(shown));
+            fail(QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(shown),
+                 true);
             continue;
         }
-        check.given << name;
+        const QString main = QLatin1String(option->sameAs ? option->sameAs : option->name);
+        if (check.given.contains(main))
+            fail(QCoreApplication::translate("CommandLine", "option \"%1\" is given twice")
+                     .arg(shown));
+        check.given << main;
         if (option->takesValue && equals < 0) {
             if (++i == arguments.size())
                 fail(QCoreApplication::translate("CommandLine", "option \"%1\" needs a value")
@@ -67,6 +78,17 @@ OptionCheck checkOptions(const QStringList &arguments, const KnownOption *known,
         }
     }
     return check;
+}
+
+QString standardRequest(const OptionCheck &check)
+{
+    if (!check.problem.isEmpty())
+        return {};
+    for (const char *request : {"help", "version"}) {
+        if (check.given.contains(QLatin1String(request)))
+            return QLatin1String(request);
+    }
+    return {};
 }
 
 QString bugReportText()

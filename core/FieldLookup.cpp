@@ -3,6 +3,8 @@
 
 #include "core/SaveEdits.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<NamedField> buildFields()
@@ -90,8 +92,84 @@ QString looseKey(const QString &text)
     return key;
 }
 
+namespace {
+
+// Capital and small letters that look the same in Latin, Cyrillic and Greek; 0 where a
+// script has none.
+constexpr char16_t lookAlikes[][3] = {
+    {u'A', u'А', u'Α'}, {u'B', u'В', u'Β'}, {u'C', u'С', 0},    {u'E', u'Е', u'Ε'},
+    {u'H', u'Н', u'Η'}, {u'I', u'І', u'Ι'}, {u'J', u'Ј', 0},    {u'K', u'К', u'Κ'},
+    {u'M', u'М', u'Μ'}, {u'N', 0, u'Ν'},    {u'O', u'О', u'Ο'}, {u'P', u'Р', u'Ρ'},
+    {u'S', u'Ѕ', 0},    {u'T', u'Т', u'Τ'}, {u'X', u'Х', u'Χ'}, {u'Y', u'У', u'Υ'},
+    {u'Z', 0, u'Ζ'},    {u'a', u'а', 0},    {u'c', u'с', 0},    {u'e', u'е', 0},
+    {u'i', u'і', 0},    {u'j', u'ј', 0},    {u'o', u'о', u'ο'}, {u'p', u'р', u'ρ'},
+    {u's', u'ѕ', 0},    {u'x', u'х', 0},    {u'y', u'у', 0},
+};
+
+int lookAlikeScript(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Latin:
+        return 0;
+    case QChar::Script_Cyrillic:
+        return 1;
+    case QChar::Script_Greek:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+void unmixWord(QString &word)
+{
+    int counts[3] = {0, 0, 0};
+    for (const QChar c : word) {
+        if (const int script = lookAlikeScript(c); script >= 0)
+            ++counts[script];
+    }
+    const int mixed = (counts[0] > 0) + (counts[1] > 0) + (counts[2] > 0);
+    if (mixed < 2)
+        return;
+    const int target = int(std::max_element(std::begin(counts), std::end(counts)) - counts);
+    for (QChar &c : word) {
+        const int script = lookAlikeScript(c);
+        if (script < 0 || script == target)
+            continue;
+        for (const auto &row : lookAlikes) {
+            if (row[script] == c.unicode() && row[target] != 0)
+                c = QChar(row[target]);
+        }
+    }
+}
+
+// The name as stored and, where it differs, as singleScript gives it.
+QStringList typedForms(const QString &name)
+{
+    const QString unmixed = singleScript(name);
+    return unmixed == name ? QStringList{name} : QStringList{name, unmixed};
+}
+
+} // namespace
+
+QString singleScript(const QString &name)
+{
+    QString result = name;
+    int start = 0;
+    for (int i = 0; i <= result.size(); ++i) {
+        if (i < result.size() && result[i].isLetter())
+            continue;
+        QString word = result.mid(start, i - start);
+        unmixWord(word);
+        result.replace(start, word.size(), word);
+        start = i + 1;
+    }
+    return result;
+}
+
 int findName(const QString &text, const QStringList &names, QStringList *alike)
 {
+    if (text.size() > longestNameText)
+        return -1;
     const int exact = int(names.indexOf(text));
     if (exact >= 0)
         return exact;
@@ -101,16 +179,21 @@ int findName(const QString &text, const QStringList &names, QStringList *alike)
     if (key.isEmpty())
         return -1;
     for (int i = 0; i < names.size(); ++i) {
-        if (nameKey(names[i]) == key)
-            return i;
+        for (const QString &form : typedForms(names[i])) {
+            if (nameKey(form) == key)
+                return i;
+        }
     }
     const QString loose = looseKey(text);
     QStringList found;
     int index = -1;
     for (int i = 0; i < names.size(); ++i) {
-        if (looseKey(names[i]) == loose) {
-            found << names[i];
-            index = i;
+        for (const QString &form : typedForms(names[i])) {
+            if (looseKey(form) == loose) {
+                found << names[i];
+                index = i;
+                break;
+            }
         }
     }
     if (found.size() == 1)

@@ -37,9 +37,19 @@ QString nameKey(const QString &text);
 // punctuation all dropped ("rob" is "R.O.B.", "pacman" is "PAC-MAN"). A "/" stays.
 QString looseKey(const QString &text);
 
-// The index of the name in `names` that `text` is, exactly, by its key, or by its loose key;
-// -1 if there is none, or if the loose key names several, which then go into `alike`. Every
-// lookup of a name the user typed goes through this.
+// No name is longer than this in any spelling findName takes; a longer text names nothing,
+// and is not folded (which would cost more than its length).
+constexpr int longestNameText = 256;
+
+// `name` as a user would type it in one script: in each word that mixes Latin, Cyrillic and
+// Greek letters, the letters of the fewer scripts turned into their look-alikes in the
+// script of the most ("Pусский", with a Latin P, is "Русский"), where there is one.
+QString singleScript(const QString &name);
+
+// The index of the name in `names` that `text` is, exactly, by its key, or by its loose key,
+// each of the name as stored or as singleScript gives it; -1 if there is none, or if the
+// loose key names several, which then go into `alike`. Every lookup of a name the user typed
+// goes through this.
 int findName(const QString &text, const QStringList &names, QStringList *alike = nullptr);
 
 // The field whose name is `text`, as findName finds it; nullptr if none.

@@ -3,6 +3,12 @@
 
 #include <QTextCodec>
 
+#include <clocale>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
+
 namespace {
 
 constexpr ushort escapeBase = 0xDC00;
@@ -113,16 +119,88 @@ protected:
     }
 };
 
+QString octal(uint byte)
+{
+    return QStringLiteral("\\%1").arg(byte, 3, 8, QLatin1Char('0'));
+}
+
+// The escapes that make `text` one line of printable characters; with `wholeName`, a
+// backslash is escaped too.
+QString escaped(const QString &text, bool wholeName)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const ushort u = c.unicode();
+        // The controls C writes with a letter.
+        const char *const controls = "\a\b\t\n\v\f\r";
+        const char *const control = u > 0 && u < 0x20 ? std::strchr(controls, char(u)) : nullptr;
+        if (control) {
+            shown += QLatin1Char('\\');
+            shown += QLatin1Char("abtnvfr"[control - controls]);
+        } else if (u >= escapeBase + 0x80 && u <= escapeBase + 0xFF) {
+            shown += octal(u - escapeBase); // a byte that did not decode
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            shown += c;
+            shown += text[++i];
+        } else if (c.isSurrogate()) {
+            shown += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                   c.category() == QChar::Separator_Paragraph) {
+            for (const char byte : QString(c).toUtf8())
+                shown += octal(uchar(byte));
+        } else if (wholeName && c == QLatin1Char('\\')) {
+#ifdef Q_OS_WIN
+            shown += c; // the folders' separator, which no name holds
+#else
+            shown += QLatin1String("\\\\");
+#endif
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace
+
+QString shownFileName(const QString &name)
+{
+    return escaped(name, true);
+}
+
+QString shownText(const QString &text)
+{
+    return escaped(text, false);
+}
 
 void keepFileNameBytes()
 {
 #ifdef Q_OS_UNIX
-    // Another locale's codec takes every byte already, or is not one to second-guess.
-    if (QTextCodec::codecForLocale()->mibEnum() != 106)
+    // Qt takes UTF-8 for the locale's codec whatever the locale says; a locale of another
+    // encoding (ISO-8859-1, say) gets its own, for arguments, names and text alike. The C
+    // locale's ASCII is not taken at its word: there, as under Qt, names are UTF-8.
+    std::setlocale(LC_ALL, "");
+    const QByteArray codeset = nl_langinfo(CODESET);
+    QTextCodec *own = QTextCodec::codecForName(codeset);
+    if (own && own->mibEnum() != 106 && codeset != "ANSI_X3.4-1968") {
+        QTextCodec::setCodecForLocale(own);
         return;
+    }
     // Qt keeps every codec made for the rest of the run.
     static ByteKeepingUtf8 *const codec = new ByteKeepingUtf8;
     QTextCodec::setCodecForLocale(codec);
 #endif
+}
+
+QTextCodec *textCodec()
+{
+#ifdef Q_OS_UNIX
+    QTextCodec *locale = QTextCodec::codecForLocale();
+    if (locale->mibEnum() != 106 && locale->mibEnum() != -106)
+        return locale;
+#endif
+    // Windows' consoles and pipes are given UTF-8, as they always have been.
+    return QTextCodec::codecForMib(106);
 }

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFile.h"
+#include "SaveFileSeams.h"
+
+#include "FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,12 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <QThread>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,7 +44,17 @@ namespace {
 
 FileResult failed(const QString &reason)
 {
-    return {FileResult::Failed, reason};
+    FileResult result;
+    result.status = FileResult::Failed;
+    result.reason = reason;
+    return result;
+}
+
+FileResult wrongSize()
+{
+    FileResult result;
+    result.status = FileResult::WrongSize;
+    return result;
 }
 
 // The save layer's own reasons, in one context.
@@ -139,20 +158,64 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
 }
 
 #ifdef Q_OS_UNIX
-// Gives the new file `fd` the owner, group and mode of the file it will replace, and says
-// whether it has that mode now. Root may give it back to its owner, anyone may keep a group
-// they belong to; what the system refuses leaves it the saver's own, as a new file would be.
-bool takeOver(int fd, const struct stat &old)
+// What a new file kept of the old one's owner and group.
+struct Kept {
+    bool owner = true;
+    bool group = true;
+};
+
+// Gives the new file `fd` the owner, group and mode of the file it will replace. Root may
+// give it back to its owner, anyone may keep a group they belong to; what the system refuses
+// leaves it the saver's own, as a new file would be.
+Kept takeOver(int fd, const struct stat &old)
 {
-    const bool ownerKept = fchown(fd, old.st_uid, old.st_gid) == 0;
-    const bool groupKept = ownerKept || fchown(fd, uid_t(-1), old.st_gid) == 0;
+    Kept kept;
+    kept.owner = fchown(fd, old.st_uid, old.st_gid) == 0;
+    kept.group = kept.owner || fchown(fd, uid_t(-1), old.st_gid) == 0;
     mode_t mode = old.st_mode & 07777;
     // Set-id bits would hand on another user's rights.
-    if (!ownerKept)
+    if (!kept.owner)
         mode &= ~mode_t(S_ISUID);
-    if (!groupKept)
-        mode &= ~mode_t(S_ISGID);
-    return fchmod(fd, mode) == 0;
+    // The group is now the saver's (or the folder's): what the old group might do is no
+    // right of theirs.
+    if (!kept.group)
+        mode &= ~mode_t(S_ISGID | S_IRWXG);
+    fchmod(fd, mode);
+    return kept;
+}
+
+QString userName(uid_t uid)
+{
+    const struct passwd *user = getpwuid(uid);
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+}
+
+QString groupName(gid_t gid)
+{
+    const struct group *group = getgrgid(gid);
+    return group ? QString::fromLocal8Bit(group->gr_name) : QString::number(gid);
+}
+
+// What a save that could not keep the owner or the group took from them, to be told: the
+// old owner, or the members of the old group, may now be shut out of their own save.
+QString accessDropped(const struct stat &old, int fd, Kept kept, bool groupHadAccess)
+{
+    struct stat now {
+    };
+    if (fstat(fd, &now) != 0)
+        return {};
+    QStringList told;
+    if (!kept.owner)
+        told << SaveFileText::tr(
+                    "The file belonged to \"%1\"; only root may give it back, so it belongs to "
+                    "\"%2\" now.")
+                    .arg(userName(old.st_uid), userName(now.st_uid));
+    if (!kept.group && groupHadAccess)
+        told << SaveFileText::tr(
+                    "Its group \"%1\" could not be kept; the group \"%2\" it has now gets none "
+                    "of the access \"%1\" had.")
+                    .arg(groupName(old.st_gid), groupName(now.st_gid));
+    return told.join(QLatin1Char(' '));
 }
 #endif
 
@@ -180,12 +243,30 @@ mode_t owningGroupBits(acl_t acl)
     return mode_t(group & mask) << 3;
 }
 
+// Takes every right from the owning group's own entry of `acl`.
+void closeOwningGroup(acl_t acl)
+{
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1;
+         which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t permissions;
+        if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ &&
+            acl_get_permset(entry, &permissions) == 0) {
+            acl_clear_perms(permissions);
+            acl_set_permset(entry, permissions);
+        }
+    }
+}
+
 // Puts the old file's ACL and extended attributes on the new file `to`. With an ACL, the
 // mode's group bits are its mask, which may grant the owning group more than its own entry
-// did; so where the ACL cannot be set, the group bits become that entry. Attributes the
-// system keeps to itself or to root (xattr.conf, security.*) stay behind, which grants no
-// one anything.
-void keepAccess(const QByteArray &oldName, int oldFd, int to)
+// did; so where the ACL cannot be set, the group bits become that entry. Where the group was
+// not kept, that entry grants nothing: the named users and groups keep what they had, and the
+// new group gets nothing the old one had. Attributes the system keeps to itself or to root
+// (xattr.conf, security.*) stay behind, which grants no one anything. With an ACL, sets
+// `groupHadAccess` to whether the old owning group had any right.
+void keepAccess(const QByteArray &oldName, int oldFd, int to, bool groupKept, bool &groupHadAccess)
 {
     if (oldFd >= 0)
         attr_copy_fd(oldName.constData(), oldFd, oldName.constData(), to, nullptr, nullptr);
@@ -193,9 +274,12 @@ void keepAccess(const QByteArray &oldName, int oldFd, int to)
         oldFd >= 0 ? acl_get_fd(oldFd) : acl_get_file(oldName.constData(), ACL_TYPE_ACCESS);
     if (!acl)
         return; // no ACLs here: the mode says it all
+    groupHadAccess = owningGroupBits(acl) != 0;
+    if (!groupKept)
+        closeOwningGroup(acl);
     struct stat now {
     };
-    if (acl_set_fd(to, acl) != 0 && fstat(to, &now) == 0)
+    if ((saveFileSeams::aclRefused || acl_set_fd(to, acl) != 0) && fstat(to, &now) == 0)
         fchmod(to, (now.st_mode & 07707) | owningGroupBits(acl));
     acl_free(acl);
 }
@@ -261,14 +345,34 @@ FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT && !QFileInfo::exists(path)) {
         if (MoveFileExW(nativeName(replacement), nativeName(target), MOVEFILE_WRITE_THROUGH))
             return {};
-        return failed(
+        FileResult kept = failed(
             qt_error_string(int(GetLastError())) + QLatin1Char(' ') +
             QCoreApplication::translate("SaveFile", "The saved file is %1.").arg(replacement));
+        kept.keptElsewhere = true;
+        return kept;
     }
     DeleteFileW(nativeName(replacement));
     return failed(qt_error_string(int(error)));
 }
 #endif
+
+// Whether `path` leads to the file open as `fd`.
+bool sameFile(int fd, const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat open {
+    };
+    struct stat named {
+    };
+    return fd >= 0 && fstat(fd, &open) == 0 &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+#else
+    Q_UNUSED(fd)
+    Q_UNUSED(path)
+    return false;
+#endif
+}
 
 QString changedWhileRead()
 {
@@ -278,9 +382,13 @@ QString changedWhileRead()
 #ifdef Q_OS_UNIX
 bool sameState(const struct stat &a, const struct stat &b)
 {
+    // A file replaced by a rename loses its name (as a link made to it adds one), which sets
+    // its ctime but leaves its bytes one version.
+    const bool relinked = a.st_nlink != b.st_nlink;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+           (relinked ||
+            (a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec));
 }
 
 // A save file kept open for the pages an image reads on demand. Any write to the file, or
@@ -289,8 +397,9 @@ bool sameState(const struct stat &a, const struct stat &b)
 class FileSource : public SaveSource
 {
 public:
-    FileSource(int fd, const struct stat &opened)
+    FileSource(int fd, const struct stat &opened, std::unique_ptr<SaveLock> lock)
         : m_opened(opened)
+        , m_lock(std::move(lock))
     {
         // Unbuffered: each read asks for exactly the pages wanted.
         m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
@@ -320,14 +429,18 @@ public:
 
     int handle() const override { return m_file.handle(); }
 
+    void unlock() override { m_lock.reset(); }
+
 private:
     QFile m_file;
     struct stat m_opened;
+    std::unique_ptr<SaveLock> m_lock; // shared, while the pages are read
     bool m_short = false;
 };
 
 // Opens `path` for reading on demand; nullopt when it must be read whole instead.
-std::optional<LoadResult> openOnDemand(const QString &path)
+// On success the image's source keeps `lock`.
+std::optional<LoadResult> openOnDemand(const QString &path, std::unique_ptr<SaveLock> &lock)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
@@ -340,9 +453,9 @@ std::optional<LoadResult> openOnDemand(const QString &path)
     }
     if (opened.st_size != SaveImage::FileSize) {
         ::close(fd);
-        return LoadResult{{FileResult::WrongSize, {}}, {}};
+        return LoadResult{wrongSize(), {}};
     }
-    return LoadResult{{}, SaveImage(std::make_shared<FileSource>(fd, opened))};
+    return LoadResult{{}, SaveImage(std::make_shared<FileSource>(fd, opened, std::move(lock)))};
 }
 #endif
 
@@ -376,7 +489,7 @@ bool copyAndPatch(const SaveImage &image, int to)
     constexpr qint64 block = 1 << 20;
     static_assert(block % SaveImage::PageSize == 0, "a block holds whole pages");
 #ifdef Q_OS_LINUX
-    bool inKernel = true;
+    bool inKernel = !saveFileSeams::copyByHand;
 #else
     const bool inKernel = false;
 #endif
@@ -439,7 +552,7 @@ void syncFolder(const QString &file)
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    saveFileSeams::syncFolder(fd);
     ::close(fd);
 }
 #endif
@@ -453,7 +566,7 @@ SaveLock::~SaveLock()
         ::close(fd);
 }
 
-FileResult SaveLock::acquire(const QString &path, int waitMs)
+FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
 {
     if (fd >= 0)
         ::close(fd);
@@ -479,7 +592,7 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
             ::close(opened);
             return {};
         }
-        while (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        while (flock(opened, (kind == Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 // A file system without locks: nothing to wait for.
                 fd = opened;
@@ -487,6 +600,11 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
             }
             if (waited.elapsed() >= waitMs) {
                 ::close(opened);
+                if (kind == Shared)
+                    return failed(
+                        SaveFileText::tr("Another program has been saving this file for %1 "
+                                         "seconds. Try again once it is done.")
+                            .arg(waitMs / 1000.0));
                 return failed(
                     SaveFileText::tr("Another program has been saving this file for %1 seconds; "
                                      "nothing was written. Try again once it is done.")
@@ -507,20 +625,26 @@ FileResult SaveLock::acquire(const QString &path, int waitMs)
 #else
 SaveLock::~SaveLock() = default;
 
-FileResult SaveLock::acquire(const QString &, int)
+FileResult SaveLock::acquire(const QString &, int, Kind)
 {
     return {};
 }
 #endif
 
-LoadResult loadSave(const QString &path, LoadMode mode)
+LoadResult loadSave(const QString &path, LoadMode mode, const SaveLock *held)
 {
     const QString refusal = notASaveFile(path);
     if (!refusal.isNull())
         return {failed(refusal), {}};
+    auto lock = std::make_unique<SaveLock>();
+    if (!held) {
+        const FileResult locked = lock->acquire(path, SaveLock::defaultWaitMs, SaveLock::Shared);
+        if (!locked.ok())
+            return {locked, {}};
+    }
 #ifdef Q_OS_UNIX
     if (mode == LoadMode::OnDemand) {
-        if (std::optional<LoadResult> opened = openOnDemand(path))
+        if (std::optional<LoadResult> opened = openOnDemand(path, lock))
             return std::move(*opened);
     }
 #else
@@ -535,7 +659,7 @@ LoadResult loadSave(const QString &path, LoadMode mode)
 LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen)
 {
     if (sizeSeen != SaveImage::FileSize)
-        return {{FileResult::WrongSize, {}}, {}};
+        return {wrongSize(), {}};
 
     // Ask for one byte more than expected so a file that grew since the check shows up.
     QByteArray bytes = file.read(SaveImage::FileSize + 1);
@@ -559,6 +683,9 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
         return failed(tooLong);
     SaveLock ownLock;
     if (!held) {
+        // The image's own shared lock on the same file would keep this one waiting.
+        if (image.source() && sameFile(image.source()->handle(), path))
+            image.source()->unlock();
         const FileResult locked = ownLock.acquire(path);
         if (!locked.ok())
             return locked;
@@ -582,8 +709,8 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
             return failed(
                 SaveFileText::tr("%1: a save writes its new file in the folder before it takes the "
                                  "old one's place, and the folder \"%2\" cannot be written.")
-                    .arg(file.errorString(),
-                         QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+                    .arg(file.errorString(), shownFileName(QDir::toNativeSeparators(
+                                                 QFileInfo(target).absolutePath()))));
         return failed(file.errorString());
     }
     bool copied = false;
@@ -604,17 +731,31 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
 #ifdef Q_OS_UNIX
     // Before the commit, so the saved name never shows the wrong owner, mode or ACL. A file
     // system without owners or modes (FAT) refuses them, which is no reason to fail the save.
+    QString dropped;
     if (replacing) {
-        takeOver(file.handle(), old);
+        const Kept kept = takeOver(file.handle(), old);
+        bool groupHadAccess = (old.st_mode & S_IRWXG) != 0;
 #ifdef TARNWICK_HAVE_ACL
-        keepAccess(oldName, lock.handle(), file.handle());
+        keepAccess(oldName, lock.handle(), file.handle(), kept.group, groupHadAccess);
 #endif
+        dropped = accessDropped(old, file.handle(), kept, groupHadAccess);
     }
 #endif
     if (!file.commit())
         return failed(file.errorString());
 #ifdef Q_OS_UNIX
     syncFolder(target);
-#endif
+    FileResult saved;
+    saved.dropped = dropped;
+    return saved;
+#else
     return {};
+#endif
+}
+
+void failWritesPastSizeLimit()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

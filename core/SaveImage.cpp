@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -57,9 +58,13 @@ const uchar *SaveImage::present(qint64 start, qint64 end) const
 uchar *SaveImage::writable(qint64 start, qint64 end)
 {
     present(start, end);
-    if (m_source && start < end)
-        std::fill(m_changed.begin() + start / PageSize,
-                  m_changed.begin() + (end - 1) / PageSize + 1, true);
+    if (m_source && start < end) {
+        for (qint64 page = start / PageSize; page <= (end - 1) / PageSize; ++page) {
+            if (!m_changed[std::size_t(page)])
+                m_read.emplace(page, m_bytes.mid(int(page * PageSize), int(PageSize)));
+            m_changed[std::size_t(page)] = true;
+        }
+    }
     // data() detaches only if a copy of the bytes is still shared, which never happens in
     // normal use; otherwise this touches just the bytes of the range.
     return reinterpret_cast<uchar *>(m_bytes.data()) + start;
@@ -69,9 +74,10 @@ const QByteArray &SaveImage::bytes() const
 {
     if (m_source) {
         present(0, FileSize);
-        if (m_source->unchanged()) {
+        if (readAlike() && m_source->unchanged()) {
             m_source.reset();
             m_present.clear();
+            m_read.clear();
         }
     }
     return m_bytes;
@@ -86,7 +92,34 @@ QByteArray SaveImage::slice(qint64 start, qint64 end) const
 
 bool SaveImage::sourceIntact() const
 {
-    return !m_source || m_source->unchanged();
+    // The pages first: a write that starts while they are read again shows in the times.
+    return !m_source || (readAlike() && m_source->unchanged());
+}
+
+bool SaveImage::readAlike() const
+{
+    QByteArray again;
+    for (qint64 page = 0; page < pageCount; ++page) {
+        if (!m_present[std::size_t(page)])
+            continue;
+        qint64 until = page + 1;
+        while (until < pageCount && m_present[std::size_t(until)])
+            ++until;
+        const qint64 from = page * PageSize;
+        const qint64 size = std::min(until * PageSize, FileSize) - from;
+        again.resize(int(size));
+        if (!m_source->readAt(from, again.data(), size))
+            return false;
+        for (qint64 p = page; p < until; ++p) {
+            const qint64 length = std::min(PageSize, FileSize - p * PageSize);
+            const char *held = m_changed[std::size_t(p)] ? m_read.at(p).constData()
+                                                         : m_bytes.constData() + p * PageSize;
+            if (std::memcmp(held, again.constData() + (p - page) * PageSize, std::size_t(length)))
+                return false;
+        }
+        page = until - 1;
+    }
+    return true;
 }
 
 quint32 SaveImage::read(qint64 start, qint64 end, ValueKind kind) const

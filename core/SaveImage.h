@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     virtual bool unchanged() const = 0;
     // The open file, for the kernel to copy; -1 where there is none.
     virtual int handle() const = 0;
+    // Lets go of the lock the source holds while it is read, if any: a save of the file is
+    // about to take it. Its pages stay as they were, as a save replaces the file.
+    virtual void unlock() {}
 };
 
 // The whole save file in memory. Every edit is a value written in place at a fixed
@@ -61,8 +65,10 @@ public:
     bool writeHex(const QByteArray &hexDigits, qint64 start, qint64 end);
 
     // For an image read on demand: whether every page it read came whole from the file as it
-    // was when it was opened, so what it shows is one state of the file and not a mixture.
-    // Always true for an image read whole.
+    // was when it was opened, so what it shows is one state of the file and not a mixture:
+    // the file kept its size and times, and every page read reads the same again (which shows
+    // a write already under way when the file was opened, which set the times before). Always
+    // true for an image read whole.
     bool sourceIntact() const;
     // The file it reads from, or null once it has every byte.
     SaveSource *source() const { return m_source.get(); }
@@ -74,9 +80,12 @@ private:
     // Makes the pages of [start, end) present; returns where the bytes are.
     const uchar *present(qint64 start, qint64 end) const;
     uchar *writable(qint64 start, qint64 end);
+    // Whether every page read from the source reads the same again.
+    bool readAlike() const;
 
     mutable QByteArray m_bytes;
     mutable std::shared_ptr<SaveSource> m_source;
-    mutable std::vector<bool> m_present; // by page, for an image read on demand
-    std::vector<bool> m_changed;         // by page, likewise
+    mutable std::vector<bool> m_present;         // by page, for an image read on demand
+    std::vector<bool> m_changed;                 // by page, likewise
+    mutable std::map<qint64, QByteArray> m_read; // a changed page's bytes as they were read
 };

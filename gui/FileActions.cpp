@@ -3,6 +3,7 @@
 
 #include "gui/App.h"
 
+#include "core/FileNames.h"
 #include "core/SaveFile.h"
 
 #include <QFileDialog>
@@ -51,7 +52,7 @@ bool App::openPath(const QString &path)
     }
     showMessage(QMessageBox::Warning, tr("Error"),
                 tr("Could not open the file!") + QStringLiteral("<br>") +
-                    loaded.result.reason.toHtmlEscaped());
+                    shownText(loaded.result.reason).toHtmlEscaped());
     return false;
 }
 
@@ -60,10 +61,14 @@ bool App::savePath(const QString &path)
     if (!checkforsave())
         return false;
     const FileResult stored = storeSave(*h, path);
+    if (stored.ok() && !stored.dropped.isEmpty())
+        showMessage(QMessageBox::Warning, tr("Saved"),
+                    tr("The file was saved, but:") + QStringLiteral("<br>") +
+                        shownText(stored.dropped).toHtmlEscaped());
     if (stored.ok())
         return true;
     showMessage(QMessageBox::Warning, tr("Error"),
                 tr("Could not save the file!") + QStringLiteral("<br>") +
-                    stored.reason.toHtmlEscaped());
+                    shownText(stored.reason).toHtmlEscaped());
     return false;
 }

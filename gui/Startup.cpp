@@ -56,7 +56,8 @@ QString helpText()
                "      --         end the options: the next argument is FILE\n"
                "\n"
                "The toolkit's own options, such as -style, -platform, -display and -name, are\n"
-               "taken by Qt first; any other option is wrong usage.\n"
+               "taken by Qt first; any other option is wrong usage, and so is an option\n"
+               "given twice.\n"
                "\n")
                .arg(SaveImage::FileSize) +
            bugReportText();
@@ -73,27 +74,52 @@ StartupRequest usageError(const QString &message)
     return request;
 }
 
+// The toolkit's options that take the next argument as their value, with one dash or two.
+// Qt leaves one without its value among the arguments, where it would pass for unknown.
+constexpr const char *toolkitValueOptions[] = {"platform",        "platformpluginpath",
+                                               "platformtheme",   "plugin",
+                                               "qwindowgeometry", "geometry",
+                                               "qwindowtitle",    "title",
+                                               "qwindowicon",     "icon",
+                                               "display",         "name",
+                                               "visual",          "session",
+                                               "style",           "stylesheet"};
+
+// The message for a wrong option at `at`: a toolkit option that ends the line lacks its value.
+QString optionProblem(const QStringList &arguments, const OptionCheck &check)
+{
+    if (!check.unknown || check.problemAt + 1 != arguments.size())
+        return check.problem;
+    const QString &argument = arguments[check.problemAt];
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const char *option : toolkitValueOptions) {
+        if (name == QLatin1String(option))
+            return QCoreApplication::translate("CommandLine", "option \"%1\" needs a value")
+                .arg(argument);
+    }
+    return check.problem;
+}
+
 } // namespace
 
 StartupRequest parseStartup(const QStringList &arguments)
 {
     StartupRequest request;
+    const QStringList options = arguments.mid(1);
     const OptionCheck check =
-        checkOptions(arguments.mid(1), standardOptions, int(std::size(standardOptions)));
-    request.unknownOption = !check.problem.isEmpty();
-    if (check.given.contains(QStringLiteral("h")) || check.given.contains(QStringLiteral("help"))) {
-        request.exitNow = true;
-        request.out = helpText();
-    } else if (check.given.contains(QStringLiteral("version"))) {
-        request.exitNow = true;
-        request.out = versionText(QStringLiteral("tarnwick"));
-    }
-    if (request.exitNow)
-        return request;
+        checkOptions(options, standardOptions, int(std::size(standardOptions)));
     if (!check.problem.isEmpty()) {
-        StartupRequest error = usageError(check.problem);
-        error.unknownOption = true;
+        // An unknown option may be the toolkit's, until the toolkit has taken its own.
+        StartupRequest error = usageError(optionProblem(options, check));
+        error.unknownOption = check.unknown;
         return error;
+    }
+    const QString asked = standardRequest(check);
+    if (!asked.isEmpty()) {
+        request.exitNow = true;
+        request.out =
+            asked == QLatin1String("help") ? helpText() : versionText(QStringLiteral("tarnwick"));
+        return request;
     }
     // Every option is known by now and written in full; the parser only sorts them out.
     QCommandLineParser parser;

@@ -5,9 +5,10 @@
 # changelog, that its dependencies were worked out, that lintian finds no error or warning,
 # that both desktop validators accept it without a remark, and that the packaged program
 # tells its version and starts.
-#   check-deb.sh CPACK BUILD-DIR APP-ID VERSION
+# CONFIG is the build type: a Debug build is not optimised, so it has no fortify.
+#   check-deb.sh CPACK BUILD-DIR APP-ID VERSION CONFIG
 set -euo pipefail
-cpack=$1 build=$2 app_id=$3 version=$4
+cpack=$1 build=$2 app_id=$3 version=$4 config=$5
 
 fail() {
     echo "FAIL: $*" >&2
@@ -15,7 +16,8 @@ fail() {
 }
 
 missing=()
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file timeout lintian; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file timeout lintian \
+    hardening-check; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]})); then
@@ -61,6 +63,7 @@ sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/tarnwick.png")
 done
+expected+=(/usr/share/icons/hicolor/scalable/apps/tarnwick.svg)
 for path in "${expected[@]}"; do
     grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
@@ -82,6 +85,10 @@ for size in "${sizes[@]}"; do
         || fail "$icon is not a $size x $size PNG: $(file -b "$icon")"
 done
 
+svg=$root/usr/share/icons/hicolor/scalable/apps/tarnwick.svg
+file -b "$svg" | grep -q '^SVG Scalable Vector Graphics image' \
+    || fail "$svg is not an SVG: $(file -b "$svg")"
+
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
     || fail "desktop-file-validate refused the desktop entry"
 # Even a pedantic remark counts.
@@ -97,6 +104,30 @@ for program in tarnwick tarnwick-cli; do
     printed=$("$root/usr/bin/$program" --version) || true
     [ "${printed%%$'\n'*}" = "$program $version" ] || fail "$program --version printed \"$printed\""
 done
+
+# What hardening-check finds in both programs. Fortify shows only where the compiler knew a
+# buffer's size at some call; neither program has such a call (their libc calls are memcpy
+# and the like on buffers of sizes known at run time, and fputs), so the check is that every
+# compile line of the build carried the flag. A Debug build is not optimised and has no
+# fortify.
+for program in tarnwick tarnwick-cli; do
+    report=$(hardening-check "$root/usr/bin/$program" 2>&1) || true
+    features=("Position Independent Executable" "Stack protected" "Read-only relocations"
+              "Immediate binding")
+    for feature in "${features[@]}"; do
+        grep -q "^ $feature: yes" <<<"$report" ||
+            fail "hardening-check: $program: $(grep "$feature" <<<"$report")"
+    done
+done
+if [ "$config" != Debug ]; then
+    flag_files=("$build"/*/CMakeFiles/*.dir/flags.make)
+    [ -f "${flag_files[0]}" ] || fail "no flags.make in $build: the check reads Makefiles' flags"
+    for flags in "${flag_files[@]}"; do
+        grep -q '^CXX_FLAGS = .*-D_FORTIFY_SOURCE=' "$flags" ||
+            grep -q '^CXX_DEFINES = .*-D_FORTIFY_SOURCE=' "$flags" ||
+            fail "no fortify on the compile lines of $flags"
+    done
+fi
 
 # The fighters' and languages' names are UTF-8; a page made in the wrong locale shows "??".
 zcat "$root/usr/share/man/man1/tarnwick-cli.1.gz" | grep -q 'Pokémon Trainer' ||
@@ -114,7 +145,8 @@ lintian_pid=
 grep -v 'running with root privileges' "$work/lintian.log" || true
 ((status == 0)) || fail "lintian found errors or warnings"
 # Informational tags that this package once had, and must not have again.
-fixed='hardening-no-(bindnow|fortify-functions|pie|relro)|binary-has-unneeded-section'
+fixed='hardening-no-(bindnow|pie|relro)|binary-has-unneeded-section'
+[ "$config" = Debug ] || fixed+='|hardening-no-fortify-functions'
 fixed+='|extended-description-is-probably-too-short'
 if grep -qE "^I: tarnwick: ($fixed)( |$)" "$work/lintian.log"; then
     fail "lintian found a tag this package had fixed"

@@ -9,14 +9,17 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # help2man writes the manual pages; libacl1-dev and libattr1-dev let a save keep a file's ACL
 # and extended attributes, and acl and attr are the tools the tests check them with;
-# bash-completion is for the completion's test; the next five are for the package check:
-# dpkg-shlibdeps, the two desktop validators, file and lintian; xvfb and x11-utils let
-# test.sh start run.sh's window on a display of its own; qttools5-dev-tools makes the
-# translations, and qttranslations5-l10n holds Qt's own, which a Windows build carries.
+# bash-completion is for the completion's test, man-db for the manual pages', locales for
+# the Latin-1 locale a test makes with localedef; the next six
+# are for the package check:
+# dpkg-shlibdeps and dpkg-buildflags, the two desktop validators, file, lintian and
+# hardening-check; xvfb and x11-utils let test.sh start run.sh's window on a display of its
+# own; qttools5-dev-tools makes the translations, and qttranslations5-l10n holds Qt's own,
+# which a Windows build carries.
 packages=(g++ make cmake pkg-config qtbase5-dev qtbase5-dev-tools fonts-dejavu-core help2man
           qttools5-dev-tools qttranslations5-l10n
-          libacl1-dev libattr1-dev acl attr bash-completion
-          dpkg-dev desktop-file-utils appstream file lintian xvfb x11-utils)
+          libacl1-dev libattr1-dev acl attr bash-completion man-db locales
+          dpkg-dev desktop-file-utils appstream file lintian devscripts xvfb x11-utils)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -35,5 +38,10 @@ if ((${#missing[@]})); then
         apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# With the flags Debian builds its packages with, every hardening feature and fortify level
+# 3 among them, so that the package check sees what a distribution's build makes. CMake keeps
+# them from the first configure of build/.
+flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all \
+        DEB_CPPFLAGS_MAINT_APPEND="-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3" dpkg-buildflags --export=sh)
+(eval "$flags" && cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 cmake --build build --parallel "$(nproc)"

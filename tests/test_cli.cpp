@@ -60,6 +60,7 @@ private slots:
     void showTextHeadings();
     void diffListsChangedFields();
     void helpListsEveryNameAndAction();
+    void helpContinuesUnderItsEntry();
     void programKeepsToItsStreams();
 };
 
@@ -406,6 +407,23 @@ void TestCli::namesAreFoundByTextOrKey()
         const NamedField *found = findField(QString::fromUtf8(c.text));
         QCOMPARE(found ? found->name : QString(), c.name ? QString::fromUtf8(c.name) : QString());
     }
+    // A name that mixes scripts is also found as its user would type it in one.
+    const struct {
+        const char *stored;
+        const char *typed;
+    } scriptCases[] = {
+        {"Pусский", "Русский"},             // Latin P in a Cyrillic word
+        {"Mаrio", "Mario"},                 // Cyrillic a in a Latin word
+        {"Pусский Mаrio", "Русский Mario"}, // word by word
+        {"Pokémon Trainer", "Pokémon Trainer"},
+        {"日本語", "日本語"},
+    };
+    for (const auto &c : scriptCases)
+        QCOMPARE(singleScript(QString::fromUtf8(c.stored)), QString::fromUtf8(c.typed));
+    for (const char *typed : {"Русский", "РУССКИЙ", "русскии", "Pусский", "pусский"})
+        QVERIFY2(findLanguageName(QString::fromUtf8(typed)) == 7, typed);
+    QCOMPARE(findLanguageName(QStringLiteral("Russkij")), -1);
+
     // No two of the program's names share a loose key yet; two made-up ones that do are told
     // apart by their gaps, and refused, both named, where the gaps do not tell.
     const QStringList alikeNames{QStringLiteral("Snack (S)"), QStringLiteral("Snacks")};
@@ -608,6 +626,26 @@ void TestCli::helpListsEveryNameAndAction()
     const int widest = widestLine(run.out);
     QVERIFY2(widest <= 79, qPrintable(QString::number(widest)));
     QVERIFY(run.out.contains(QStringLiteral("\nReport bugs to: http")));
+}
+
+// A term's text goes on under the text, not under a copy of the term: no line starts with
+// the term (and the gap after it) that started the line before. The usage's "or:" lines
+// are no terms.
+void TestCli::helpContinuesUnderItsEntry()
+{
+    const Run run = cli({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    const QRegularExpression term(QStringLiteral("^\\s*\\S.*?\\s{2,}"));
+    QString before;
+    int terms = 0;
+    for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+        const QString lead =
+            line.startsWith(QLatin1String("  or:")) ? QString() : term.match(line).captured();
+        QVERIFY2(lead.isEmpty() || lead != before, qPrintable(line));
+        terms += !lead.isEmpty();
+        before = lead;
+    }
+    QVERIFY(terms > 20);
 }
 
 void TestCli::programKeepsToItsStreams()

@@ -5,6 +5,8 @@
 #include "EditCases.h"
 #include "Layout.h"
 #include "SaveFixture.h"
+#include "core/CommandLine.h"
+#include "core/FileNames.h"
 #include "core/Version.h"
 
 #include <QJsonArray>
@@ -12,9 +14,19 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTextCodec>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -122,6 +134,14 @@ private slots:
     void outputFailures();
     void concurrentSavesKeepBothEdits();
     void namesKeepTheirBytes();
+    void nameBytesOneSpellingEach_data();
+    void nameBytesOneSpellingEach();
+    void closedStreamsGetDevNull_data();
+    void closedStreamsGetDevNull();
+    void latin1Locale();
+    void namesShownEscaped();
+    void readsOneVersion_data();
+    void readsOneVersion();
 };
 
 void TestCliUnix::conventions_data()
@@ -200,6 +220,32 @@ void TestCliUnix::conventions_data()
         "standard output is a terminal", true);
     row("--out - twice", L{set, A, out, dash, out, OUT, gold}, none, 2, "",
         "option \"--out\" is given twice");
+    // One wrong option makes the line wrong usage, whatever stands after it; every option is
+    // given once, a switch as much as one with a value.
+    const QString help = QStringLiteral("--help"), version = QStringLiteral("--version");
+    row("a wrong option before --version", L{QStringLiteral("--bogus"), version}, none, 2, "",
+        "unknown option \"--bogus\"");
+    row("a wrong option before a command's --help", L{show, QStringLiteral("--bogus"), help}, none,
+        2, "", "unknown option \"--bogus\"");
+    row("a wrong option after --help", L{show, help, A, QStringLiteral("-x")}, none, 2, "",
+        "unknown option \"-x\"");
+    row("--version before a command with a wrong option",
+        L{version, show, A, QStringLiteral("--xml")}, none, 2, "", "unknown option \"--xml\"");
+    row("--version before a command", L{version, show, A}, none, 0,
+        "tarnwick-cli " TARNWICK_VERSION "\n", "");
+    row("--help with a value", L{QStringLiteral("--help=foo")}, none, 2, "",
+        "option \"--help\" takes no value");
+    row("--version with a value", L{show, A, QStringLiteral("--version=2")}, none, 2, "",
+        "option \"--version\" takes no value");
+    row("--in-place twice",
+        L{set, A, QStringLiteral("--in-place"), gold, QStringLiteral("--in-place")}, none, 2, "",
+        "option \"--in-place\" is given twice");
+    row("an action twice",
+        L{set, A, out, OUT, QStringLiteral("--unlock-fighters"),
+          QStringLiteral("--unlock-fighters")},
+        none, 2, "", "option \"--unlock-fighters\" is given twice");
+    row("-h and --help", L{QStringLiteral("-h"), show, help}, none, 2, "",
+        "option \"--help\" is given twice");
 }
 
 void TestCliUnix::conventions()
@@ -361,6 +407,27 @@ void TestCliUnix::editsRefused_data()
         "EDITS: amounts/Gold\\u0000: a key may not hold a control character");
     row("not JSON", "{\"amounts\": ", "EDITS: not a JSON document: ");
     row("not an object", "[1, 2]", "EDITS: an edits document is a JSON object");
+    // Nesting the JSON reader takes gets as far as the reader; deeper is refused before.
+    const auto nested = [](int depth, const QByteArray &open, const QByteArray &close) {
+        return open.repeated(depth) + close.repeated(depth);
+    };
+    const QString tooDeep =
+        QStringLiteral("EDITS: objects and arrays are nested more than 1024 deep");
+    QTest::newRow("1024 arrays") << nested(1024, "[", "]")
+                                 << QStringLiteral("EDITS: an edits document is a JSON object");
+    QTest::newRow("1025 arrays") << nested(1025, "[", "]") << tooDeep;
+    QTest::newRow("100000 arrays") << nested(100000, "[", "]") << tooDeep;
+    QTest::newRow("100000 objects") << nested(100000, "{\"a\":", "}") << tooDeep;
+    // Names are short; a longer text is no name, and is not echoed.
+    const QByteArray longName = QByteArray("\xc3\xa9").repeated(((1 << 20) - 32) / 2);
+    QTest::newRow("1 MiB language name")
+        << "{\"language\": {\"name\": \"" + longName + "\"}}"
+        << QStringLiteral("EDITS: language/name: a name of %1 characters is no language")
+               .arg(longName.size() / 2);
+    QTest::newRow("1 MiB amount name")
+        << "{\"amounts\": {\"" + longName + "\": 1}}"
+        << QStringLiteral("EDITS: amounts/") + QString::fromUtf8(longName) +
+               QStringLiteral(": unknown key");
 }
 
 void TestCliUnix::editsRefused()
@@ -377,8 +444,11 @@ void TestCliUnix::editsRefused()
     const Run run = cli({QStringLiteral("set"), input, QStringLiteral("--edits"), edits,
                          QStringLiteral("--out"), output, QStringLiteral("Tickets=3")});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message), qPrintable(run.err));
-    QVERIFY2(allPrefixed(run.err), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("tarnwick-cli: ") + message),
+             qPrintable(run.err.left(1000)));
+    QVERIFY2(run.err.endsWith(QStringLiteral("tarnwick-cli: Nothing was written.\n")),
+             qPrintable(run.err.right(1000)));
+    QVERIFY2(allPrefixed(run.err), qPrintable(run.err.left(1000)));
     QVERIFY(!QFile::exists(output));
 }
 
@@ -616,8 +686,23 @@ void TestCliUnix::completion_data()
         {QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Mario=", {QStringLiteral("unlocked"), QStringLiteral("locked")});
     row("tarnwick-cli set a.bin Pokemon-Trainer=l", {QStringLiteral("locked")});
-    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("francais")});
-    row("tarnwick-cli set a.bin LANGUAGE=fr", {QStringLiteral("francais")});
+    // A value is offered as stored; what is typed folds case and accents as names do.
+    row("tarnwick-cli set a.bin language=fr", {QStringLiteral("Français")});
+    row("tarnwick-cli set a.bin LANGUAGE=Fr", {QStringLiteral("Français")});
+    row("tarnwick-cli set a.bin Mario=U", {QStringLiteral("unlocked")}, {QStringLiteral("locked")});
+    // Typed all in Cyrillic, the name with its Latin P is offered as it is stored.
+    row("tarnwick-cli set a.bin Language=Ру", {QStringLiteral("Pусский")});
+    // A file after --OPTION=, as after --OPTION.
+    row("tarnwick-cli set a.bin --out=sa", {spaced}, {QStringLiteral("gold=")});
+    row("tarnwick-cli set a.bin --edits=my", {folder});
+    row("tarnwick-cli set --out=x.bin a.bin --edits=", {spaced, folder, QStringLiteral("-")});
+    row("tarnwick-cli set a.bin --in-place --unlock-fighters=", {}, {spaced});
+    // A name opened with a quote is completed inside it, as the window shows it.
+    row("tarnwick-cli set a.bin --in-place \"Snack (",
+        {QStringLiteral("Snack (S)="), QStringLiteral("Snack (M)="), QStringLiteral("Snack (L)=")},
+        {QStringLiteral("snack-s=")});
+    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("Pokémon Trainer=")});
+    row("tarnwick-cli set a.bin --in-place \"Mario=U", {QStringLiteral("Mario=unlocked")});
     row("tarnwick-cli set a.bin Gold=", {}, {spaced, QStringLiteral("unlocked")});
     row("tarnwick-cli show -- o", {QStringLiteral("other.bin")});
 }
@@ -678,6 +763,10 @@ void TestCliUnix::completion()
                        "_tarnwick_cli; printf '%s\\n' \"${COMPREPLY[@]}\"");
     QProcess bash;
     bash.setWorkingDirectory(folder.path({}));
+    // As users type: in a UTF-8 locale, where bash folds the case of any script.
+    QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
+    utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    bash.setProcessEnvironment(utf8);
     bash.start(QStringLiteral("bash"),
                QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), helpers,
                            QStringLiteral(TARNWICK_CLI_COMPLETION), line} +
@@ -721,7 +810,12 @@ void TestCliUnix::completionInBash()
         {"set sa\t--out my\t", "<set><save copy.bin><--out><my saves/>"},
         {"set a.bin --out x.bin Mari\tunl\t Pokemon-Trainer=lo\t",
          "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
-        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=francais>"},
+        {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=Français>"},
+        {"set sa\t--out=my\t", "<set><save copy.bin><--out=my saves/>"},
+        {"set a.bin --edits=o\t --in-place \"Snack (S\t5 \"Pokemon T\tunl\t Language=Ру\t "
+         "Mario=U\t",
+         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokémon Trainer=unlocked>"
+         "<Language=Pусский><Mario=unlocked>"},
     };
     QByteArray input = "source '" + helpers.toUtf8() +
                        "'; source '" TARNWICK_CLI_COMPLETION
@@ -734,6 +828,7 @@ void TestCliUnix::completionInBash()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
     environment.insert(QStringLiteral("INPUTRC"), QStringLiteral("/dev/null"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     terminal.setProcessEnvironment(environment);
     terminal.start(QStringLiteral("script"),
                    {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"),
@@ -903,22 +998,34 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
 #endif
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// Runs `script` in /bin/sh in `folder`, which it first gives a save named "in.bin"; "$0" is
+// the command line. The shell makes the names, so they reach the program as the bytes they
+// are. False if it did not end.
+bool runInShell(QProcess &shell, const SaveFolder &folder, const char *script)
+{
+    folder.write(QStringLiteral("in.bin"), editBase());
+    shell.setWorkingDirectory(folder.path(QString()));
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                            QStringLiteral(TARNWICK_CLI_PATH)});
+    return shell.waitForFinished(30000);
+}
+
+} // namespace
+#endif
+
 void TestCliUnix::namesKeepTheirBytes()
 {
 #ifdef Q_OS_LINUX
-    // The names are made by the shell, so they reach the program as the bytes they are.
     SaveFolder folder;
-    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     QProcess shell;
-    shell.setWorkingDirectory(folder.path(QString()));
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
-                                "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
-                                "'new\\377.bin')\" Hammers=6 &&"
-                                "\"$0\" show \"$(printf 'new\\377.bin')\" --json"),
-                 QStringLiteral(TARNWICK_CLI_PATH)});
-    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY(runInShell(shell, folder,
+                       "\"$0\" set in.bin --out \"$(printf 'new\\376.bin')\" Gold=5 &&"
+                       "\"$0\" set \"$(printf 'new\\376.bin')\" --out \"$(printf "
+                       "'new\\377.bin')\" Hammers=6 &&"
+                       "\"$0\" show \"$(printf 'new\\377.bin')\" --json"));
     QCOMPARE(shell.readAllStandardError(), QByteArray());
     QCOMPARE(shell.exitCode(), 0);
     const QJsonObject amounts = parsed(QString::fromUtf8(shell.readAllStandardOutput()))
@@ -941,6 +1048,300 @@ void TestCliUnix::namesKeepTheirBytes()
     QVERIFY(!replaced);
 #else
     QSKIP("file names are bytes on Linux");
+#endif
+}
+
+void TestCliUnix::nameBytesOneSpellingEach_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("utf8"); // else each byte is kept as one escape
+    QTest::newRow("ASCII") << QByteArray("save.bin") << true;
+    QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << true;
+    QTest::newRow("three bytes") << QByteArray("\xe3\x82\xbb") << true;
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xae") << true;
+    QTest::newRow("smallest of two bytes") << QByteArray("\xc2\x80") << true;
+    QTest::newRow("smallest of three bytes") << QByteArray("\xe0\xa0\x80") << true;
+    QTest::newRow("smallest of four bytes") << QByteArray("\xf0\x90\x80\x80") << true;
+    QTest::newRow("full-width letter") << QByteArray("\xef\xbc\xa1") << true;
+    QTest::newRow("last before the surrogates") << QByteArray("\xed\x9f\xbf") << true;
+    QTest::newRow("first after the surrogates") << QByteArray("\xee\x80\x80") << true;
+    QTest::newRow("last of Unicode") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+    QTest::newRow("lone continuation") << QByteArray("a\x80") << false;
+    QTest::newRow("invalid byte") << QByteArray("\xfe\xff") << false;
+    QTest::newRow("cut short") << QByteArray("\xe3\x82") << false;
+    QTest::newRow("overlong, two bytes") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong, three bytes") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("encoded high surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("encoded low surrogate") << QByteArray("\xed\xbf\xbf") << false;
+    // U+DC80 is how the byte 0x80 alone is kept: taken as UTF-8, it would be that byte.
+    QTest::newRow("encoded escape") << QByteArray("\xed\xb2\x80") << false;
+    QTest::newRow("past Unicode") << QByteArray("\xf4\x90\x80\x80") << false;
+}
+
+// Every name turns into a string and back into its own bytes, and two names never into one
+// string: what is not UTF-8 is kept byte by byte.
+void TestCliUnix::nameBytesOneSpellingEach()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, name);
+    QFETCH(bool, utf8);
+    // As a UTF-8 locale gives both programs.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    keepFileNameBytes();
+    const QString decoded = QFile::decodeName(name);
+    QString expected = QString::fromUtf8(name);
+    if (!utf8) {
+        expected.clear();
+        for (const char byte : name)
+            expected +=
+                uchar(byte) < 0x80 ? QChar(QLatin1Char(byte)) : QChar(ushort(0xDC00 + uchar(byte)));
+    }
+    QCOMPARE(decoded, expected);
+    QCOMPARE(QFile::encodeName(decoded), name);
+#else
+    QSKIP("file names are bytes on Unix");
+#endif
+}
+
+void TestCliUnix::closedStreamsGetDevNull_data()
+{
+    QTest::addColumn<QVector<int>>("closed");
+    QTest::newRow("input") << QVector<int>{0};
+    QTest::newRow("output") << QVector<int>{1};
+    QTest::newRow("errors") << QVector<int>{2};
+    QTest::newRow("input and errors") << QVector<int>{0, 2};
+    QTest::newRow("all three") << QVector<int>{0, 1, 2};
+}
+
+// A descriptor the program starts without gets /dev/null, so that no file opened later
+// takes its number (and a message meant for it lands in that file), and is said closed.
+void TestCliUnix::closedStreamsGetDevNull()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QVector<int>, closed);
+    struct stat null {
+    };
+    QCOMPARE(::stat("/dev/null", &null), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Only system calls here: the exit status says which check failed.
+        for (int fd : closed)
+            ::close(fd);
+        const StandardStreams streams = reserveStandardStreams();
+        for (int fd = 0; fd < 3; ++fd) {
+            const bool wasClosed = closed.contains(fd);
+            struct stat now {
+            };
+            const int flags = fcntl(fd, F_GETFL);
+            if (streams.closed[fd] != wasClosed)
+                _exit(10 + fd);
+            if (flags == -1 || fstat(fd, &now) != 0)
+                _exit(20 + fd);
+            if (wasClosed && (now.st_rdev != null.st_rdev || !S_ISCHR(now.st_mode) ||
+                              (flags & O_ACCMODE) != (fd == 0 ? O_RDONLY : O_WRONLY)))
+                _exit(30 + fd);
+        }
+        _exit(0);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+#else
+    QSKIP("descriptors 0, 1 and 2 are POSIX");
+#endif
+}
+
+// Under a Latin-1 locale, made here with localedef, the arguments, the names in messages and
+// the tables are Latin-1; JSON stays UTF-8.
+void TestCliUnix::latin1Locale()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("ISO-8859-1"),
+                     locales.filePath(QStringLiteral("de_DE.latin1"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("no Latin-1 locale (the package locales has its "
+                                        "sources): ") +
+                         QString::fromLocal8Bit(localedef.readAllStandardError())));
+    SaveFolder folder;
+    folder.write(QStringLiteral("in.bin"), editBase());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.latin1"));
+    // The names' encoding is German, the messages stay English.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    const auto run = [&](const char *script) {
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(folder.path(QString()));
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                                QStringLiteral(TARNWICK_CLI_PATH)});
+        shell.waitForFinished(30000);
+        return std::make_pair(shell.readAllStandardOutput(), shell.readAllStandardError());
+    };
+    const auto [setOut, setErr] =
+        run("\"$0\" set in.bin --out out.bin \"$(printf 'Pok\\351mon Trainer=unlocked')\"");
+    QCOMPARE(setErr, QByteArray());
+    QVERIFY(readAll(folder.path(QStringLiteral("out.bin"))) !=
+            readAll(folder.path(QStringLiteral("in.bin"))));
+    const auto [text, missingErr] =
+        run("\"$0\" show out.bin; \"$0\" show \"$(printf 'n\\351.bin')\"");
+    QVERIFY2(text.contains("  Pok\xe9mon Trainer  "), text.constData());
+    QVERIFY2(missingErr.startsWith("tarnwick-cli: n\xe9.bin: Could not open the file: "),
+             missingErr.constData());
+    const auto [json, jsonErr] = run("\"$0\" show --json out.bin");
+    QCOMPARE(jsonErr, QByteArray());
+    QVERIFY(json.contains("\"Pok\xc3\xa9mon Trainer\": {"));
+#else
+    QSKIP("locales are made with localedef on Linux");
+#endif
+}
+
+// The names come from the shell as bytes; every message keeps to its one line, and says
+// which file it was.
+void TestCliUnix::namesShownEscaped()
+{
+#ifdef Q_OS_LINUX
+    SaveFolder folder;
+    QProcess shell;
+    QVERIFY(runInShell(shell, folder,
+                       "\"$0\" show \"$(printf 'miss\\351.bin')\";"
+                       "\"$0\" show --json \"$(printf 'two\\nlines.bin')\";"
+                       "\"$0\" set in.bin --out \"$(printf 'no\\351/x.bin')\" Gold=5;"
+                       "\"$0\" set in.bin --edits \"$(printf 'e\\033.json')\" --out x.bin;"
+                       "\"$0\" diff in.bin 'back\\351'"));
+    const QString missing =
+        QStringLiteral(": Could not open the file: No such file or directory\n");
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             QStringLiteral("tarnwick-cli: miss\\351.bin") + missing +
+                 QStringLiteral("tarnwick-cli: two\\nlines.bin") + missing +
+                 QStringLiteral("tarnwick-cli: no\\351/x.bin: Could not save the file: No such "
+                                "file or directory\ntarnwick-cli: Nothing was written.\n") +
+                 QStringLiteral("tarnwick-cli: e\\033.json") + missing +
+                 QStringLiteral("tarnwick-cli: back\\\\351") + missing);
+#else
+    QSKIP("file names are bytes on Linux");
+#endif
+}
+
+namespace {
+
+// How the other program rewrites the file, over and over, one version and then the other.
+enum class Rewrite {
+    Replacing,     // writes a new file and renames it over the old one, as a save does
+    LockedInPlace, // one pwrite over the file, holding flock's exclusive lock meanwhile
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rewrite)
+
+void TestCliUnix::readsOneVersion_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Rewrite>("rewrite");
+    QTest::addColumn<bool>("setOut"); // set --out instead of show --json
+    const QString memory = QStringLiteral("/dev/shm");
+    const bool inMemory = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable();
+    for (const Rewrite rewrite : {Rewrite::Replacing, Rewrite::LockedInPlace}) {
+        for (const bool setOut : {false, true}) {
+            const char *how = rewrite == Rewrite::Replacing ? "replaced" : "locked, in place";
+            const char *what = setOut ? "set --out" : "show --json";
+            QTest::addRow("%s, %s, on the disk", how, what) << QString() << rewrite << setOut;
+            if (inMemory)
+                QTest::addRow("%s, %s, in memory (tmpfs)", how, what)
+                    << memory << rewrite << setOut;
+        }
+    }
+}
+
+// Another program rewrites the whole file as fast as it can, one version and then the other:
+// whatever a command prints or writes is made from one version. (A program that writes over
+// the file in place without the lock can still mix two versions; the README says so.)
+void TestCliUnix::readsOneVersion()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, where);
+    QFETCH(Rewrite, rewrite);
+    QFETCH(bool, setOut);
+    QTemporaryDir memoryFolder(where + QStringLiteral("/tarnwick-XXXXXX"));
+    SaveFolder diskFolder;
+    const QString folder = where.isEmpty() ? diskFolder.path(QString()) : memoryFolder.path();
+    QVERIFY(!folder.isEmpty());
+    QByteArray versions[2] = {patternedSave(), patternedSave()};
+    for (char &c : versions[1])
+        c = char(~c);
+    // What each version gives, read while nothing writes.
+    QString expected[2];
+    const QString path = folder + QStringLiteral("/s.bin");
+    const QString out = folder + QStringLiteral("/out.bin");
+    const QStringList command =
+        setOut ? QStringList{QStringLiteral("set"), path, QStringLiteral("--out"), out,
+                             QStringLiteral("Gold=51")}
+               : QStringList{QStringLiteral("show"), QStringLiteral("--json"), path};
+    const auto result = [&](const Run &run) {
+        return setOut ? QString::fromLatin1(readAll(out).toHex()) : run.out;
+    };
+    for (int v = 0; v < 2; ++v) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(versions[v]) == versions[v].size());
+        file.close();
+        const Run run = cli(command);
+        QCOMPARE(run.status, 0);
+        expected[v] = result(run);
+    }
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray next = name + ".next";
+        for (int v = 0; !stop; v ^= 1) {
+            const QByteArray &bytes = versions[v];
+            if (rewrite == Rewrite::Replacing) {
+                const int fd = ::open(next.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) < 0)
+                    return;
+                ::close(fd);
+                ::rename(next.constData(), name.constData());
+            } else {
+                const int fd = ::open(name.constData(), O_WRONLY);
+                if (fd < 0 || flock(fd, LOCK_EX) != 0 ||
+                    ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) < 0)
+                    return;
+                ::close(fd);
+                // Room for a reader to take its turn.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    });
+    int mixed = 0;
+    int failed = 0;
+    const int runs = setOut ? 100 : 1000;
+    for (int i = 0; i < runs; ++i) {
+        QFile::remove(out);
+        const Run run = cli(command);
+        if (run.status != 0) {
+            // A rename may set the old file's ctime an instant after the name is the new
+            // one's, which is seen as a change: a refusal, never a mix. Under the lock
+            // nothing may be refused.
+            if (rewrite != Rewrite::Replacing ||
+                !run.err.contains(QStringLiteral("The file changed while it was read.")))
+                ++failed;
+            qWarning("%s", qPrintable(run.err));
+        } else if (const QString got = result(run); got != expected[0] && got != expected[1]) {
+            ++mixed;
+        }
+    }
+    stop = true;
+    rewriter.join();
+    QCOMPARE(failed, 0);
+    QCOMPARE(mixed, 0);
+#else
+    QSKIP("the race is run on Linux's file systems");
 #endif
 }
 

@@ -10,14 +10,17 @@
 #include "core/FileNames.h"
 #include "core/SaveEdits.h"
 #include "core/SaveFile.h"
+#include "core/SaveFileSeams.h"
 
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -28,7 +31,9 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #endif
 
 namespace {
@@ -96,16 +101,18 @@ QStringList listing(const QString &dir)
 
 #ifdef Q_OS_LINUX
 // A file-size limit makes a write come back short and then fail, the way a full disk does,
-// even for root. Children started meanwhile inherit it, and the ignored SIGXFSZ.
+// even for root. Children started meanwhile inherit it, and SIGXFSZ as it is here: ignored
+// for this process's own saves, as it would kill it; left as it is for a program started
+// meanwhile, which must survive it by itself.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    FileSizeLimit(rlim_t bytes, bool ignoreSignal)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
         struct rlimit small = m_saved;
         small.rlim_cur = bytes;
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        m_handler = std::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
         m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
     ~FileSizeLimit()
@@ -172,6 +179,11 @@ private slots:
     void saveReplacesHardLinkedName();
     void saveKeepsAclAndAttributes_data();
     void saveKeepsAclAndAttributes();
+    void aclNotKeptGrantsNoMore_data();
+    void aclNotKeptGrantsNoMore();
+    void setAcrossFileSystems();
+    void outsiderSaveOpensNoGroup_data();
+    void outsiderSaveOpensNoGroup();
     void namesKeepTheirBytes();
     void fileChangedWhileRead_data();
     void fileChangedWhileRead();
@@ -322,7 +334,7 @@ void TestFileSystem::failedSaveIsReported()
 #ifdef Q_OS_LINUX
         std::optional<FileSizeLimit> limit;
         if (target == QLatin1String("old.bin")) {
-            limit.emplace(1024 * 1024);
+            limit.emplace(1024 * 1024, saver != Saver::CommandLine);
             QVERIFY(limit->isSet());
         }
 #endif
@@ -342,8 +354,8 @@ void TestFileSystem::failedSaveIsReported()
         break;
     case Saver::CommandLine:
         QCOMPARE(told.status, 1);
-        QVERIFY2(told.err.contains(path + QStringLiteral(": Could not save the file: ") + reason +
-                                   QLatin1Char('\n')),
+        QVERIFY2(told.err.endsWith(path + QStringLiteral(": Could not save the file: ") + reason +
+                                   QStringLiteral("\ntarnwick-cli: Nothing was written.\n")),
                  qPrintable(told.err));
         break;
     }
@@ -556,6 +568,198 @@ void TestFileSystem::saveKeepsAclAndAttributes()
     QCOMPARE(access(), before);
 #else
     QSKIP("ACLs and extended attributes are kept on Linux");
+#endif
+}
+
+void TestFileSystem::aclNotKeptGrantsNoMore_data()
+{
+    QTest::addColumn<QString>("acl");   // setfacl's, on a file of mode 0600
+    QTest::addColumn<int>("groupBits"); // the owning group's rights then, as mode bits
+    QTest::newRow("group none, mask rw") << QStringLiteral("u:nobody:rw") << 0;
+    QTest::newRow("group r, mask rw") << QStringLiteral("g::r,u:nobody:rw") << 040;
+    QTest::newRow("group rw, mask r") << QStringLiteral("g::rw,u:nobody:r,m::r") << 040;
+    QTest::newRow("group rwx, mask rwx") << QStringLiteral("g::rwx,u:nobody:r") << 070;
+}
+
+// Where the new file takes no ACL, its group bits become what the owning group could do under
+// the old one: its own entry as far as the mask let it, never the mask alone.
+void TestFileSystem::aclNotKeptGrantsNoMore()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, acl);
+    QFETCH(int, groupBits);
+    const QString old =
+        folder->write(QStringLiteral("old.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
+    QCOMPARE(chmod(QFile::encodeName(old).constData(), 0600), 0);
+    if (!tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, old}))
+        QSKIP("setfacl is missing, or this file system takes no ACL");
+
+    saveFileSeams::aclRefused = true;
+    const FileResult stored = storeSave(SaveImage{savedBytes()}, old);
+    saveFileSeams::aclRefused = false;
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
+    QCOMPARE(readAll(old), savedBytes());
+    QCOMPARE(int(stateOf(old).mode), 0600 | groupBits);
+#else
+    QSKIP("ACLs are kept on Linux");
+#endif
+}
+
+// The kernel copies no file from tmpfs to another file system, so a save read from /dev/shm
+// and written to the disk is copied by hand, as from any two file systems.
+void TestFileSystem::setAcrossFileSystems()
+{
+#ifdef Q_OS_LINUX
+    struct stat memory {
+    };
+    struct stat disk {
+    };
+    if (::stat("/dev/shm", &memory) != 0 ||
+        ::stat(QFile::encodeName(folder->path(QString())).constData(), &disk) != 0)
+        QSKIP("there is no /dev/shm");
+    if (memory.st_dev == disk.st_dev)
+        QSKIP("/dev/shm and the test folder are on one file system here");
+    QTemporaryDir inMemory(QStringLiteral("/dev/shm/tarnwick-XXXXXX"));
+    QVERIFY(inMemory.isValid());
+    const QString input = inMemory.filePath(QStringLiteral("system_data.bin"));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(unrepeatingSave()), qint64(SaveImage::FileSize));
+    file.close();
+    SaveImage expected{unrepeatingSave()};
+    writeAmount(expected, amountField(Amount::Gold), 51);
+
+    const QString target = folder->path(QStringLiteral("system_data.bin"));
+    const Told told = saveThrough(Saver::CommandLine, input, target, false);
+    QVERIFY2(told.ok, qPrintable(told.err));
+    QCOMPARE(firstDifference(readAll(target), expected.bytes()), -1);
+#else
+    QSKIP("tmpfs at /dev/shm is Linux's");
+#endif
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// Runs `work` in a child as `user` in `group` alone; its status, or -1 if it did not end
+// within 30 seconds.
+int runAs(int user, int group, const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const gid_t only = gid_t(group);
+        if (setgroups(1, &only) != 0 || setgid(only) != 0 || setuid(uid_t(user)) != 0)
+            _exit(100);
+        _exit(work());
+    }
+    for (int waited = 0; child > 0 && waited < 3000; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        QThread::msleep(10);
+    }
+    if (child > 0)
+        kill(child, SIGKILL);
+    return -1;
+}
+
+// Whether `user` in `group` may open `path` with `flags`.
+bool mayOpen(int user, int group, const QString &path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return runAs(user, group, [&] { return ::open(name.constData(), flags) >= 0 ? 0 : 1; }) == 0;
+}
+
+} // namespace
+#endif
+
+void TestFileSystem::outsiderSaveOpensNoGroup_data()
+{
+    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<bool>("withAcl");
+    for (const bool acl : {false, true}) {
+        for (const Saver saver : {Saver::Core, Saver::CommandLine})
+            QTest::addRow("%s, %s", acl ? "ACL" : "mode", saverName(saver)) << saver << acl;
+    }
+}
+
+// Users 4321 and 5555 share the group 4321; neither owns root's file nor is in its group.
+// 4321 may edit it in place by its ACL, or, by the mode, write it (as anyone may) from another
+// save; neither save may let 5555 do anything the old file did not.
+void TestFileSystem::outsiderSaveOpensNoGroup()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(Saver, saver);
+    QFETCH(bool, withAcl);
+    if (geteuid() != 0)
+        QSKIP("only root may start a save as other users");
+    if (saver == Saver::CommandLine &&
+        QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is not installed");
+    const int saverId = 4321;
+    const int member = 5555;
+    QCOMPARE(chmod(QFile::encodeName(folder->path(QString())).constData(), 0777), 0);
+    const QString old = folder->write(QStringLiteral("old.bin"), patternedSave());
+    const QString input = withAcl ? old : folder->write(QStringLiteral("in.bin"), savedBytes());
+    const QByteArray oldName = QFile::encodeName(old);
+    // Its group may read it, and (without the ACL) anyone may write it; 5555 may not read it.
+    QCOMPARE(chmod(oldName.constData(), withAcl ? 0640 : 0642), 0);
+    if (withAcl && !tool(QStringLiteral("setfacl"),
+                         {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(saverId), old}))
+        QSKIP("setfacl is missing, or this file system takes no ACL");
+    QVERIFY(!mayOpen(member, saverId, old, O_RDONLY));
+    QCOMPARE(mayOpen(member, saverId, old, O_WRONLY), !withAcl);
+
+    QString told;
+    if (saver == Saver::Core) {
+        const int status = runAs(saverId, saverId, [&] {
+            LoadResult loaded = loadSave(input);
+            if (!loaded.image)
+                return 2;
+            writeAmount(*loaded.image, amountField(Amount::Gold), 51);
+            const FileResult stored = storeSave(*loaded.image, old);
+            return !stored.ok() ? 3 : stored.dropped.contains(QStringLiteral("\"root\"")) ? 0 : 4;
+        });
+        QCOMPARE(status, 0);
+    } else {
+        QProcess process;
+        QStringList arguments{QStringLiteral("--reuid=%1").arg(saverId),
+                              QStringLiteral("--regid=%1").arg(saverId),
+                              QStringLiteral("--clear-groups"),
+                              QStringLiteral(TARNWICK_CLI_PATH),
+                              QStringLiteral("set"),
+                              input};
+        arguments << (withAcl ? QStringList{QStringLiteral("--in-place")}
+                              : QStringList{QStringLiteral("--out"), old})
+                  << QStringLiteral("Gold=51");
+        process.start(QStringLiteral("setpriv"), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        told = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                 qPrintable(told));
+        QCOMPARE(told, QStringLiteral("tarnwick-cli: %1: saved, but: The file belonged to "
+                                      "\"root\"; only root may give it back, so it belongs to "
+                                      "\"%2\" now. Its group \"root\" could not be kept; the "
+                                      "group \"%2\" it has now gets none of the access \"root\" "
+                                      "had.\n")
+                           .arg(old)
+                           .arg(saverId));
+    }
+    QCOMPARE(readAll(old), savedBytes());
+    const FileState state = stateOf(old);
+    QCOMPARE(state.owner, uid_t(saverId));
+    QCOMPARE(state.group, gid_t(saverId));
+    QVERIFY(!mayOpen(member, saverId, old, O_RDONLY));
+    // The saver keeps what it had, now as the owner.
+    QVERIFY(mayOpen(saverId, saverId, old, O_RDWR));
+    if (withAcl) {
+        const QByteArray acl = tool(QStringLiteral("getfacl"), {old}).value_or("failed");
+        QVERIFY2(acl.contains("group::---") && acl.contains("other::---"), acl.constData());
+    } else {
+        QCOMPARE(state.mode, mode_t(0602));
+    }
+#else
+    QSKIP("owners, groups and ACLs are tried out on Linux");
 #endif
 }
 

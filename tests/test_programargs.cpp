@@ -85,6 +85,19 @@ void TestProgramArgs::builtProgram_data()
         offscreen + QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
                                 QStringLiteral("a.bin"), QStringLiteral("b.bin")},
         2, QString(), "tarnwick: one FILE at most, not 2");
+    // One wrong option makes the line wrong usage, whatever follows it.
+    row("a wrong option before --version",
+        offscreen + QStringList{QStringLiteral("--bogus"), QStringLiteral("--version")}, 2,
+        QString(), "tarnwick: unknown option \"--bogus\"");
+    row("--help with a value", {QStringLiteral("--help=foo")}, 2, QString(),
+        "tarnwick: option \"--help\" takes no value");
+    row("--version with a value", {QStringLiteral("--version=2")}, 2, QString(),
+        "tarnwick: option \"--version\" takes no value");
+    row("--version twice", {QStringLiteral("--version"), QStringLiteral("--version")}, 2, QString(),
+        "tarnwick: option \"--version\" is given twice");
+    row("a toolkit option without its value",
+        offscreen + QStringList{QStringLiteral("a.bin"), QStringLiteral("-name")}, 2, QString(),
+        "tarnwick: option \"-name\" needs a value");
     row("two files, no toolkit option", {QStringLiteral("a.bin"), QStringLiteral("b.bin")}, 2,
         QString(), "tarnwick: one FILE at most, not 2");
 }

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
+
 Q_DECLARE_METATYPE(ValueKind)
 
 class TestSaveImage : public QObject
@@ -19,6 +22,8 @@ private slots:
     void hexRuns_data();
     void hexRuns();
     void writesStayInsideTheFile();
+    void pagesReadAgain_data();
+    void pagesReadAgain();
 };
 
 void TestSaveImage::writeThenRead_data()
@@ -120,6 +125,73 @@ void TestSaveImage::writesStayInsideTheFile()
         patched(patternedSave(), {{0, QByteArray("\x0a\x0b")}, {size - 4, u32(0x01020304)}});
     QCOMPARE(qint64(image.bytes().size()), size);
     QCOMPARE(firstDifference(image.bytes(), expected), qint64(-1));
+}
+
+namespace {
+
+// A file whose times say nothing changed, and whose bytes become `later` after the first
+// `stableReads` reads: a write already under way when it was opened, which set the times
+// before they were looked at.
+class TurningSource : public SaveSource
+{
+public:
+    TurningSource(QByteArray first, QByteArray later, int stableReads)
+        : m_first(std::move(first))
+        , m_later(std::move(later))
+        , m_stableReads(stableReads)
+    {}
+    bool readAt(qint64 offset, char *into, qint64 size) override
+    {
+        const QByteArray &now = m_reads++ < m_stableReads ? m_first : m_later;
+        std::memcpy(into, now.constData() + offset, std::size_t(size));
+        return true;
+    }
+    bool unchanged() const override { return true; }
+    int handle() const override { return -1; }
+
+private:
+    QByteArray m_first;
+    QByteArray m_later;
+    int m_stableReads;
+    int m_reads = 0;
+};
+
+} // namespace
+
+void TestSaveImage::pagesReadAgain_data()
+{
+    QTest::addColumn<bool>("turns");  // the bytes change after the first reads
+    QTest::addColumn<bool>("edited"); // the page read is written over before the check
+    QTest::addColumn<bool>("whole");  // bytes() reads everything before the check
+    for (const bool turns : {false, true}) {
+        for (const bool edited : {false, true}) {
+            for (const bool whole : {false, true})
+                QTest::addRow("%s%s%s", turns ? "changed" : "stable", edited ? ", edited" : "",
+                              whole ? ", read whole" : "")
+                    << turns << edited << whole;
+        }
+    }
+}
+
+// What an image read on demand shows is one version: a page that reads differently the
+// second time gives the mixture away, though the file's times do not.
+void TestSaveImage::pagesReadAgain()
+{
+    QFETCH(bool, turns);
+    QFETCH(bool, edited);
+    QFETCH(bool, whole);
+    const QByteArray first = patternedSave();
+    QByteArray later = first;
+    if (turns)
+        later[100] = char(~later[100]);
+    // Only the first read, of the field's page, sees the first bytes.
+    SaveImage image(std::make_shared<TurningSource>(first, later, 1));
+    QCOMPARE(image.read(100, 101, ValueKind::U8), quint32(uchar(first[100])));
+    if (edited)
+        image.write(7, 96, 100, ValueKind::U32LE);
+    if (whole)
+        QCOMPARE(image.bytes().size(), int(SaveImage::FileSize));
+    QCOMPARE(image.sourceIntact(), !turns);
 }
 
 QTEST_GUILESS_MAIN(TestSaveImage)

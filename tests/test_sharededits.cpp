@@ -51,9 +51,10 @@ const struct {
     {"no value", "an amount dialog always holds a number"},
 };
 
+// `b` names `a` as the command line's lookup finds names.
 bool sameName(const QString &a, const QString &b)
 {
-    return a == b || nameKey(a) == nameKey(b);
+    return findName(b, QStringList{a}) == 0;
 }
 
 QString amountButtonLabel(const QString &name)

@@ -150,6 +150,46 @@ QByteArray icoBytes(const std::vector<QImage> &images)
 
 } // namespace
 
+QByteArray appIconSvg()
+{
+    // The drawing of appIcon() at 256, the size its proportions are given for.
+    const int size = 256;
+    auto px = [](qreal fraction) {
+        return std::round(fraction * size);
+    };
+    auto n = [](qreal v) {
+        return QString::number(v, 'g', 6);
+    };
+    auto rect = [&n](qreal x, qreal y, qreal w, qreal h, qreal radius) {
+        return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"/>")
+            .arg(n(x), n(y), n(w), n(h), n(radius));
+    };
+    const qreal barTop = px(0.15), barHeight = px(0.19), stemWidth = px(0.22);
+    const qreal stemLeft = std::round((size - stemWidth) / 2), stemTop = barTop + barHeight - 1;
+    const QString t = rect(px(0.16), barTop, px(0.84) - px(0.16), barHeight, 10) +
+                      rect(stemLeft, stemTop, stemWidth, px(0.86) - stemTop, 10);
+    const qreal d = px(0.34), left = size - px(0.07) - d, top = left, notch = d * 0.2;
+    QString svg = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                      "viewBox=\"0 0 256 256\">\n"
+                      "<defs><linearGradient id=\"plate\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"256\" "
+                      "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"#28aabe\"/>"
+                      "<stop offset=\"1\" stop-color=\"#16468c\"/></linearGradient></defs>\n"
+                      "<rect x=\"0.5\" y=\"0.5\" width=\"255\" height=\"255\" rx=\"48\" "
+                      "fill=\"url(#plate)\" stroke=\"#0a2450\" stroke-width=\"4\"/>\n"
+                      // The shadow as one shape, so the T's two parts do not darken it twice.
+                      "<g fill=\"#001432\" opacity=\"%1\" transform=\"translate(6 8)\">%2</g>\n"
+                      "<g fill=\"#fcfcf8\">%2</g>\n"
+                      "<path d=\"M%3 %4H%5L%6 %7V%6H%3Z\" fill=\"#f88c28\" stroke=\"#5a2406\" "
+                      "stroke-width=\"5\"/>\n")
+                      .arg(n(90 / 255.0), t, n(left), n(top), n(left + d - notch), n(left + d),
+                           n(top + notch));
+    svg += QStringLiteral("<g fill=\"#fff6e6\">%1</g>\n<g fill=\"#5a2406\">%2</g>\n</svg>\n")
+               .arg(rect(left + d * 0.18, top + d * 0.52, d * 0.64, d * 0.34, 0),
+                    rect(left + d * 0.28, top + d * 0.1, d * 0.4, d * 0.26, 0));
+    return svg.toUtf8();
+}
+
 QByteArray appIconFile()
 {
     std::vector<QImage> sizes;

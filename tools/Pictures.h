@@ -35,6 +35,8 @@ constexpr qreal leastContrast = 4.5;
 
 // The application icon's sizes, and the ICO file that holds them.
 QByteArray appIconFile();
+// The same icon as SVG, for the icon theme's scalable size.
+QByteArray appIconSvg();
 
 // A clear image of `width` x `height` design units at `scale`.
 QImage canvas(int width, int height, int scale);

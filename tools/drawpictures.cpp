@@ -108,6 +108,8 @@ int main(int argc, char *argv[])
     }
     out.write(QStringLiteral("icon.ico"), appIconFile());
     out.writeResourceList();
+    // For the icon theme only: the program has the ICO.
+    out.write(QStringLiteral("icon.svg"), appIconSvg());
 
     const bool readable = printTileChecks();
     if (!readable)

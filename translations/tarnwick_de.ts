@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>Höchstens %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>Statistiken - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>Die Datei wurde gespeichert, aber:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um %1 zu öffnen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>Hilfe mit „tarnwick-cli --help“</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>Option „--%1“ ist doppelt angegeben</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>Ende der Optionen: jedes weitere Argument ist eine Datei oder eine Änderung</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>Jede andere Option, mit einem Strich oder zwei, ist falsche Verwendung; auf einen einzelnen Strich folgt ein Buchstabe, nie mehrere.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>Änderungen:</translation>
     </message>
@@ -767,14 +779,6 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
         <translation>%1 kann nicht gesetzt werden; nur alle %2 Flags oder die %3, die der Spielstand enthält</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: ein Schlüssel darf kein Steuerzeichen enthalten</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: kommt in einem Objekt zweimal vor</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>muss %1 sein, das einzige Format, das es gibt</translation>
     </message>
@@ -882,6 +886,34 @@ is written</source>
 document</source>
         <translation>jedes Feld, das Tarnwick kennt, aus FILE unter Überschriften ausgeben; mit --json als JSON-Dokument</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: gespeichert, aber: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>Jede andere Option, mit einem Strich oder zwei, ist falsche Verwendung, ebenso eine doppelt angegebene Option; auf einen einzelnen Strich folgt ein Buchstabe, nie mehrere.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>ein Name aus %1 Zeichen ist keine Sprache; gib eine von %2 an</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>Objekte und Arrays sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>ein Schlüssel darf kein Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>kommt in einem Objekt zweimal vor</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>und %1 weitere Schlüssel, die zweimal vorkommen oder ein Steuerzeichen enthalten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -914,6 +946,10 @@ There is NO WARRANTY, to the extent permitted by law.
 Dies ist freie Software: Du darfst sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>Option „%1“ ist doppelt angegeben</translation>
     </message>
 </context>
 <context>
@@ -973,43 +1009,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: Ein Speichern schreibt seine neue Datei in den Ordner, bevor sie den Platz der alten einnimmt, und in den Ordner „%2“ kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>Die Datei gehörte „%1“; nur root kann sie zurückgeben, daher gehört sie jetzt „%2“.</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>Ihre Gruppe „%1“ konnte nicht erhalten bleiben; die Gruppe „%2“, die sie jetzt hat, bekommt keinen der Zugriffe, die „%1“ hatte.</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>Ein anderes Programm speichert diese Datei seit %1 Sekunden. Versuche es erneut, wenn es fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>Aufruf: tarnwick [OPTION]... [DATEI]
-Den Systemspielstand des Spiels, system_data.bin, im Fenster bearbeiten.
-
-Mit DATEI öffnet das Fenster sie beim Start wie Datei &gt; Öffnen: Eine Datei,
-die nicht genau %1 Bytes hat, wird mit „Ungültig“ abgelehnt, und eine, die
-nicht gelesen werden kann, mit „Fehler“.
-
-Optionen:
-  -h, --help     diese Hilfe ausgeben und beenden
-      --version  die Version ausgeben und beenden
-      --         Ende der Optionen: das nächste Argument ist DATEI
-
-Die eigenen Optionen des Toolkits, etwa -style, -platform, -display und -name,
-nimmt zuerst Qt; jede andere Option ist falsche Verwendung.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1026,6 +1040,42 @@ tarnwick: Hilfe mit „tarnwick --help“
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: Standardausgabe: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>Aufruf: tarnwick [OPTION]... [DATEI]
+Den Systemspielstand des Spiels, system_data.bin, im Fenster bearbeiten.
+
+Mit DATEI öffnet das Fenster sie beim Start wie Datei &gt; Öffnen: Eine Datei,
+die nicht genau %1 Bytes hat, wird mit „Ungültig“ abgelehnt, und eine, die
+nicht gelesen werden kann, mit „Fehler“.
+
+Optionen:
+  -h, --help     diese Hilfe ausgeben und beenden
+      --version  die Version ausgeben und beenden
+      --         Ende der Optionen: das nächste Argument ist DATEI
+
+Die eigenen Optionen des Toolkits, etwa -style, -platform, -display und -name,
+nimmt zuerst Qt; jede andere Option ist falsche Verwendung, ebenso eine
+doppelt angegebene Option.
+
 </translation>
     </message>
 </context>

@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>de %1 a %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>Como máximo %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>Estadísticas - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>El archivo se guardó, pero:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>prueba «tarnwick-cli --help»</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>la opción «--%1» se ha dado dos veces</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>fin de las opciones: cada argumento posterior es un archivo o un cambio</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>Cualquier otra opción, con uno o dos guiones, es un uso incorrecto; a un guion solo le sigue una letra, nunca varias.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>Cambios:</translation>
     </message>
@@ -766,14 +778,6 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
         <translation>%1 no se puede poner; solo los %2 indicadores, o el %3 que tiene la partida</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: una clave no puede tener un carácter de control</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: aparece dos veces en un objeto</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>debe ser %1, el único formato que hay</translation>
     </message>
@@ -881,6 +885,34 @@ is written</source>
 document</source>
         <translation>escribir cada campo que Tarnwick conoce en FILE, bajo encabezados; con --json, como documento JSON</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: guardado, pero: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>Cualquier otra opción, con uno o dos guiones, es un uso incorrecto, y también lo es una opción dada dos veces; a un guion solo le sigue una letra, nunca varias.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>un nombre de %1 caracteres no es un idioma; indica uno de %2</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>los objetos y las matrices están anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>una clave no puede tener un carácter de control</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>aparece dos veces en un objeto</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>y %1 claves más que aparecen dos veces o tienen un carácter de control</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -913,6 +945,10 @@ There is NO WARRANTY, to the extent permitted by law.
 Esto es software libre: puedes cambiarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>la opción «%1» se ha dado dos veces</translation>
     </message>
 </context>
 <context>
@@ -972,43 +1008,21 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: al guardar se escribe el archivo nuevo en la carpeta antes de que ocupe el lugar del antiguo, y en la carpeta «%2» no se puede escribir.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>El archivo pertenecía a «%1»; solo root puede devolvérselo, así que ahora pertenece a «%2».</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>No se pudo conservar su grupo «%1»; el grupo «%2» que tiene ahora no recibe ninguno de los accesos que tenía «%1».</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>Otro programa lleva %1 segundos guardando este archivo. Vuelve a intentarlo cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>Uso: tarnwick [OPCIÓN]... [ARCHIVO]
-Edita la partida del sistema del juego, system_data.bin, en una ventana.
-
-Con ARCHIVO, la ventana lo abre al inicio como Archivo &gt; Abrir: un archivo que
-no tiene exactamente %1 bytes se rechaza con «No válido», y uno que no se
-puede leer, con «Error».
-
-Opciones:
-  -h, --help     mostrar esta ayuda y salir
-      --version  mostrar la versión y salir
-      --         fin de las opciones: el siguiente argumento es ARCHIVO
-
-Las opciones propias del toolkit, como -style, -platform, -display y -name, las
-toma Qt primero; cualquier otra opción es un uso incorrecto.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1025,6 +1039,42 @@ tarnwick: prueba «tarnwick --help»
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: salida estándar: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>Uso: tarnwick [OPCIÓN]... [ARCHIVO]
+Edita la partida del sistema del juego, system_data.bin, en una ventana.
+
+Con ARCHIVO, la ventana lo abre al inicio como Archivo &gt; Abrir: un archivo que
+no tiene exactamente %1 bytes se rechaza con «No válido», y uno que no se
+puede leer, con «Error».
+
+Opciones:
+  -h, --help     mostrar esta ayuda y salir
+      --version  mostrar la versión y salir
+      --         fin de las opciones: el siguiente argumento es ARCHIVO
+
+Las opciones propias del toolkit, como -style, -platform, -display y -name, las
+toma Qt primero; cualquier otra opción es un uso incorrecto, y también lo es
+una opción dada dos veces.
+
 </translation>
     </message>
 </context>

@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>de %1 à %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>%1 au maximum</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>Statistiques - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>Le fichier a été enregistré, mais :</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>essayez « tarnwick-cli --help »</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>l&apos;option « --%1 » est donnée deux fois</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>fin des options : chaque argument suivant est un fichier ou une modification</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>Toute autre option, avec un tiret ou deux, est une mauvaise utilisation ; un tiret seul est suivi d&apos;une lettre, jamais de plusieurs.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>Modifications :</translation>
     </message>
@@ -767,14 +779,6 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
         <translation>%1 ne peut pas être défini ; seulement les %2 indicateurs, ou le %3 que contient la sauvegarde</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation> : une clé ne peut pas contenir de caractère de contrôle</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation> : apparaît deux fois dans un objet</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>doit valoir %1, le seul format qui existe</translation>
     </message>
@@ -882,6 +886,34 @@ is written</source>
 document</source>
         <translation>afficher chaque champ que Tarnwick connaît dans FILE, sous des titres ; avec --json, sous forme de document JSON</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1 : enregistré, mais : %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>Toute autre option, avec un tiret ou deux, est une mauvaise utilisation, de même qu&apos;une option donnée deux fois ; un tiret seul est suivi d&apos;une lettre, jamais de plusieurs.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>un nom de %1 caractères n&apos;est pas une langue ; donnez-en une parmi %2</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>les objets et tableaux sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>une clé ne peut pas contenir de caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>apparaît deux fois dans un objet</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>et %1 autres clés qui apparaissent deux fois ou contiennent un caractère de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -914,6 +946,10 @@ There is NO WARRANTY, to the extent permitted by law.
 Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>l&apos;option « %1 » est donnée deux fois</translation>
     </message>
 </context>
 <context>
@@ -973,43 +1009,21 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1 : un enregistrement écrit son nouveau fichier dans le dossier avant qu&apos;il ne prenne la place de l&apos;ancien, et le dossier « %2 » n&apos;est pas accessible en écriture.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>Le fichier appartenait à « %1 » ; seul root peut le lui rendre, il appartient donc maintenant à « %2 ».</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>Son groupe « %1 » n&apos;a pas pu être conservé ; le groupe « %2 » qu&apos;il a maintenant n&apos;a aucun des accès qu&apos;avait « %1 ».</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>Un autre programme enregistre ce fichier depuis %1 secondes. Réessayez quand il aura fini.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>Utilisation : tarnwick [OPTION]... [FICHIER]
-Modifier la sauvegarde système du jeu, system_data.bin, dans une fenêtre.
-
-Avec FICHIER, la fenêtre l&apos;ouvre au démarrage comme Fichier &gt; Ouvrir : un
-fichier qui ne fait pas exactement %1 octets est refusé avec
-« Non valide », et un fichier illisible avec « Erreur ».
-
-Options :
-  -h, --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
-      --         fin des options : l&apos;argument suivant est FICHIER
-
-Les options propres à la boîte à outils, comme -style, -platform, -display et
--name, sont prises d&apos;abord par Qt ; toute autre option est une erreur.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1026,6 +1040,42 @@ tarnwick : essayez « tarnwick --help »
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick : sortie standard : %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>Utilisation : tarnwick [OPTION]... [FICHIER]
+Modifier la sauvegarde système du jeu, system_data.bin, dans une fenêtre.
+
+Avec FICHIER, la fenêtre l&apos;ouvre au démarrage comme Fichier &gt; Ouvrir : un
+fichier qui ne fait pas exactement %1 octets est refusé avec
+« Non valide », et un fichier illisible avec « Erreur ».
+
+Options :
+  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+      --         fin des options : l&apos;argument suivant est FICHIER
+
+Les options propres à la boîte à outils, comme -style, -platform, -display et
+-name, sont prises d&apos;abord par Qt ; toute autre option est une erreur, tout
+comme une option donnée deux fois.
+
 </translation>
     </message>
 </context>

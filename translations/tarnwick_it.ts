@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>da %1 a %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>Al massimo %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>Statistiche - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>Il file è stato salvato, ma:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Non è stato possibile avviare un browser web per aprire %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>prova &quot;tarnwick-cli --help&quot;</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>l&apos;opzione &quot;--%1&quot; è data due volte</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>fine delle opzioni: ogni argomento successivo è un file o una modifica</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>Qualsiasi altra opzione, con uno o due trattini, è un uso errato; un trattino singolo è seguito da una lettera, mai da più lettere.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>Modifiche:</translation>
     </message>
@@ -766,14 +778,6 @@ I messaggi vanno sullo standard error, ognuno preceduto da &quot;tarnwick-cli: &
         <translation>%1 non si può impostare; solo tutti i %2 flag, o il %3 che contiene il salvataggio</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: una chiave non può contenere un carattere di controllo</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: compare due volte in un oggetto</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>deve essere %1, l&apos;unico formato che esiste</translation>
     </message>
@@ -881,6 +885,34 @@ is written</source>
 document</source>
         <translation>stampa ogni campo di FILE che Tarnwick conosce, sotto delle intestazioni; con --json, come documento JSON</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: salvato, ma: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>Qualsiasi altra opzione, con uno o due trattini, è un uso errato, come anche un&apos;opzione data due volte; un trattino singolo è seguito da una lettera, mai da più lettere.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>un nome di %1 caratteri non è una lingua; indicane una tra %2</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>oggetti e array sono annidati per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>una chiave non può contenere un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>compare due volte in un oggetto</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>e altre %1 chiavi che compaiono due volte o contengono un carattere di controllo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -913,6 +945,10 @@ There is NO WARRANTY, to the extent permitted by law.
 Questo è software libero: sei libero di modificarlo e ridistribuirlo.
 Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>l&apos;opzione &quot;%1&quot; è data due volte</translation>
     </message>
 </context>
 <context>
@@ -972,43 +1008,21 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: un salvataggio scrive il nuovo file nella cartella prima che prenda il posto del vecchio, e nella cartella &quot;%2&quot; non si può scrivere.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>Il file apparteneva a &quot;%1&quot;; solo root può restituirglielo, quindi ora appartiene a &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>Non è stato possibile mantenere il suo gruppo &quot;%1&quot;; il gruppo &quot;%2&quot; che ha ora non riceve nessuno degli accessi che aveva &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>Un altro programma sta salvando questo file da %1 secondi. Riprova quando avrà finito.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>Uso: tarnwick [OPZIONE]... [FILE]
-Modifica il salvataggio di sistema del gioco, system_data.bin, in una finestra.
-
-Con FILE, la finestra lo apre all&apos;avvio come File &gt; Apri: un file che non ha
-esattamente %1 byte viene rifiutato con &quot;Non valido&quot;, e uno che non si può
-leggere con &quot;Errore&quot;.
-
-Opzioni:
-  -h, --help     stampa questo aiuto ed esce
-      --version  stampa la versione ed esce
-      --         fine delle opzioni: l&apos;argomento successivo è FILE
-
-Le opzioni del toolkit, come -style, -platform, -display e -name, le prende
-prima Qt; qualsiasi altra opzione è un uso errato.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1025,6 +1039,42 @@ tarnwick: prova &quot;tarnwick --help&quot;
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: standard output: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>Uso: tarnwick [OPZIONE]... [FILE]
+Modifica il salvataggio di sistema del gioco, system_data.bin, in una finestra.
+
+Con FILE, la finestra lo apre all&apos;avvio come File &gt; Apri: un file che non ha
+esattamente %1 byte viene rifiutato con &quot;Non valido&quot;, e uno che non si può
+leggere con &quot;Errore&quot;.
+
+Opzioni:
+  -h, --help     stampa questo aiuto ed esce
+      --version  stampa la versione ed esce
+      --         fine delle opzioni: l&apos;argomento successivo è FILE
+
+Le opzioni del toolkit, come -style, -platform, -display e -name, le prende
+prima Qt; qualsiasi altra opzione è un uso errato, come anche un&apos;opzione
+data due volte.
+
 </translation>
     </message>
 </context>

@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>%1 から %2 まで</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>最大 %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>記録 - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>ファイルは保存されましたが、次の点があります:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>%1 を開くためのウェブブラウザーを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>「tarnwick-cli --help」を試してください</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>オプション「--%1」が二度指定されています</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>オプションの終わり: 以降の引数はすべてファイルか編集</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>その他のオプションは、 ダッシュが一つでも二つでも誤った使い方です。 ダッシュ一つの後は一文字だけで、 複数の文字は続きません。</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>編集:</translation>
     </message>
@@ -765,14 +777,6 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <translation>%1 は設定できません。設定できるのは全 %2 個か、セーブデータの値 %3 だけです</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: キーに制御文字は使えません</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: 一つのオブジェクトに二度出てきます</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>%1 でなければなりません (唯一の形式です)</translation>
     </message>
@@ -880,6 +884,34 @@ is written</source>
 document</source>
         <translation>Tarnwick が知っている FILE のフィールドをすべて見出しの下に出力する。 --json では JSON 文書として</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: 保存しましたが、%2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>その他のオプションは、 ダッシュが一つでも二つでも誤った使い方で、 同じオプションを二度指定するのも誤りです。 ダッシュ一つの後は一文字だけで、 複数の文字は続きません。</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>%1 文字の名前は言語ではありません。%2 のいずれかを指定してください</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>オブジェクトと配列の入れ子が %1 段より深くなっています</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>キーに制御文字は使えません</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>一つのオブジェクトに二度出てきます</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>ほかに、二度出てくるか制御文字を含むキーが %1 個あります</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -912,6 +944,10 @@ There is NO WARRANTY, to the extent permitted by law.
 これはフリーソフトウェアです。自由に変更・再配布できます。
 法律で認められる範囲で、一切の保証はありません。
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>オプション「%1」が二度指定されています</translation>
     </message>
 </context>
 <context>
@@ -971,43 +1007,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 保存では、新しいファイルを古いファイルと置き換える前にフォルダーに書きますが、フォルダー「%2」には書き込めません。</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>ファイルの所有者は「%1」でしたが、戻せるのは root だけなので、今は「%2」の所有です。</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>グループ「%1」を保てませんでした。今のグループ「%2」には「%1」が持っていたアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>別のプログラムがこのファイルを %1 秒間保存し続けています。終わってからもう一度試してください。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>使い方: tarnwick [OPTION]... [FILE]
-ゲームのシステムセーブ system_data.bin をウィンドウで編集します。
-
-FILE を指定すると、起動時に「ファイル &gt; 開く」と同じように開きます。
-ちょうど %1 バイトでないファイルは「無効」で拒否され、読めない
-ファイルは「エラー」になります。
-
-オプション:
-  -h, --help     このヘルプを表示して終了
-      --version  バージョンを表示して終了
-      --         オプションの終わり: 次の引数が FILE
-
--style、-platform、-display、-name などツールキット自身のオプションは
-先に Qt が受け取ります。その他のオプションは誤った使い方です。
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1024,6 +1038,42 @@ tarnwick: 「tarnwick --help」を試してください
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: 標準出力: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>使い方: tarnwick [OPTION]... [FILE]
+ゲームのシステムセーブ system_data.bin をウィンドウで編集します。
+
+FILE を指定すると、起動時に「ファイル &gt; 開く」と同じように開きます。
+ちょうど %1 バイトでないファイルは「無効」で拒否され、読めない
+ファイルは「エラー」になります。
+
+オプション:
+  -h, --help     このヘルプを表示して終了
+      --version  バージョンを表示して終了
+      --         オプションの終わり: 次の引数が FILE
+
+-style、-platform、-display、-name などツールキット自身のオプションは
+先に Qt が受け取ります。その他のオプションや、二度指定したオプションは
+誤った使い方です。
+
 </translation>
     </message>
 </context>

@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>%1에서 %2(으)로</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>최대 %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>기록 - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>저장됨</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>파일을 저장했지만:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>%1을(를) 열 웹 브라우저를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>&quot;tarnwick-cli --help&quot;를 실행해 보세요</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>옵션 &quot;--%1&quot;이(가) 두 번 주어졌습니다</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>옵션의 끝: 이후의 모든 인수는 파일이나 편집</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>그 밖의 옵션은 대시가 하나든 둘이든 잘못된 사용입니다. 대시 하나 뒤에는 글자 하나만 오며, 여러 글자는 오지 않습니다.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>편집:</translation>
     </message>
@@ -765,14 +777,6 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <translation>%1(으)로는 설정할 수 없습니다. 모든 %2개 플래그나 세이브의 값 %3만 됩니다</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: 키에 제어 문자를 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: 한 객체에 두 번 나옵니다</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>%1이어야 합니다. 유일한 형식입니다</translation>
     </message>
@@ -880,6 +884,34 @@ is written</source>
 document</source>
         <translation>Tarnwick이 아는 FILE의 모든 필드를 제목 아래에 출력. --json에서는 JSON 문서로</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: 저장했지만: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>그 밖의 옵션은 대시가 하나든 둘이든 잘못된 사용이며, 두 번 주어진 옵션도 마찬가지입니다. 대시 하나 뒤에는 글자 하나만 오며, 여러 글자는 오지 않습니다.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>%1자 이름은 언어가 아닙니다. %2 중 하나를 주세요</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>객체와 배열이 %1단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>키에 제어 문자를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>한 객체에 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>그 밖에 두 번 나오거나 제어 문자를 담은 키 %1개</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -912,6 +944,10 @@ There is NO WARRANTY, to the extent permitted by law.
 이것은 자유 소프트웨어입니다: 자유롭게 바꾸고 다시 배포할 수 있습니다.
 법이 허용하는 한 어떠한 보증도 없습니다.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>옵션 &quot;%1&quot;이(가) 두 번 주어졌습니다</translation>
     </message>
 </context>
 <context>
@@ -971,43 +1007,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 저장할 때는 새 파일을 폴더에 쓴 뒤 옛 파일 자리에 놓는데, 폴더 &quot;%2&quot;에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>파일의 소유자는 &quot;%1&quot;였지만 root만 되돌릴 수 있어 이제 &quot;%2&quot;의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>그룹 &quot;%1&quot;을(를) 유지할 수 없었습니다. 지금의 그룹 &quot;%2&quot;에는 &quot;%1&quot;이(가) 가졌던 접근 권한이 전혀 없습니다.</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>다른 프로그램이 %1초째 이 파일을 저장하고 있습니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>사용법: tarnwick [OPTION]... [FILE]
-게임의 시스템 세이브 system_data.bin을 창에서 편집합니다.
-
-FILE을 주면 창이 시작할 때 파일 &gt; 열기처럼 엽니다: 정확히 %1바이트가
-아닌 파일은 &quot;유효하지 않음&quot;으로 거부되고, 읽을 수 없는 파일은 &quot;오류&quot;가
-됩니다.
-
-옵션:
-  -h, --help     이 도움말을 출력하고 끝남
-      --version  버전을 출력하고 끝남
-      --         옵션의 끝: 다음 인수가 FILE
-
--style, -platform, -display, -name 같은 툴킷 자체의 옵션은 Qt가 먼저
-가져갑니다. 그 밖의 옵션은 잘못된 사용입니다.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1024,6 +1038,41 @@ tarnwick: &quot;tarnwick --help&quot;를 실행해 보세요
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: 표준 출력: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>사용법: tarnwick [OPTION]... [FILE]
+게임의 시스템 세이브 system_data.bin을 창에서 편집합니다.
+
+FILE을 주면 창이 시작할 때 파일 &gt; 열기처럼 엽니다: 정확히 %1바이트가
+아닌 파일은 &quot;유효하지 않음&quot;으로 거부되고, 읽을 수 없는 파일은 &quot;오류&quot;가
+됩니다.
+
+옵션:
+  -h, --help     이 도움말을 출력하고 끝남
+      --version  버전을 출력하고 끝남
+      --         옵션의 끝: 다음 인수가 FILE
+
+-style, -platform, -display, -name 같은 툴킷 자체의 옵션은 Qt가 먼저
+가져갑니다. 그 밖의 옵션과 두 번 주어진 옵션은 잘못된 사용입니다.
+
 </translation>
     </message>
 </context>

@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>van %1 tot %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>Hoogstens %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>Statistieken - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Opgeslagen</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>Het bestand is opgeslagen, maar:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Er kon geen webbrowser worden gestart om %1 te openen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>probeer ‘tarnwick-cli --help’</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>optie ‘--%1’ is twee keer gegeven</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>einde van de opties: elk volgend argument is een bestand of een wijziging</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>Elke andere optie, met één streepje of twee, is verkeerd gebruik; op één streepje volgt één letter, nooit meer.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>Wijzigingen:</translation>
     </message>
@@ -766,14 +778,6 @@ Meldingen gaan naar de standaardfout, elk beginnend met &quot;tarnwick-cli: &quo
         <translation>%1 kan niet gezet worden; alleen alle %2 vlaggen, of de %3 die de save bevat</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: een sleutel mag geen stuurteken bevatten</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: komt twee keer voor in één object</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>moet %1 zijn, het enige formaat dat er is</translation>
     </message>
@@ -881,6 +885,34 @@ is written</source>
 document</source>
         <translation>elk veld dat Tarnwick kent uit FILE schrijven, onder kopjes; met --json als JSON-document</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: opgeslagen, maar: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>Elke andere optie, met één streepje of twee, is verkeerd gebruik, net als een optie die twee keer is gegeven; op één streepje volgt één letter, nooit meer.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>een naam van %1 tekens is geen taal; geef een van %2</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>objecten en arrays zijn meer dan %1 niveaus diep genest</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>een sleutel mag geen stuurteken bevatten</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>komt twee keer voor in één object</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>en nog %1 sleutels die twee keer voorkomen of een stuurteken bevatten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -913,6 +945,10 @@ There is NO WARRANTY, to the extent permitted by law.
 Dit is vrije software: je mag haar wijzigen en verder verspreiden.
 Er is GEEN GARANTIE, voor zover de wet dat toestaat.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>optie ‘%1’ is twee keer gegeven</translation>
     </message>
 </context>
 <context>
@@ -972,43 +1008,21 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: opslaan schrijft het nieuwe bestand in de map voordat het de plaats van het oude inneemt, en in de map ‘%2’ kan niet geschreven worden.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>Het bestand was van ‘%1’; alleen root kan het teruggeven, dus het is nu van ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>De groep ‘%1’ kon niet behouden blijven; de groep ‘%2’ die het nu heeft, krijgt niets van de toegang die ‘%1’ had.</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>Een ander programma slaat dit bestand al %1 seconden op. Probeer het opnieuw als het klaar is.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>Gebruik: tarnwick [OPTIE]... [BESTAND]
-De systeemsave van het spel, system_data.bin, in een venster bewerken.
-
-Met BESTAND opent het venster het bij het starten zoals Bestand &gt; Openen:
-een bestand dat niet precies %1 bytes is, wordt geweigerd met ‘Ongeldig’,
-en een dat niet gelezen kan worden met ‘Fout’.
-
-Opties:
-  -h, --help     deze hulp tonen en afsluiten
-      --version  de versie tonen en afsluiten
-      --         einde van de opties: het volgende argument is BESTAND
-
-De eigen opties van de toolkit, zoals -style, -platform, -display en -name,
-neemt Qt eerst; elke andere optie is verkeerd gebruik.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1025,6 +1039,42 @@ tarnwick: probeer ‘tarnwick --help’
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: standaarduitvoer: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>Gebruik: tarnwick [OPTIE]... [BESTAND]
+De systeemsave van het spel, system_data.bin, in een venster bewerken.
+
+Met BESTAND opent het venster het bij het starten zoals Bestand &gt; Openen:
+een bestand dat niet precies %1 bytes is, wordt geweigerd met ‘Ongeldig’,
+en een dat niet gelezen kan worden met ‘Fout’.
+
+Opties:
+  -h, --help     deze hulp tonen en afsluiten
+      --version  de versie tonen en afsluiten
+      --         einde van de opties: het volgende argument is BESTAND
+
+De eigen opties van de toolkit, zoals -style, -platform, -display en -name,
+neemt Qt eerst; elke andere optie is verkeerd gebruik, net als een optie die
+twee keer is gegeven.
+
 </translation>
     </message>
 </context>

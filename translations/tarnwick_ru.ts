@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>от %1 до %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>Не больше %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>Статистика - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>Файл сохранён, но:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>Не удалось запустить веб-браузер, чтобы открыть %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>попробуйте «tarnwick-cli --help»</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>параметр «--%1» указан дважды</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>конец параметров: каждый следующий аргумент — файл или правка</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>Любой другой параметр, с одним или двумя дефисами, — неверное использование; после одного дефиса идёт одна буква, не несколько.</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>Правки:</translation>
     </message>
@@ -765,14 +777,6 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <translation>%1 установить нельзя; можно только все %2 флагов или %3, как в сохранении</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: ключ не может содержать управляющий символ</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: встречается в объекте дважды</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>должно быть %1 — другого формата нет</translation>
     </message>
@@ -880,6 +884,34 @@ is written</source>
 document</source>
         <translation>вывести каждое известное Tarnwick поле из FILE под заголовками; с --json — как документ JSON</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: сохранено, но: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>Любой другой параметр, с одним или двумя дефисами, — неверное использование, как и параметр, указанный дважды; после одного дефиса идёт одна буква, не несколько.</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>имя из %1 символов — не язык; укажите один из: %2</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>объекты и массивы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>ключ не может содержать управляющий символ</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>встречается в объекте дважды</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>и ещё ключей, встречающихся дважды или содержащих управляющий символ: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -912,6 +944,10 @@ There is NO WARRANTY, to the extent permitted by law.
 Это свободная программа: вы можете изменять и распространять её.
 НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>параметр «%1» указан дважды</translation>
     </message>
 </context>
 <context>
@@ -971,43 +1007,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: при сохранении новый файл пишется в папку, прежде чем занять место старого, а в папку «%2» писать нельзя.</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>Файл принадлежал «%1»; вернуть его может только root, поэтому теперь он принадлежит «%2».</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>Не удалось сохранить его группу «%1»; группа «%2», которая у него теперь, не получает никакого доступа, который был у «%1».</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>Другая программа сохраняет этот файл уже %1 с. Попробуйте снова, когда она закончит.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>Использование: tarnwick [ПАРАМЕТР]... [ФАЙЛ]
-Редактирование системного сохранения игры, system_data.bin, в окне.
-
-С ФАЙЛОМ окно открывает его при запуске, как Файл &gt; Открыть: файл не ровно
-в %1 байт отклоняется с «Недопустимо», а тот, что не читается, —
-с «Ошибка».
-
-Параметры:
-  -h, --help     показать эту справку и выйти
-      --version  показать версию и выйти
-      --         конец параметров: следующий аргумент — ФАЙЛ
-
-Собственные параметры инструментария, например -style, -platform, -display и
--name, сначала забирает Qt; любой другой параметр — неверное использование.
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1024,6 +1038,42 @@ tarnwick: попробуйте «tarnwick --help»
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: стандартный вывод: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>Использование: tarnwick [ПАРАМЕТР]... [ФАЙЛ]
+Редактирование системного сохранения игры, system_data.bin, в окне.
+
+С ФАЙЛОМ окно открывает его при запуске, как Файл &gt; Открыть: файл не ровно
+в %1 байт отклоняется с «Недопустимо», а тот, что не читается, —
+с «Ошибка».
+
+Параметры:
+  -h, --help     показать эту справку и выйти
+      --version  показать версию и выйти
+      --         конец параметров: следующий аргумент — ФАЙЛ
+
+Собственные параметры инструментария, например -style, -platform, -display и
+-name, сначала забирает Qt; любой другой параметр — неверное использование,
+как и параметр, указанный дважды.
+
 </translation>
     </message>
 </context>

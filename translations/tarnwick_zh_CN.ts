@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>从 %1 到 %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>最多 %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>统计 - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>文件已保存, 但:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>无法启动网页浏览器来打开 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>请尝试“tarnwick-cli --help”</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>选项“--%1”给出了两次</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>选项结束: 之后的每个参数都是文件或修改</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>其他任何选项, 无论一个还是两个短横线, 都是错误用法; 单个短横线后只跟一个字母, 不能跟多个。</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>修改:</translation>
     </message>
@@ -763,14 +775,6 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <translation>不能设置为 %1; 只能设置全部 %2 个标志, 或存档中的 %3</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: 键不能包含控制字符</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: 在一个对象中出现了两次</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>必须为 %1, 这是唯一的格式</translation>
     </message>
@@ -878,6 +882,34 @@ is written</source>
 document</source>
         <translation>在标题下输出 FILE 中 Tarnwick 知道的每个字段; 使用 --json 时输出为 JSON 文档</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: 已保存, 但: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>其他任何选项, 无论一个还是两个短横线, 都是错误用法, 同一选项给出两次也是; 单个短横线后只跟一个字母, 不能跟多个。</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>%1 个字符的名称不是语言; 请给出 %2 之一</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>对象和数组的嵌套超过了 %1 层</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>键不能包含控制字符</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>在一个对象中出现了两次</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>另有 %1 个键出现了两次或包含控制字符</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -910,6 +942,10 @@ There is NO WARRANTY, to the extent permitted by law.
 这是自由软件: 你可以自由地修改和再分发它。
 在法律允许的范围内, 不提供任何担保。
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>选项“%1”给出了两次</translation>
     </message>
 </context>
 <context>
@@ -969,42 +1005,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 保存时新文件会先写入文件夹, 再取代旧文件, 但文件夹“%2”无法写入。</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>文件原属于“%1”; 只有 root 能把它还回去, 所以它现在属于“%2”。</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>无法保留其组“%1”; 它现在的组“%2”得不到“%1”原有的任何访问权限。</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>另一个程序已经在保存此文件 %1 秒了。请等它完成后再试。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>用法: tarnwick [OPTION]... [FILE]
-在窗口中编辑游戏的系统存档 system_data.bin。
-
-给出 FILE 时, 窗口在启动时像“文件 &gt; 打开”一样打开它: 不是正好 %1
-字节的文件会以“无效”拒绝, 无法读取的文件会显示“错误”。
-
-选项:
-  -h, --help     显示此帮助并退出
-      --version  显示版本并退出
-      --         选项结束: 下一个参数是 FILE
-
-工具包自己的选项, 例如 -style、-platform、-display 和 -name, 由 Qt 先取走;
-其他任何选项都是错误用法。
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1021,6 +1036,40 @@ tarnwick: 请尝试“tarnwick --help”
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: 标准输出: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>用法: tarnwick [OPTION]... [FILE]
+在窗口中编辑游戏的系统存档 system_data.bin。
+
+给出 FILE 时, 窗口在启动时像“文件 &gt; 打开”一样打开它: 不是正好 %1
+字节的文件会以“无效”拒绝, 无法读取的文件会显示“错误”。
+
+选项:
+  -h, --help     显示此帮助并退出
+      --version  显示版本并退出
+      --         选项结束: 下一个参数是 FILE
+
+工具包自己的选项, 例如 -style、-platform、-display 和 -name, 由 Qt 先取走;
+其他任何选项以及给出两次的选项都是错误用法。
+
 </translation>
     </message>
 </context>

@@ -7,6 +7,10 @@
         <source>from %1 to %2</source>
         <translation>從 %1 到 %2</translation>
     </message>
+    <message>
+        <source>%1 is the most</source>
+        <translation>最多 %1</translation>
+    </message>
 </context>
 <context>
     <name>App</name>
@@ -466,6 +470,22 @@
         <source>Stats - </source>
         <translation>紀錄 - </translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>已儲存</translation>
+    </message>
+    <message>
+        <source>The file was saved, but:</source>
+        <translation>檔案已儲存, 但:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation>無法啟動網頁瀏覽器來開啟 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -480,10 +500,6 @@
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
         <translation>請試試「tarnwick-cli --help」</translation>
-    </message>
-    <message>
-        <source>option &quot;--%1&quot; is given twice</source>
-        <translation>選項「--%1」給了兩次</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -639,10 +655,6 @@ does, 1 when some do</source>
         <translation>選項結束: 之後的每個引數都是檔案或修改</translation>
     </message>
     <message>
-        <source>Any other option, with one dash or two, is wrong usage; a single dash is followed by one letter, never by several.</source>
-        <translation>其他任何選項, 無論一個還是兩個連字號, 都是錯誤用法; 單個連字號後只接一個字母, 不能接多個。</translation>
-    </message>
-    <message>
         <source>Edits:</source>
         <translation>修改:</translation>
     </message>
@@ -763,14 +775,6 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <translation>不能設定為 %1; 只能設定全部 %2 個旗標, 或存檔中的 %3</translation>
     </message>
     <message>
-        <source>: a key may not hold a control character</source>
-        <translation>: 鍵不能包含控制字元</translation>
-    </message>
-    <message>
-        <source>: appears twice in one object</source>
-        <translation>: 在一個物件中出現了兩次</translation>
-    </message>
-    <message>
         <source>must be %1, the only format there is</source>
         <translation>必須為 %1, 這是唯一的格式</translation>
     </message>
@@ -878,6 +882,34 @@ is written</source>
 document</source>
         <translation>在標題下輸出 FILE 中 Tarnwick 知道的每個欄位; 使用 --json 時輸出為 JSON 文件</translation>
     </message>
+    <message>
+        <source>%1: saved, but: %2</source>
+        <translation>%1: 已儲存, 但: %2</translation>
+    </message>
+    <message>
+        <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
+        <translation>其他任何選項, 無論一個還是兩個連字號, 都是錯誤用法, 同一選項給兩次也是; 單個連字號後只接一個字母, 不能接多個。</translation>
+    </message>
+    <message>
+        <source>a name of %1 characters is no language; give one of %2</source>
+        <translation>%1 個字元的名稱不是語言; 請給出 %2 其中之一</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested more than %1 deep</source>
+        <translation>物件和陣列的巢狀超過了 %1 層</translation>
+    </message>
+    <message>
+        <source>a key may not hold a control character</source>
+        <translation>鍵不能包含控制字元</translation>
+    </message>
+    <message>
+        <source>appears twice in one object</source>
+        <translation>在一個物件中出現了兩次</translation>
+    </message>
+    <message>
+        <source>and %1 more keys that appear twice or hold a control character</source>
+        <translation>另有 %1 個鍵出現了兩次或包含控制字元</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -910,6 +942,10 @@ There is NO WARRANTY, to the extent permitted by law.
 這是自由軟體: 你可以自由地修改和再散布它。
 在法律允許的範圍內, 不提供任何擔保。
 </translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is given twice</source>
+        <translation>選項「%1」給了兩次</translation>
     </message>
 </context>
 <context>
@@ -969,42 +1005,21 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 儲存時新檔案會先寫入資料夾, 再取代舊檔案, 但資料夾「%2」無法寫入。</translation>
     </message>
+    <message>
+        <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
+        <translation>檔案原屬於「%1」; 只有 root 能把它還回去, 所以它現在屬於「%2」。</translation>
+    </message>
+    <message>
+        <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
+        <translation>無法保留其群組「%1」; 它現在的群組「%2」得不到「%1」原有的任何存取權限。</translation>
+    </message>
+    <message>
+        <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
+        <translation>另一個程式已經在儲存此檔案 %1 秒了。請等它完成後再試。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
-    <message>
-        <source>Usage: tarnwick [OPTION]... [FILE]
-Edit a game&apos;s system save, system_data.bin, in a window.
-
-With FILE, the window opens it at start-up as File &gt; Open does: a file that
-is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
-be read with &quot;Error&quot;.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --         end the options: the next argument is FILE
-
-The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
-taken by Qt first; any other option is wrong usage.
-
-</source>
-        <translation>用法: tarnwick [OPTION]... [FILE]
-在視窗中編輯遊戲的系統存檔 system_data.bin。
-
-給出 FILE 時, 視窗在啟動時像「檔案 &gt; 開啟」一樣開啟它: 不是剛好 %1
-位元組的檔案會以「無效」拒絕, 無法讀取的檔案會顯示「錯誤」。
-
-選項:
-  -h, --help     顯示此說明並結束
-      --version  顯示版本並結束
-      --         選項結束: 下一個引數是 FILE
-
-工具組自己的選項, 例如 -style、-platform、-display 和 -name, 由 Qt 先取走;
-其他任何選項都是錯誤用法。
-
-</translation>
-    </message>
     <message>
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
@@ -1021,6 +1036,40 @@ tarnwick: 請試試「tarnwick --help」
         <source>tarnwick: standard output: %1
 </source>
         <translation>tarnwick: 標準輸出: %1
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarnwick [OPTION]... [FILE]
+Edit a game&apos;s system save, system_data.bin, in a window.
+
+With FILE, the window opens it at start-up as File &gt; Open does: a file that
+is not exactly %1 bytes is refused with &quot;Not valid&quot;, and one that cannot
+be read with &quot;Error&quot;.
+
+Options:
+  -h, --help     print this help and exit
+      --version  print the version and exit
+      --         end the options: the next argument is FILE
+
+The toolkit&apos;s own options, such as -style, -platform, -display and -name, are
+taken by Qt first; any other option is wrong usage, and so is an option
+given twice.
+
+</source>
+        <translation>用法: tarnwick [OPTION]... [FILE]
+在視窗中編輯遊戲的系統存檔 system_data.bin。
+
+給出 FILE 時, 視窗在啟動時像「檔案 &gt; 開啟」一樣開啟它: 不是剛好 %1
+位元組的檔案會以「無效」拒絕, 無法讀取的檔案會顯示「錯誤」。
+
+選項:
+  -h, --help     顯示此說明並結束
+      --version  顯示版本並結束
+      --         選項結束: 下一個引數是 FILE
+
+工具組自己的選項, 例如 -style、-platform、-display 和 -name, 由 Qt 先取走;
+其他任何選項以及給了兩次的選項都是錯誤用法。
+
 </translation>
     </message>
 </context>

@@ -82,6 +82,10 @@ QVector<EditCase> editCases()
         {QStringLiteral("language with a Latin P"),
          {QStringLiteral("Language=Pусский")},
          {{layout::language, u8(7)}}},
+        // Entry 7 begins with a Latin P; typed all in Cyrillic, it is the same name.
+        {QStringLiteral("language all in Cyrillic"),
+         {QStringLiteral("Language=Русский")},
+         {{layout::language, u8(7)}}},
         {QStringLiteral("language without its accent"),
          {QStringLiteral("language=francais")},
          {{layout::language, u8(2)}}},
@@ -158,9 +162,6 @@ QVector<RefusedEdit> refusedEdits()
          QStringLiteral("Snack (S)")},
         {QStringLiteral("language past the list"), QStringLiteral("Language=11"), language},
         {QStringLiteral("language unknown"), QStringLiteral("Language=Klingon"), language},
-        // Entry 7 begins with a Latin P; a Cyrillic one is a different text.
-        {QStringLiteral("language with a Cyrillic P"), QStringLiteral("Language=Русский"),
-         language},
         {QStringLiteral("statistic too high"), QStringLiteral("Combined/KOs=1000000000"), kos},
         {QStringLiteral("statistic of twenty nines"),
          QStringLiteral("Combined/KOs=99999999999999999999"), kos},
