@@ -103,6 +103,60 @@ for save in zero ff digits; do
 done
 echo "CLI: $(ls "$work/windows" | grep -c '\.status$') cases give the Linux build's bytes, output and status"
 
+# --- the Command Prompt ---------------------------------------------------------------------
+# cmd.exe in a terminal of its own, typed into as a player types; wine shows its console there.
+console=tarnwick-check-$$
+tmux -L "$console" -f /dev/null new-session -d -x 220 -y 200 -c "$program" "wine cmd"
+trap 'tmux -L "$console" kill-server 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+type_line() {
+    tmux -L "$console" send-keys -l "$1"
+    tmux -L "$console" send-keys Enter
+}
+# The console's whole text, without the blanks that end its lines.
+screen() {
+    tmux -L "$console" capture-pane -p -J -S - | sed 's/[[:space:]]*$//'
+}
+# Types `echo` of a mark that only a command's output spells out whole, and waits for it.
+wait_mark() {
+    type_line "echo mark-%ERRORLEVEL%-$1"
+    for _ in $(seq 240); do
+        screen | grep -q "^mark-[0-9]*-$1\$" && return 0
+        sleep 0.25
+    done
+    fail "cmd.exe did not come back from \"$1\": $(screen | tail -n 20)"
+}
+cp "$saves/zero.bin" "$program/zero.bin"
+for codepage in 437 850; do
+    type_line cls
+    type_line "chcp $codepage"
+    type_line "tarnwick-cli.exe --help"
+    type_line "tarnwick-cli.exe show zero.bin"
+    wait_mark "cp$codepage"
+    # Every line of the Linux terminal's that is not plain ASCII, as it stands.
+    while IFS= read -r line; do
+        screen | grep -qxF -- "$line" ||
+            fail "code page $codepage: tarnwick-cli.exe did not show \"$line\""
+    done < <({ "$linux_cli" --help; "$linux_cli" show "$saves/zero.bin"; } |
+                 grep -P '[^\x00-\x7F]' | sed 's/[[:space:]]*$//')
+done
+echo "Console: tarnwick-cli.exe shows the language names and \"Pokémon Trainer\" right in code pages 437 and 850"
+type_line cls
+type_line "tarnwick --version"
+type_line 'echo status-%ERRORLEVEL%-version'
+type_line "tarnwick --bogus"
+type_line 'echo status-%ERRORLEVEL%-bogus'
+wait_mark launcher
+text=$(screen)
+version_at=$(grep -nx "tarnwick $version" <<<"$text" | head -n1 | cut -d: -f1)
+prompt_at=$(grep -n '>echo status-%ERRORLEVEL%-version$' <<<"$text" | head -n1 | cut -d: -f1)
+[ -n "$version_at" ] && [ -n "$prompt_at" ] && [ "$version_at" -lt "$prompt_at" ] ||
+    fail "\"tarnwick --version\" did not print before the prompt came back: $text"
+grep -qx 'status-0-version' <<<"$text" && grep -qx 'status-2-bogus' <<<"$text" ||
+    fail "%ERRORLEVEL% is not tarnwick's status: $text"
+type_line exit
+rm "$program/zero.bin"
+echo "Console: \"tarnwick --version\" prints before the prompt, and %ERRORLEVEL% is its status"
+
 # --- the window ---------------------------------------------------------------------------
 # Waits up to $2 seconds for a window whose whole title is $1 and prints its id.
 wait_window() {

@@ -17,7 +17,7 @@ out=$root/build-windows
 mkdir -p "$out"
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis fonts-wine
-          cmake make xz-utils unzip xvfb x11-utils xdotool)
+          cmake make xz-utils unzip xvfb x11-utils xdotool tmux)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
