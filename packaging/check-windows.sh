@@ -2,14 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows downloads as a player meets them, in a fresh wine prefix where nothing
 # else is installed:
+#   - packed again, the ZIP is the same bytes; the executables carry their manifest and no
+#     link time; when the build signs, every signature verifies;
 #   - the ZIP, unpacked, runs tarnwick-cli.exe, which gives the Linux build's exact bytes,
-#     output and exit status for show, show --json, set (--out, --in-place, --edits) and diff;
-#   - tarnwick.exe shows its main window, opens the save named on its command line and saves
-#     it byte-exact through its Save dialog;
+#     output and exit status for show, show --json, set (--out, --in-place, --edits) and diff,
+#     on a path of over 300 characters too, and into a closed pipe; 100 pairs of concurrent
+#     set --in-place lose no edit reported saved;
+#   - in cmd.exe (in tmux, typed), code pages 437 and 850 show the names right, and
+#     "tarnwick --version" prints before the prompt with %ERRORLEVEL% its status;
+#   - tarnwick.exe, started in an empty folder with a save from another, saves beside it,
+#     replaces it with Ctrl+S, Return, Alt+Y, and leaves no file behind and nothing in the
+#     registry;
 #   - the installer installs silently (/S) with a Start-menu entry and an uninstaller listed
 #     under installed programs, and its uninstaller, silent too, leaves nothing behind.
 # Usage: check-windows.sh BUILD_WINDOWS LINUX_TARNWICK_CLI [SCREENSHOT.png]
-# Needs wine, a display (DISPLAY), unzip, xdotool and, for the screenshot, ImageMagick.
+# Needs wine, a display (DISPLAY), unzip, xdotool, tmux, osslsigncode (when signed), the
+# MinGW objdump and, for the screenshot, ImageMagick.
 set -euo pipefail
 build=$(realpath "$1")
 linux_cli=$(realpath "$2")
