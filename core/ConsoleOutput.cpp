@@ -38,6 +38,52 @@ bool StandardOutput::write(const char *data, qint64 size)
     return console ? writeCharacters(data, size) : writeBytes(data, size);
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// Windows' words for the failures a stream meets, as the C library names them on Unix, so
+// that a message reads as the Linux build's; its C library says "Invalid argument" of a pipe
+// whose reader has gone.
+int unixError(DWORD error)
+{
+    switch (error) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+        return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool StandardOutput::writeBytes(const char *data, qint64 size)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    qint64 written = 0;
+    while (written < size) {
+        const auto chunk = DWORD(std::min<qint64>(size - written, 1 << 30));
+        DWORD done = 0;
+        if (!WriteFile(handle, data + written, chunk, &done, nullptr)) {
+            const DWORD error = GetLastError();
+            const int mapped = unixError(error);
+            why = mapped ? QString::fromLocal8Bit(std::strerror(mapped))
+                         : qt_error_string(int(error));
+            return false;
+        }
+        written += done;
+    }
+    return true;
+}
+#else
 bool StandardOutput::writeBytes(const char *data, qint64 size)
 {
     qint64 written = 0;
@@ -47,19 +93,14 @@ bool StandardOutput::writeBytes(const char *data, qint64 size)
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0) {
-            int error = errno;
-#ifdef Q_OS_WIN
-            // Windows' C library says "Invalid argument" of a pipe whose reader has gone.
-            if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE)
-                error = EPIPE;
-#endif
-            why = QString::fromLocal8Bit(std::strerror(error));
+            why = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
         written += done;
     }
     return true;
 }
+#endif
 
 bool StandardOutput::writeCharacters(const char *data, qint64 size)
 {

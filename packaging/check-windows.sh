@@ -357,9 +357,15 @@ wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/Tarnwick"
 [ -f "$installed/tarnwick.exe" ] && [ -f "$installed/tarnwick-cli.exe" ] ||
     fail "/S installed no tarnwick.exe in Program Files/Tarnwick"
-find "$WINEPREFIX/drive_c" -iname 'Tarnwick*.lnk' | grep -q . || fail "no Start-menu entry"
+shortcut=$(find "$WINEPREFIX/drive_c" -ipath '*/Programs/Tarnwick/Tarnwick.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "no Start-menu entry Tarnwick in a folder \"Tarnwick\""
+# It starts the program in the user's Documents, not in Program Files.
+strings -e l "$shortcut" | grep -qF '%USERPROFILE%\Documents' ||
+    fail "the Start-menu entry does not start in Documents: $(strings -e l "$shortcut")"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick' \
-    </dev/null >/dev/null 2>&1 || fail "no uninstaller under installed programs"
+    /v DisplayVersion </dev/null >"$work/uninstall.txt" 2>&1 || fail "no uninstaller under installed programs"
+tr -d '\r' <"$work/uninstall.txt" | grep -Eq "DisplayVersion[[:space:]]+REG_SZ[[:space:]]+$version\$" ||
+    fail "installed programs show another version than $version: $(cat "$work/uninstall.txt")"
 wine "$installed/tarnwick-cli.exe" --version </dev/null | tr -d '\r' | grep -qx "tarnwick-cli $version" ||
     fail "the installed tarnwick-cli.exe does not run"
 # The uninstaller copies itself away and runs from there, so wait for every process.
@@ -367,4 +373,4 @@ wine "$installed/Uninstall.exe" /S </dev/null
 wineserver -w
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" || fail "the uninstaller left the above behind"
-echo "Installer: /S installs with a Start-menu entry and an uninstaller; /S uninstalls, leaving nothing"
+echo "Installer: /S installs with a Start-menu entry in \"Tarnwick\" that starts in Documents and an uninstaller of version $version; /S uninstalls, leaving nothing"
