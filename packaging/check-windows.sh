@@ -222,13 +222,19 @@ echo "Closed pipe: $windows_pipe, as on Linux"
 console=tarnwick-check-$$
 tmux -L "$console" -f /dev/null new-session -d -x 220 -y 200 -c "$program" "wine cmd"
 trap 'tmux -L "$console" kill-server 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-type_line() {
-    tmux -L "$console" send-keys -l "$1"
-    tmux -L "$console" send-keys Enter
-}
 # The console's whole text, without the blanks that end its lines.
 screen() {
     tmux -L "$console" capture-pane -p -J -S - | sed 's/[[:space:]]*$//'
+}
+# Types a command once cmd.exe shows its prompt: what is typed before it may be lost.
+type_line() {
+    for _ in $(seq 240); do
+        screen | grep -v '^$' | tail -n 1 | grep -q '>$' && break
+        sleep 0.25
+    done
+    tmux -L "$console" send-keys -l "$1"
+    tmux -L "$console" send-keys Enter
+    sleep 0.5
 }
 # Types `echo` of a mark that only a command's output spells out whole, and waits for it.
 wait_mark() {
