@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFile.h"
+#include "SaveFileSeams.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,7 +214,7 @@ void keepAccess(const QByteArray &oldName, int oldFd, int to)
         return; // no ACLs here: the mode says it all
     struct stat now {
     };
-    if (acl_set_fd(to, acl) != 0 && fstat(to, &now) == 0)
+    if ((saveFileSeams::aclRefused || acl_set_fd(to, acl) != 0) && fstat(to, &now) == 0)
         fchmod(to, (now.st_mode & 07707) | owningGroupBits(acl));
     acl_free(acl);
 }
@@ -434,7 +435,7 @@ bool copyAndPatch(const SaveImage &image, int to)
     constexpr qint64 block = 1 << 20;
     static_assert(block % SaveImage::PageSize == 0, "a block holds whole pages");
 #ifdef Q_OS_LINUX
-    bool inKernel = true;
+    bool inKernel = !saveFileSeams::copyByHand;
 #else
     const bool inKernel = false;
 #endif
@@ -497,7 +498,7 @@ void syncFolder(const QString &file)
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    saveFileSeams::syncFolder(fd);
     ::close(fd);
 }
 #endif

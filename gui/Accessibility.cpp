@@ -10,11 +10,16 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 #ifdef TARNWICK_HAVE_QTDBUS
 #include <QDBusArgument>
@@ -274,14 +279,13 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    // The tabs, then the bar's own widgets (its scroll buttons).
-    int childCount() const override { return bar()->count() + QAccessibleWidget::childCount(); }
+    // The tabs alone: a screen reader counts the children to say "1 of 5", and the bar's own
+    // scroll buttons are no tabs (nor can they take focus).
+    int childCount() const override { return bar()->count(); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0)
+        if (index < 0 || index >= bar()->count())
             return nullptr;
-        if (index >= bar()->count())
-            return QAccessibleWidget::child(index - bar()->count());
         if (const QAccessible::Id id = m_tabs.value(index))
             return QAccessible::accessibleInterface(id);
         auto *tab = new TabAccessible(bar(), index);
@@ -294,8 +298,7 @@ public:
             if (QAccessible::accessibleInterface(it.value()) == child)
                 return it.key();
         }
-        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-        return widgetIndex < 0 ? -1 : bar()->count() + widgetIndex;
+        return -1;
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -308,6 +311,35 @@ private:
 };
 
 const char *const groupProperty = "tarnwickAccessibleGroup";
+const char *const linkProperty = "tarnwickAccessibleLink";
+
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            QTextDocument document;
+            document.setHtml(label()->text());
+            return document.toPlainText().simplified();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            emit label()->linkActivated(label()->property(linkProperty).toString());
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
@@ -316,45 +348,58 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new FighterTileAccessible(static_cast<FighterTile *>(object));
     if (className == QLatin1String("QTabBar"))
         return new TabListAccessible(static_cast<QTabBar *>(object));
+    if (object->isWidgetType() && object->inherits("QLabel") &&
+        object->property(linkProperty).isValid())
+        return new LinkAccessible(static_cast<QLabel *>(object));
     if (className == QLatin1String("QWidget") && object->property(groupProperty).toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
 }
 
-void announceCurrentEntry(QComboBox *chooser)
+// Tells a screen reader that the `child`th accessible child of `object` has the focus, while
+// `widget` has it.
+void announceFocusedChild(QWidget *widget, QObject *object, int child)
 {
-    const int row = chooser->currentIndex();
-    if (row < 0 || !chooser->hasFocus())
+    if (child < 0 || !widget->hasFocus())
         return;
-    QAccessibleEvent event(chooser->view(), QAccessible::Focus);
-    event.setChild(row);
+    QAccessibleEvent event(object, QAccessible::Focus);
+    event.setChild(child);
     QAccessible::updateAccessibility(&event);
 }
 
-class EntrySpeaker : public QObject
+void announceCurrentEntry(QComboBox *chooser)
+{
+    announceFocusedChild(chooser, chooser->view(), chooser->currentIndex());
+}
+
+void announceCurrentTab(QTabBar *bar)
+{
+    announceFocusedChild(bar, bar, bar->currentIndex());
+}
+
+// Runs `announce` each time focus comes to the widget, after the widget's own focus event.
+class FocusFollower : public QObject
 {
 public:
-    explicit EntrySpeaker(QComboBox *chooser)
-        : QObject(chooser)
-        , m_chooser(chooser)
+    FocusFollower(QWidget *widget, std::function<void()> announce)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_announce(std::move(announce))
     {
-        chooser->installEventFilter(this);
-        QObject::connect(chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                         [chooser] { announceCurrentEntry(chooser); });
+        widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // After the box's own focus event, so the entry is said after "combo box".
-        if (watched == m_chooser && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, m_chooser,
-                               [chooser = m_chooser] { announceCurrentEntry(chooser); });
+        if (watched == m_widget && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { m_announce(); });
         return false;
     }
 
 private:
-    QComboBox *m_chooser;
+    QWidget *m_widget;
+    std::function<void()> m_announce;
 };
 
 } // namespace
@@ -370,7 +415,16 @@ void installAccessibility()
 
 void speakCurrentEntry(QComboBox *chooser)
 {
-    new EntrySpeaker(chooser);
+    // After the box's own focus event, so the entry is said after "combo box".
+    new FocusFollower(chooser, [chooser] { announceCurrentEntry(chooser); });
+    QObject::connect(chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), chooser,
+                     [chooser] { announceCurrentEntry(chooser); });
+}
+
+void speakCurrentTab(QTabBar *bar)
+{
+    // Qt tells of the tab itself only as the current one changes.
+    new FocusFollower(bar, [bar] { announceCurrentTab(bar); });
 }
 
 void announceDescription(QObject *object)
@@ -386,18 +440,28 @@ void announceDescription(QObject *object)
     QAccessible::updateAccessibility(&event);
 }
 
+void presentAsLink(QLabel *label, const QString &target)
+{
+    label->setProperty(linkProperty, target);
+}
+
 void presentAsGroup(QWidget *page)
 {
     page->setProperty(groupProperty, true);
 }
 
-void describeRange(QSpinBox *spinBox)
+QString readableNumber(const QSpinBox *spinBox, int number)
 {
     QLocale locale = spinBox->locale();
     // The C locale writes no digit groups; a long maximum is easier to take in with them.
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    spinBox->setAccessibleDescription(
-        QCoreApplication::translate("Accessibility", "from %1 to %2")
-            .arg(locale.toString(spinBox->minimum()), locale.toString(spinBox->maximum())));
+    return locale.toString(number);
+}
+
+void describeRange(QSpinBox *spinBox)
+{
+    spinBox->setAccessibleDescription(QCoreApplication::translate("Accessibility", "from %1 to %2")
+                                          .arg(readableNumber(spinBox, spinBox->minimum()),
+                                               readableNumber(spinBox, spinBox->maximum())));
 }

@@ -7,6 +7,7 @@
 #include "core/SaveEdits.h"
 
 #include "gui/Accessibility.h"
+#include "gui/AmountLimitNote.h"
 
 #include <QInputDialog>
 #include <QSpinBox>
@@ -22,8 +23,10 @@ void App::inputAmount(const AmountField &field)
     dialog.setIntRange(0, field.maximum);
     dialog.setIntValue(amountDialogStart(readAmount(*h, field), field));
     dialog.setIntStep(field.step);
-    if (auto *spinBox = dialog.findChild<QSpinBox *>())
+    if (auto *spinBox = dialog.findChild<QSpinBox *>()) {
         describeRange(spinBox);
+        noteAmountLimit(spinBox);
+    }
     // The dialog holds the amount inside [0, maximum], so it fits the field's kind.
     if (dialog.exec() == QDialog::Accepted)
         writeAmount(*h, field, quint32(dialog.intValue()));

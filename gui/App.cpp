@@ -93,6 +93,7 @@ void App::buildPages()
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     tabContainer = new QTabWidget(central);
+    speakCurrentTab(tabContainer->tabBar());
     layout->addWidget(tabContainer);
     setCentralWidget(central);
 

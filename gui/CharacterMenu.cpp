@@ -9,6 +9,7 @@
 
 #include "gui/DisplayScale.h"
 #include "gui/FighterTile.h"
+#include "gui/PageFit.h"
 #include "gui/TileLook.h"
 
 #include <QApplication>
@@ -66,8 +67,8 @@ const FighterPicture &fighterPicture(const QString &path)
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
         const QImage image = sharpestPicture(path, ratio);
-        found = decoded.insert(key, {QPixmap::fromImage(image),
-                                     QPixmap::fromImage(TileLook::lockedLook(image))});
+        found = decoded.insert(
+            key, {QPixmap::fromImage(image), QPixmap::fromImage(TileLook::lockedLook(image))});
     }
     return *found;
 }
@@ -85,8 +86,7 @@ qreal menuFit(const QWidget *mainWindow)
         return 1;
     const QSize frame = mainWindow->frameGeometry().size() - mainWindow->geometry().size();
     const QSize room = screen->availableGeometry().size() - frame;
-    return std::min(
-        {1.0, qreal(room.width()) / menuSize.width(), qreal(room.height()) / menuSize.height()});
+    return shrinkToFit(menuSize, room);
 }
 
 std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 offset)
@@ -266,8 +266,8 @@ QVector<FighterTile *> App::fillCharacterMenu(QDialog &window, qreal fit)
     };
 
     QVector<FighterTile *> tiles;
-    auto char_button = [&](const QString &charactername, const FighterPicture &image,
-                           qint64 offset, int x, int y) {
+    auto char_button = [&](const QString &charactername, const FighterPicture &image, qint64 offset,
+                           int x, int y) {
         auto *tile = new FighterTile(image.picture, image.locked, charactername, &window);
         placeTile(tile, x, y, fit);
         tile->showFlag(fighterFlag(h, offset));
@@ -305,8 +305,18 @@ void App::show_charmenu()
     const QVector<FighterTile *> tiles = fillCharacterMenu(window, fit);
     // Every write to a flag comes back here before its message opens.
     connect(this, &App::fighterFlagsChanged, &window, [&] {
+        QVector<std::optional<quint8>> flags;
+        int changes = 0;
+        for (int i = 0; i < rosterSlotCount; ++i) {
+            flags << fighterFlag(h, roster[i].flag);
+            changes += flags.back() != tiles[i]->flag();
+        }
+        // One tile tells of its change in place; many at once would drown the message that
+        // follows, which says it for all of them.
+        const auto telling =
+            changes > 1 ? FighterTile::Telling::Quietly : FighterTile::Telling::AtOnce;
         for (int i = 0; i < rosterSlotCount; ++i)
-            tiles[i]->showFlag(fighterFlag(h, roster[i].flag));
+            tiles[i]->showFlag(flags[i], telling);
     });
     moveByArrows(window);
 

@@ -3,6 +3,7 @@
 
 #include "core/SaveEdits.h"
 #include "gui/Accessibility.h"
+#include "gui/FocusRing.h"
 #include "gui/TileLook.h"
 
 #include <QAccessible>
@@ -59,16 +60,18 @@ FighterTile::FighterTile(const QPixmap &picture, const QPixmap &locked, const QS
     setAccessibleName(fighterName);
 }
 
-void FighterTile::showFlag(std::optional<quint8> flag)
+void FighterTile::showFlag(std::optional<quint8> flag, Telling telling)
 {
     if (flag == m_flag)
         return;
-    const std::optional<quint8> before = m_flag;
     m_flag = flag;
     // A tile not yet shown has no change to tell: a screen reader meets it with its flag.
-    if (!isVisible())
+    if (!isVisible()) {
+        m_toldFlag = flag;
         return;
-    announceFlag(before);
+    }
+    if (telling == Telling::AtOnce)
+        announceFlag(m_toldFlag);
     // At once, so the tile is current before any message about the change opens. update()
     // looks the same today, since the message's own event loop paints the tile before the
     // message; repaint() keeps that order from resting on the order of posted events.
@@ -90,15 +93,41 @@ QString FighterTile::describeFlag(std::optional<quint8> flag)
     return tr("Unknown value %1").arg(int(*flag));
 }
 
+void FighterTile::focusInEvent(QFocusEvent *event)
+{
+    // Before Qt tells of the focus, so that a screen reader reads the tile as it is now and
+    // not as it last heard of it (it keeps the state and the description it was told).
+    if (m_toldFlag != m_flag)
+        announceFlag(m_toldFlag);
+    QPushButton::focusInEvent(event);
+}
+
 void FighterTile::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    const auto drawLook = [&](QPainter &painter) {
+        painter.drawPixmap(0, 0, frameLook(option));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawPicture(painter, option);
+        drawMark(painter);
+    };
     QPainter painter(this);
-    painter.drawPixmap(0, 0, frameLook(option));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawPicture(painter, option);
-    drawMark(painter);
+    if (!hasFocus()) {
+        drawLook(painter);
+        return;
+    }
+    // The ring goes on the picture, since the grid leaves no room round a tile; the style's
+    // own mark is a pixel's outline that the pictures and the black round them swallow.
+    const qreal ratio = devicePixelRatioF();
+    QImage look(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    look.setDevicePixelRatio(ratio);
+    look.fill(Qt::transparent);
+    QPainter lookPainter(&look);
+    drawLook(lookPainter);
+    lookPainter.end();
+    ringFocus(look);
+    painter.drawImage(0, 0, look);
 }
 
 QPixmap FighterTile::frameLook(QStyleOptionButton option) const
@@ -162,8 +191,8 @@ void FighterTile::drawMark(QPainter &painter) const
     const bool locked = *m_flag == 0;
     // The tile's pictures are lettered clear of this corner; a menu shrunk to fit a small
     // screen shrinks the mark with it. Drawn once for every tile with the same mark.
-    const QTransform fit = QTransform::fromScale(qreal(width()) / TileLook::width,
-                                                 qreal(height()) / TileLook::height);
+    const QTransform fit =
+        QTransform::fromScale(qreal(width()) / TileLook::width, qreal(height()) / TileLook::height);
     const QRect corner =
         fit.mapRect(TileLook::badgeArea().adjusted(-3, -3, 3, 3)).toAlignedRect() & rect();
     const QString key = QStringLiteral("tarnwick-mark-%1-%2x%3@%4")
@@ -185,6 +214,7 @@ void FighterTile::drawMark(QPainter &painter) const
 
 void FighterTile::announceFlag(std::optional<quint8> before)
 {
+    m_toldFlag = m_flag;
     QAccessible::State changed;
     // Qt's bridge passes on only the checked part of a change, so a change to or from mixed
     // is sent as one to checked as well.

@@ -21,7 +21,11 @@ public:
                 QWidget *parent);
 
     // The flag byte as the save holds it; nothing when no save is loaded, which shows no mark.
-    void showFlag(std::optional<quint8> flag);
+    // Quietly, a screen reader hears of the change only when focus comes to the tile: a change
+    // of the whole roster at once would send it so many events that it drops the message that
+    // tells of the change.
+    enum class Telling { AtOnce, Quietly };
+    void showFlag(std::optional<quint8> flag, Telling telling = Telling::AtOnce);
 
     // What a screen reader says of the flag: "Unlocked", "Locked", "Unknown value N", or
     // nothing with no save.
@@ -35,6 +39,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // The style's frame without the picture, alike for every tile in the same state.
@@ -52,4 +57,6 @@ private:
     QPixmap m_picture;
     QPixmap m_locked;
     std::optional<quint8> m_flag;
+    // The flag as a screen reader last heard of it.
+    std::optional<quint8> m_toldFlag;
 };

@@ -4,11 +4,20 @@
 #include "gui/App.h"
 
 #include "gui/AboutLinks.h"
+#include "gui/Accessibility.h"
+#include "gui/FocusRing.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -18,8 +27,13 @@ namespace {
 class HelpLabel : public QLabel
 {
 public:
-    HelpLabel(const QString &text, Qt::Alignment alignment, bool wordWrap)
+    // A link's target, when the label is one link, so a screen reader takes it for the link;
+    // marked before the text, since setting that makes the label's accessible object.
+    HelpLabel(const QString &text, Qt::Alignment alignment, bool wordWrap,
+              const QString &link = QString())
     {
+        if (!link.isEmpty())
+            presentAsLink(this, link);
         setTextFormat(Qt::RichText);
         setAlignment(alignment);
         setWordWrap(wordWrap);
@@ -58,6 +72,56 @@ private:
             found = known.insert(key, {QLabel::sizeHint(), QLabel::minimumSizeHint(), {}});
         return *found;
     }
+};
+
+// A row of About that holds a link: a Tab stop of its own, read as a link, that Return and
+// Space follow as a click on the link does, and that shows its focus.
+class LinkRow : public HelpLabel
+{
+public:
+    LinkRow(const QString &text, Qt::Alignment alignment, const QString &target)
+        : HelpLabel(text, alignment, false, target)
+        , m_target(target)
+    {
+        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+                emit linkActivated(m_target);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        HelpLabel::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        HelpLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        // Round the text where it stands, not the whole width the row is given.
+        const int room = FocusRing::width + 1;
+        const QSize text = sizeHint().boundedTo(contentsRect().size());
+        const QRect area = QStyle::alignedRect(layoutDirection(), alignment(), text, contentsRect())
+                               .adjusted(-room, -room, room, room) &
+                           rect();
+        QPainter painter(this);
+        drawFocusRing(painter, area, palette().color(backgroundRole()));
+    }
+
+private:
+    QString m_target;
 };
 
 QLabel *addLabel(QVBoxLayout *layout, const QString &text, Qt::Alignment alignment,
@@ -107,7 +171,7 @@ void buildHowTo(QDialog &window)
     layout->addStretch();
 }
 
-void buildAbout(QDialog &window)
+void buildAbout(QDialog &window, const std::function<void(const QUrl &)> &open)
 {
     auto *layout = new QVBoxLayout(&window);
     for (const AboutRow &row : aboutRows) {
@@ -118,13 +182,16 @@ void buildAbout(QDialog &window)
         QString text = App::tr(row.text);
         if (row.link)
             text = text.arg(QString::fromUtf8(row.link).toHtmlEscaped());
-        // The notices are sentences; the fixed width must not cut them off.
-        QLabel *label = addLabel(layout, text, row.alignment, !row.link);
-        if (row.link) {
-            label->setOpenExternalLinks(true);
-            label->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                           Qt::LinksAccessibleByKeyboard);
+        if (!row.link) {
+            // The notices are sentences; the fixed width must not cut them off.
+            addLabel(layout, text, row.alignment, true);
+            continue;
         }
+        auto *link = new LinkRow(text, row.alignment, QString::fromUtf8(row.link));
+        layout->addWidget(link);
+        // Opened here rather than by the label, which would say nothing when it fails.
+        QObject::connect(link, &QLabel::linkActivated, &window,
+                         [open](const QString &target) { open(QUrl(target)); });
     }
 }
 
@@ -143,7 +210,12 @@ void App::show_howto()
 void App::show_about()
 {
     QDialog window(nullptr, ownWindowFlags);
-    buildAbout(window);
+    buildAbout(window, [this](const QUrl &target) {
+        if (!QDesktopServices::openUrl(target))
+            showMessage(QMessageBox::Warning, tr("Error"),
+                        tr("No web browser could be started to open %1")
+                            .arg(target.toDisplayString().toHtmlEscaped()));
+    });
     runOwnWindow(window, tr("About"), QStringLiteral("about.png"), aboutSize);
 }
 
@@ -153,6 +225,6 @@ void App::prepareHelpWindows()
     buildHowTo(howTo);
     prepareOwnWindow(howTo, QStringLiteral("help.png"), howToSize);
     QDialog about(nullptr, ownWindowFlags);
-    buildAbout(about);
+    buildAbout(about, [](const QUrl &) {});
     prepareOwnWindow(about, QStringLiteral("about.png"), aboutSize);
 }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 
 // Below this the texts get hard to read; one size for the whole page keeps it even.
@@ -93,4 +95,10 @@ private:
 void fitButtonsToPage(QWidget *page)
 {
     new ButtonFitter(page);
+}
+
+qreal shrinkToFit(const QSize &design, const QSize &room)
+{
+    return std::min(
+        {1.0, qreal(room.width()) / design.width(), qreal(room.height()) / design.height()});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 // Keeps every text on a page of absolutely placed controls whole. While every push button at
@@ -10,3 +12,7 @@ class QWidget;
 // No control ever moves. The page is checked again whenever it is shown, resized or given
 // another font.
 void fitButtonsToPage(QWidget *page);
+
+// The share by which something drawn at `design` shrinks, evenly, to fit `room`: 1 where it
+// fits as it is, for nothing grows past the size it was drawn at.
+qreal shrinkToFit(const QSize &design, const QSize &room);

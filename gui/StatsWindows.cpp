@@ -6,6 +6,7 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,6 +48,27 @@ const StatSection *findSection(const QString &name)
     return section == std::end(statSections) ? nullptr : section;
 }
 
+// A Value cell as a screen reader reads it: the row's name, then the value ("Power-On Count,
+// 42"), since the Name cells are never read and a value alone says nothing of its row.
+class ValueCell : public QTableWidgetItem
+{
+public:
+    ValueCell(const QString &rowName, const QString &value)
+        : QTableWidgetItem(value)
+        , m_rowName(rowName)
+    {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            return App::tr("%1, %2").arg(m_rowName, text());
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    QString m_rowName;
+};
+
 // A table that draws its grid lines itself, as QTableView would, but through a painter clipped
 // to a rectangle: Qt's raster engine draws thin lines pixel by pixel unless the painter has
 // such a clip, and the grid took a tenth of a stat window's opening.
@@ -59,7 +82,29 @@ public:
         setGridStyle(Qt::NoPen);
     }
 
+    // Makes the cell current and gives the table focus; a screen reader hears the cell.
+    void focusCell(int row, int column)
+    {
+        setCurrentCell(row, column);
+        if (hasFocus())
+            announceCurrentCell();
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
+
 protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTableWidget::focusInEvent(event);
+        // Qt tells a screen reader only of the table as focus comes to it, on opening and
+        // after an edit alike, and does so after this; the cell is told of only as the
+        // current one moves.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                announceCurrentCell();
+        });
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QTableWidget::paintEvent(event);
@@ -71,6 +116,21 @@ protected:
     }
 
 private:
+    void announceCurrentCell()
+    {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+        const QModelIndex current = currentIndex();
+        if (!table || !table->tableInterface() || !current.isValid())
+            return;
+        QAccessibleInterface *cell =
+            table->tableInterface()->cellAt(current.row(), current.column());
+        if (!cell)
+            return;
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&event);
+    }
+
     void drawGrid(QRect area, bool alone)
     {
         const QHeaderView *rows = verticalHeader();
@@ -134,7 +194,7 @@ private:
 
 // The window's widgets: the buttons above a two-column table of the section's rows.
 struct StatWindowParts {
-    QTableWidget *table;
+    StatTable *table;
     QPushButton *saveButton;
     QPushButton *cancelButton;
 };
@@ -147,7 +207,8 @@ StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const S
         const Stat &stat = section.rows[row];
         const quint32 value = image ? readStat(*image, stat) : 0;
         table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(stat.label)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::number(value)));
+        table->setItem(row, 1,
+                       new ValueCell(QString::fromUtf8(stat.label), QString::number(value)));
     }
     table->setHorizontalHeaderLabels({App::tr("Name"), App::tr("Value")});
     table->verticalHeader()->hide();
@@ -219,16 +280,23 @@ void App::show_statwindow(const QString &category)
             writeStat(*h, section->rows[row], check.values[std::size_t(row)]);
         if (check.ok())
             window.done(0);
-        else if (check.refusals.front().why == StatValue::TooHigh)
-            showMessage(QMessageBox::Warning, tr("Error"), tr("One or more values are too high!"),
-                        false);
-        else
-            showMessage(QMessageBox::Warning, tr("Error"), tr("One or more values are invalid!"),
-                        false);
+        else {
+            const SectionCheck::Refusal &refused = check.refusals.front();
+            if (refused.why == StatValue::TooHigh)
+                showMessage(QMessageBox::Warning, tr("Error"),
+                            tr("One or more values are too high!"), false);
+            else
+                showMessage(QMessageBox::Warning, tr("Error"),
+                            tr("One or more values are invalid!"), false);
+            // Where the first refused value is, so the player need not look through every row.
+            parts.table->focusCell(refused.row, 1);
+        }
     };
     connect(parts.saveButton, &QPushButton::clicked, &window, writeStats);
     connect(parts.cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
-    // The values are what the window is for; the buttons are a Shift+Tab away.
+    // The values are what the window is for; the buttons are a Shift+Tab away. Never a Name
+    // cell: typing at once would overwrite a name that is never saved.
+    parts.table->setCurrentCell(0, 1);
     parts.table->setFocus();
 
     runOwnWindow(window, tr("Stats - ") + category, QStringLiteral("icon.ico"), statWindowSize);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
@@ -8,6 +9,7 @@
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -72,6 +74,8 @@ private slots:
     void editors_data();
     void editors();
     void everyButtonNeedsASave();
+    void refusedDigitsAreTold_data();
+    void refusedDigitsAreTold();
 };
 
 void TestAmounts::editors_data()
@@ -182,6 +186,92 @@ void TestAmounts::everyButtonNeedsASave()
     QVERIFY(!app->image());
     // Seven enabled buttons on "General", fifteen on "Items".
     QCOMPARE(checked, 22);
+}
+
+void TestAmounts::refusedDigitsAreTold_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<quint32>("stored");
+    QTest::addColumn<QString>("keys"); // typed over the whole value; "^" is Up, "<" Backspace
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note"); // empty: no note
+
+    const QString most99 = QStringLiteral("99 is the most");
+    QTest::newRow("hammers 150") << "Hammers" << 5u << "150"
+                                 << "15" << most99;
+    QTest::newRow("gold eight nines") << "Gold" << 0u << "99999999"
+                                      << "9999999"
+                                      << "9,999,999 is the most";
+    QTest::newRow("snack 1000") << "Snack (S)" << 1u << "1000"
+                                << "100"
+                                << "999 is the most";
+    QTest::newRow("within range") << "Hammers" << 5u << "99"
+                                  << "99" << QString();
+    QTest::newRow("gone with the next change") << "Hammers" << 5u << "150<"
+                                               << "1" << QString();
+    QTest::newRow("step past the maximum") << "Tickets" << 95u << "^"
+                                           << "99" << most99;
+    QTest::newRow("step within range") << "Tickets" << 85u << "^"
+                                       << "95" << QString();
+}
+
+// A digit the spin box refuses, or a step it cuts short, is told under the field and to a
+// screen reader; what OK writes is what the field shows.
+void TestAmounts::refusedDigitsAreTold()
+{
+    QFETCH(QString, title);
+    QFETCH(quint32, stored);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const layout::Amount &amount = layout::amount(title);
+    QByteArray original = patternedSave();
+    putLE(original, amount.offset, amount.width, stored);
+    QVERIFY(app->openPath(folder->write(QStringLiteral("in.bin"), original)));
+    QPushButton *b = pageButton(
+        amount.page == 0 ? QStringLiteral("General") : QStringLiteral("Items"), amount.button);
+    QVERIFY(b);
+
+    AccessibleEvents events;
+    QString text, noteShown, description;
+    int told = -1;
+    QVERIFY(answerNextModal([&] { QTest::mouseClick(b, Qt::LeftButton); },
+                            [&](QWidget *w) {
+                                auto *spin = w->findChild<QSpinBox *>();
+                                if (!spin)
+                                    return;
+                                events.clear();
+                                if (!keys.startsWith(QLatin1Char('^')))
+                                    spin->selectAll();
+                                for (const QChar key : keys) {
+                                    if (key == QLatin1Char('^'))
+                                        QTest::keyClick(spin, Qt::Key_Up);
+                                    else if (key == QLatin1Char('<'))
+                                        QTest::keyClick(spin, Qt::Key_Backspace);
+                                    else
+                                        QTest::keyClicks(spin, QString(key));
+                                }
+                                text = spin->text();
+                                for (QLabel *label : w->findChildren<QLabel *>()) {
+                                    if (label->isVisible() &&
+                                        label->text() != QStringLiteral("Amount:"))
+                                        noteShown += label->text();
+                                }
+                                description = accessibleDescription(spin);
+                                told = events.of(spin, QAccessible::DescriptionChanged).size();
+                                QTest::keyClick(spin, Qt::Key_Return);
+                            })
+                .ok());
+    QCOMPARE(text, shown);
+    QCOMPARE(noteShown, note);
+    QCOMPARE(description,
+             note.isEmpty() ? QStringLiteral("from 0 to ") + QLocale().toString(int(amount.maximum))
+                            : note);
+    // A note is told twice: by Qt as the description is set, in a form a screen reader drops,
+    // and by the program, in the form it speaks. Taking the note away is Qt's event alone.
+    QCOMPARE(told, note.isEmpty() ? (keys.contains(QLatin1Char('<')) ? 3 : 0) : 2);
+    QCOMPARE(readLE(app->image()->bytes(), amount.offset, amount.width), shown.toUInt());
 }
 
 QTEST_MAIN(TestAmounts)

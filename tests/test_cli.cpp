@@ -60,6 +60,7 @@ private slots:
     void showTextHeadings();
     void diffListsChangedFields();
     void helpListsEveryNameAndAction();
+    void helpContinuesUnderItsEntry();
     void programKeepsToItsStreams();
 };
 
@@ -608,6 +609,26 @@ void TestCli::helpListsEveryNameAndAction()
     const int widest = widestLine(run.out);
     QVERIFY2(widest <= 79, qPrintable(QString::number(widest)));
     QVERIFY(run.out.contains(QStringLiteral("\nReport bugs to: http")));
+}
+
+// A term's text goes on under the text, not under a copy of the term: no line starts with
+// the term (and the gap after it) that started the line before. The usage's "or:" lines
+// are no terms.
+void TestCli::helpContinuesUnderItsEntry()
+{
+    const Run run = cli({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    const QRegularExpression term(QStringLiteral("^\\s*\\S.*?\\s{2,}"));
+    QString before;
+    int terms = 0;
+    for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+        const QString lead =
+            line.startsWith(QLatin1String("  or:")) ? QString() : term.match(line).captured();
+        QVERIFY2(lead.isEmpty() || lead != before, qPrintable(line));
+        terms += !lead.isEmpty();
+        before = lead;
+    }
+    QVERIFY(terms > 20);
 }
 
 void TestCli::programKeepsToItsStreams()

@@ -5,6 +5,8 @@
 #include "EditCases.h"
 #include "Layout.h"
 #include "SaveFixture.h"
+#include "core/CommandLine.h"
+#include "core/FileNames.h"
 #include "core/Version.h"
 
 #include <QJsonArray>
@@ -12,9 +14,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTextCodec>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -122,6 +128,10 @@ private slots:
     void outputFailures();
     void concurrentSavesKeepBothEdits();
     void namesKeepTheirBytes();
+    void nameBytesOneSpellingEach_data();
+    void nameBytesOneSpellingEach();
+    void closedStreamsGetDevNull_data();
+    void closedStreamsGetDevNull();
 };
 
 void TestCliUnix::conventions_data()
@@ -941,6 +951,108 @@ void TestCliUnix::namesKeepTheirBytes()
     QVERIFY(!replaced);
 #else
     QSKIP("file names are bytes on Linux");
+#endif
+}
+
+void TestCliUnix::nameBytesOneSpellingEach_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("utf8"); // else each byte is kept as one escape
+    QTest::newRow("ASCII") << QByteArray("save.bin") << true;
+    QTest::newRow("two bytes") << QByteArray("\xc3\xa9") << true;
+    QTest::newRow("three bytes") << QByteArray("\xe3\x82\xbb") << true;
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xae") << true;
+    QTest::newRow("smallest of two bytes") << QByteArray("\xc2\x80") << true;
+    QTest::newRow("smallest of three bytes") << QByteArray("\xe0\xa0\x80") << true;
+    QTest::newRow("smallest of four bytes") << QByteArray("\xf0\x90\x80\x80") << true;
+    QTest::newRow("full-width letter") << QByteArray("\xef\xbc\xa1") << true;
+    QTest::newRow("last before the surrogates") << QByteArray("\xed\x9f\xbf") << true;
+    QTest::newRow("first after the surrogates") << QByteArray("\xee\x80\x80") << true;
+    QTest::newRow("last of Unicode") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+    QTest::newRow("lone continuation") << QByteArray("a\x80") << false;
+    QTest::newRow("invalid byte") << QByteArray("\xfe\xff") << false;
+    QTest::newRow("cut short") << QByteArray("\xe3\x82") << false;
+    QTest::newRow("overlong, two bytes") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong, three bytes") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("encoded high surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("encoded low surrogate") << QByteArray("\xed\xbf\xbf") << false;
+    // U+DC80 is how the byte 0x80 alone is kept: taken as UTF-8, it would be that byte.
+    QTest::newRow("encoded escape") << QByteArray("\xed\xb2\x80") << false;
+    QTest::newRow("past Unicode") << QByteArray("\xf4\x90\x80\x80") << false;
+}
+
+// Every name turns into a string and back into its own bytes, and two names never into one
+// string: what is not UTF-8 is kept byte by byte.
+void TestCliUnix::nameBytesOneSpellingEach()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, name);
+    QFETCH(bool, utf8);
+    // As a UTF-8 locale gives both programs.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    keepFileNameBytes();
+    const QString decoded = QFile::decodeName(name);
+    QString expected = QString::fromUtf8(name);
+    if (!utf8) {
+        expected.clear();
+        for (const char byte : name)
+            expected +=
+                uchar(byte) < 0x80 ? QChar(QLatin1Char(byte)) : QChar(ushort(0xDC00 + uchar(byte)));
+    }
+    QCOMPARE(decoded, expected);
+    QCOMPARE(QFile::encodeName(decoded), name);
+#else
+    QSKIP("file names are bytes on Unix");
+#endif
+}
+
+void TestCliUnix::closedStreamsGetDevNull_data()
+{
+    QTest::addColumn<QVector<int>>("closed");
+    QTest::newRow("input") << QVector<int>{0};
+    QTest::newRow("output") << QVector<int>{1};
+    QTest::newRow("errors") << QVector<int>{2};
+    QTest::newRow("input and errors") << QVector<int>{0, 2};
+    QTest::newRow("all three") << QVector<int>{0, 1, 2};
+}
+
+// A descriptor the program starts without gets /dev/null, so that no file opened later
+// takes its number (and a message meant for it lands in that file), and is said closed.
+void TestCliUnix::closedStreamsGetDevNull()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QVector<int>, closed);
+    struct stat null {
+    };
+    QCOMPARE(::stat("/dev/null", &null), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Only system calls here: the exit status says which check failed.
+        for (int fd : closed)
+            ::close(fd);
+        const StandardStreams streams = reserveStandardStreams();
+        for (int fd = 0; fd < 3; ++fd) {
+            const bool wasClosed = closed.contains(fd);
+            struct stat now {
+            };
+            const int flags = fcntl(fd, F_GETFL);
+            if (streams.closed[fd] != wasClosed)
+                _exit(10 + fd);
+            if (flags == -1 || fstat(fd, &now) != 0)
+                _exit(20 + fd);
+            if (wasClosed && (now.st_rdev != null.st_rdev || !S_ISCHR(now.st_mode) ||
+                              (flags & O_ACCMODE) != (fd == 0 ? O_RDONLY : O_WRONLY)))
+                _exit(30 + fd);
+        }
+        _exit(0);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+#else
+    QSKIP("descriptors 0, 1 and 2 are POSIX");
 #endif
 }
 

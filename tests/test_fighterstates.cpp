@@ -9,6 +9,7 @@
 #include "SaveFixture.h"
 #include "core/FieldTables.h"
 #include "gui/App.h"
+#include "gui/TileLook.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -103,6 +104,7 @@ class TestFighterStates : public AppTestCase
 
 private slots:
     void marksFollowTheSave();
+    void questionMarkDrawnWhole();
     void marksChangeBeforeTheMessage_data();
     void marksChangeBeforeTheMessage();
     void everyWindowGetsFreshAccessibleIds();
@@ -117,7 +119,13 @@ bool TestFighterStates::inMenu(const std::function<void(const QList<QPushButton 
 {
     return answerNextModal([&] { app->show_charmenu(); },
                            [&](QWidget *w) {
-                               inside(w->findChildren<QPushButton *>());
+                               // The looks compared here are those without the focus ring:
+                               // focus on "Lock all", which no check looks at, and where the
+                               // window puts it back whenever it is active again.
+                               const QList<QPushButton *> buttons =
+                                   w->findChildren<QPushButton *>();
+                               buttons.back()->setFocus(Qt::OtherFocusReason);
+                               inside(buttons);
                                w->close();
                            },
                            30000)
@@ -183,6 +191,39 @@ void TestFighterStates::marksFollowTheSave()
     }
 }
 
+// The "?" is drawn whole: its ring goes round the badge and past its edge on every side. A
+// mark cut to the badge's own rectangle, or to part of it, loses an edge.
+void TestFighterStates::questionMarkDrawnWhole()
+{
+    const auto look = [&](QImage *into) {
+        return inMenu(
+            [&](const QList<QPushButton *> &buttons) { *into = buttons[2]->grab().toImage(); });
+    };
+    QImage plainLook, markedLook;
+    QVERIFY(look(&plainLook));
+    QByteArray bytes(int(SaveImage::FileSize), '\0');
+    bytes[int(layout::tileFlag(2))] = 2;
+    load(bytes);
+    QVERIFY(look(&markedLook));
+    QCOMPARE(markedLook.size(), plainLook.size());
+
+    QRect drawn;
+    for (int y = 0; y < markedLook.height(); ++y) {
+        for (int x = 0; x < markedLook.width(); ++x) {
+            if (markedLook.pixel(x, y) != plainLook.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    const qreal perUnit = markedLook.width() / qreal(TileLook::width);
+    const QRectF ring = TileLook::badgeArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRect whole = QRectF(ring.topLeft() * perUnit, ring.size() * perUnit).toAlignedRect();
+    QVERIFY2(drawn.contains(whole), qPrintable(QStringLiteral("drawn %1,%2 %3x%4")
+                                                   .arg(drawn.x())
+                                                   .arg(drawn.y())
+                                                   .arg(drawn.width())
+                                                   .arg(drawn.height())));
+}
+
 void TestFighterStates::marksChangeBeforeTheMessage_data()
 {
     QTest::addColumn<int>("click"); // button index: a fighter, 71 unlock all, 72 lock all
@@ -193,6 +234,15 @@ void TestFighterStates::marksChangeBeforeTheMessage_data()
     QTest::newRow("lock one") << 1 << 1 << "<b>Donkey Kong</b> locked!";
     QTest::newRow("unlock all") << 71 << 2 << "<b>Unlocked</b> all characters!";
     QTest::newRow("lock all") << 72 << 2 << "<b>Locked</b> all characters!";
+}
+
+// A tile's picture within its edge, where neither the focus ring nor the frame that marks the
+// dialog's default button lies: what a change of the flag changes.
+QImage inside(QPushButton *tile)
+{
+    const QImage look = tile->grab().toImage();
+    const int edge = int(8 * look.devicePixelRatio());
+    return look.copy(look.rect().adjusted(edge, edge, -edge, -edge));
 }
 
 void TestFighterStates::marksChangeBeforeTheMessage()
@@ -219,6 +269,8 @@ void TestFighterStates::marksChangeBeforeTheMessage()
     QVector<QAccessible::Role> roles;
     QVector<int> announced, redescribed;
     bool oddSilent = false, shown = false, openedQuietly = true;
+    QVector<QAccessible::Event> onFocus;
+    int retoldOnReturn = -1;
     AccessibleEvents events;
     QVERIFY(inMenu([&](const QList<QPushButton *> &buttons) {
         // Opening the menu tells of no change: a screen reader meets each tile with its flag.
@@ -234,7 +286,7 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         afterOddClick << accessibleDescription(buttons[2]);
         for (int i = 0; i < fighterCount; ++i) {
             before << accessibleDescription(buttons[i]);
-            looksBefore << buttons[i]->grab().toImage();
+            looksBefore << inside(buttons[i]);
         }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
@@ -249,12 +301,27 @@ void TestFighterStates::marksChangeBeforeTheMessage()
                 }
                 if (!events.of(buttons[i], QAccessible::DescriptionChanged).isEmpty())
                     redescribed << i;
-                looksDuring << buttons[i]->grab().toImage();
+                looksDuring << inside(buttons[i]);
             }
             box->close();
         };
         events.clear();
         shown = answerNextModal([&] { buttons[click]->click(); }, readTiles).ok();
+        // A tile told of nothing yet tells of its change as focus reaches it, before the
+        // focus itself, so that a screen reader reads it as it now is.
+        QApplication::setActiveWindow(buttons[2]->window());
+        if (!QTest::qWaitForWindowActive(buttons[2]->window()))
+            return;
+        events.clear();
+        buttons[2]->setFocus(Qt::TabFocusReason);
+        for (const AccessibleEvents::Event &event : events.events()) {
+            if (event.object == buttons[2])
+                onFocus << event.type;
+        }
+        events.clear();
+        buttons[0]->setFocus(Qt::TabFocusReason);
+        buttons[2]->setFocus(Qt::TabFocusReason);
+        retoldOnReturn = events.of(buttons[2], QAccessible::DescriptionChanged).size();
     }));
 
     QVERIFY(openedQuietly);
@@ -277,8 +344,16 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         if (during[i] != before[i])
             retold << i;
     }
-    QCOMPARE(announced, flipped);
-    QCOMPARE(redescribed, retold);
+    // One tile tells of its change in place; a change of the whole roster is told by its
+    // message alone, so that a screen reader is not sent one event per tile and drops it.
+    const bool bulk = click >= fighterCount;
+    QCOMPARE(announced, bulk ? QVector<int>() : flipped);
+    QCOMPARE(redescribed, bulk ? QVector<int>() : retold);
+    // Tile 2 held neither flag, so a change of the roster flips its checked state too.
+    const QVector<QAccessible::Event> toldOnFocus{
+        QAccessible::StateChanged, QAccessible::DescriptionChanged, QAccessible::Focus};
+    QCOMPARE(onFocus, bulk ? toldOnFocus : QVector<QAccessible::Event>{QAccessible::Focus});
+    QCOMPARE(retoldOnReturn, 0);
     if (click < fighterCount)
         QCOMPARE(during[click], described(1 - flag));
     else

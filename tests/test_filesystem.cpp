@@ -10,6 +10,7 @@
 #include "core/FileNames.h"
 #include "core/SaveEdits.h"
 #include "core/SaveFile.h"
+#include "core/SaveFileSeams.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -172,6 +173,9 @@ private slots:
     void saveReplacesHardLinkedName();
     void saveKeepsAclAndAttributes_data();
     void saveKeepsAclAndAttributes();
+    void aclNotKeptGrantsNoMore_data();
+    void aclNotKeptGrantsNoMore();
+    void setAcrossFileSystems();
     void namesKeepTheirBytes();
     void fileChangedWhileRead_data();
     void fileChangedWhileRead();
@@ -556,6 +560,73 @@ void TestFileSystem::saveKeepsAclAndAttributes()
     QCOMPARE(access(), before);
 #else
     QSKIP("ACLs and extended attributes are kept on Linux");
+#endif
+}
+
+void TestFileSystem::aclNotKeptGrantsNoMore_data()
+{
+    QTest::addColumn<QString>("acl");   // setfacl's, on a file of mode 0600
+    QTest::addColumn<int>("groupBits"); // the owning group's rights then, as mode bits
+    QTest::newRow("group none, mask rw") << QStringLiteral("u:nobody:rw") << 0;
+    QTest::newRow("group r, mask rw") << QStringLiteral("g::r,u:nobody:rw") << 040;
+    QTest::newRow("group rw, mask r") << QStringLiteral("g::rw,u:nobody:r,m::r") << 040;
+    QTest::newRow("group rwx, mask rwx") << QStringLiteral("g::rwx,u:nobody:r") << 070;
+}
+
+// Where the new file takes no ACL, its group bits become what the owning group could do under
+// the old one: its own entry as far as the mask let it, never the mask alone.
+void TestFileSystem::aclNotKeptGrantsNoMore()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, acl);
+    QFETCH(int, groupBits);
+    const QString old =
+        folder->write(QStringLiteral("old.bin"), QByteArray(int(SaveImage::FileSize), '\0'));
+    QCOMPARE(chmod(QFile::encodeName(old).constData(), 0600), 0);
+    if (!tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, old}))
+        QSKIP("setfacl is missing, or this file system takes no ACL");
+
+    saveFileSeams::aclRefused = true;
+    const FileResult stored = storeSave(SaveImage{savedBytes()}, old);
+    saveFileSeams::aclRefused = false;
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
+    QCOMPARE(readAll(old), savedBytes());
+    QCOMPARE(int(stateOf(old).mode), 0600 | groupBits);
+#else
+    QSKIP("ACLs are kept on Linux");
+#endif
+}
+
+// The kernel copies no file from tmpfs to another file system, so a save read from /dev/shm
+// and written to the disk is copied by hand, as from any two file systems.
+void TestFileSystem::setAcrossFileSystems()
+{
+#ifdef Q_OS_LINUX
+    struct stat memory {
+    };
+    struct stat disk {
+    };
+    if (::stat("/dev/shm", &memory) != 0 ||
+        ::stat(QFile::encodeName(folder->path(QString())).constData(), &disk) != 0)
+        QSKIP("there is no /dev/shm");
+    if (memory.st_dev == disk.st_dev)
+        QSKIP("/dev/shm and the test folder are on one file system here");
+    QTemporaryDir inMemory(QStringLiteral("/dev/shm/tarnwick-XXXXXX"));
+    QVERIFY(inMemory.isValid());
+    const QString input = inMemory.filePath(QStringLiteral("system_data.bin"));
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(unrepeatingSave()), qint64(SaveImage::FileSize));
+    file.close();
+    SaveImage expected{unrepeatingSave()};
+    writeAmount(expected, amountField(Amount::Gold), 51);
+
+    const QString target = folder->path(QStringLiteral("system_data.bin"));
+    const Told told = saveThrough(Saver::CommandLine, input, target, false);
+    QVERIFY2(told.ok, qPrintable(told.err));
+    QCOMPARE(firstDifference(readAll(target), expected.bytes()), -1);
+#else
+    QSKIP("tmpfs at /dev/shm is Linux's");
 #endif
 }
 

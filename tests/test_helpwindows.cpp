@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "gui/AboutLinks.h"
 #include "gui/App.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
@@ -62,7 +64,10 @@ std::function<void(QWidget *)> recordWindow(SeenWindow *seen)
                     item.text = label->text();
                     item.alignment = label->alignment();
                     item.format = label->textFormat();
-                    item.opensLinks = label->openExternalLinks();
+                    // Followed by the program, which tells when no browser starts.
+                    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+                    item.opensLinks = iface && iface->role() == QAccessible::Link &&
+                                      label->focusPolicy() == Qt::StrongFocus;
                     const QSize natural = label->sizeHint();
                     item.fits = label->wordWrap()
                                     ? label->height() >= label->heightForWidth(label->width())
@@ -109,6 +114,7 @@ private slots:
     void about_data();
     void about();
     void aboutLinkOpensInBrowser();
+    void aboutLinksByKeyboard();
     void mainWindowBlockedAndSaveUntouched_data();
     void mainWindowBlockedAndSaveUntouched();
 
@@ -331,6 +337,66 @@ void TestHelpWindows::aboutLinkOpensInBrowser()
     QVERIFY(result.ok());
     QCOMPARE(browser.opened, QList<QUrl>{target});
     QVERIFY(stayedOpen);
+}
+
+// Every link is a Tab stop, read as a link by its text, marked as it has focus, and followed on
+// Return and on Space; where no browser starts, the player is told.
+void TestHelpWindows::aboutLinksByKeyboard()
+{
+    const QStringList targets{QString::fromUtf8(AboutLinks::homepage),
+                              QString::fromUtf8(AboutLinks::contributors),
+                              QString::fromUtf8(AboutLinks::issues)};
+    UrlCatcher browser;
+    QStringList heard;
+    QVector<bool> ringShown;
+    SeenMessage noBrowser;
+    bool told = false;
+    const ModalResult result = answerNextModal(
+        [&] { app->show_about(); },
+        [&](QWidget *w) {
+            QApplication::setActiveWindow(w);
+            if (!QTest::qWaitForWindowActive(w)) {
+                w->close();
+                return;
+            }
+            QWidget *start = QApplication::focusWidget();
+            for (int i = 0; i < 3; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                if (!focus)
+                    break;
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(focus);
+                heard << QStringLiteral("%1 (%2)")
+                             .arg(iface->text(QAccessible::Name))
+                             .arg(iface->role() == QAccessible::Link
+                                      ? QStringLiteral("link")
+                                      : QStringLiteral("not a link"));
+                const QImage focused = focus->grab().toImage();
+                focus->clearFocus();
+                ringShown << (focus->grab().toImage() != focused);
+                focus->setFocus(Qt::TabFocusReason);
+                QDesktopServices::setUrlHandler(QUrl(targets[i]).scheme(), &browser, "open");
+                QTest::keyClick(focus, i == 1 ? Qt::Key_Space : Qt::Key_Return);
+                QDesktopServices::unsetUrlHandler(QUrl(targets[i]).scheme());
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            // Round again, with no browser to take the link.
+            told = QApplication::focusWidget() == start &&
+                   expectMessage([&] { QTest::keyClick(start, Qt::Key_Return); }, &noBrowser);
+            w->close();
+        });
+    QVERIFY(result.ok());
+    QCOMPARE(heard, (QStringList{QStringLiteral("Created by: The Tarnwick Team (link)"),
+                                 QStringLiteral("Special Thanks: all Tarnwick contributors (link)"),
+                                 QStringLiteral("Report a problem (link)")}));
+    QCOMPARE(ringShown, (QVector<bool>{true, true, true}));
+    QList<QUrl> followed;
+    for (const QString &target : targets)
+        followed << QUrl(target);
+    QCOMPARE(browser.opened, followed);
+    QVERIFY(told);
+    QCOMPARE(noBrowser.title, QStringLiteral("Error"));
+    QCOMPARE(noBrowser.text, QStringLiteral("No web browser could be started to open ") +
+                                 QUrl(targets[0]).toDisplayString().toHtmlEscaped());
 }
 
 void TestHelpWindows::mainWindowBlockedAndSaveUntouched_data()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleEvents.h"
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
@@ -126,6 +127,7 @@ private slots:
     void fontIsNinePointOnLinux();
     void windowFrame();
     void pages();
+    void tabBarSaysTheTab();
     void menusAndToolbar_data();
     void menusAndToolbar();
     void shortcutsReachTheirActions();
@@ -575,6 +577,41 @@ void TestMainWindow::fileErrorsShowTheReason()
     QCOMPARE(!translator.last.isEmpty(), translated);
     if (translated)
         QCOMPARE(lines[1], translator.last);
+}
+
+// As focus comes to the tab bar, and as the page changes, a screen reader is told of the tab
+// itself, counted among the tabs alone: "General page tab, 1 of 5".
+void TestMainWindow::tabBarSaysTheTab()
+{
+    QTabBar *bar = app->findChild<QTabWidget *>()->tabBar();
+    app->show();
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    AccessibleEvents events;
+    const auto lastTabHeard = [&] {
+        QCoreApplication::processEvents();
+        const QVector<AccessibleEvents::Event> focus = events.of(bar, QAccessible::Focus);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(bar);
+        QAccessibleInterface *tab =
+            focus.isEmpty() || focus.back().child < 0 ? nullptr : list->child(focus.back().child);
+        if (!tab || tab->role() != QAccessible::PageTab || tab->parent() != list)
+            return QStringLiteral("<no tab>");
+        return QStringLiteral("%1, %2 of %3")
+            .arg(tab->text(QAccessible::Name))
+            .arg(list->indexOfChild(tab) + 1)
+            .arg(list->childCount());
+    };
+    QStringList heard;
+    bar->setFocus(Qt::TabFocusReason);
+    heard << lastTabHeard();
+    QTest::keyClick(bar, Qt::Key_Right);
+    heard << lastTabHeard();
+    bar->clearFocus();
+    events.clear();
+    bar->setFocus(Qt::ActiveWindowFocusReason);
+    heard << lastTabHeard();
+    QCOMPARE(heard, (QStringList{QStringLiteral("General, 1 of 5"), QStringLiteral("Items, 2 of 5"),
+                                 QStringLiteral("Items, 2 of 5")}));
 }
 
 QTEST_MAIN(TestMainWindow)

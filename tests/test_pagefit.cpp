@@ -55,6 +55,8 @@ class TestPageFit : public QObject
 private slots:
     void largestFontThatFits_data();
     void largestFontThatFits();
+    void shrinksOnlyToFit_data();
+    void shrinksOnlyToFit();
 };
 
 void TestPageFit::largestFontThatFits_data()
@@ -110,6 +112,26 @@ void TestPageFit::largestFontThatFits()
     if (points < asked)
         QVERIFY2(!fitsAt(buttons, size, pointFont(points + 0.5)),
                  qPrintable(QString::number(points)));
+}
+
+void TestPageFit::shrinksOnlyToFit_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<qreal>("share");
+    // Drawn at 958x510, as the Character Menu is.
+    QTest::newRow("room to spare") << QSize(1920, 1040) << 1.0;
+    QTest::newRow("exactly its size") << QSize(958, 510) << 1.0;
+    QTest::newRow("too narrow") << QSize(479, 1040) << 0.5;
+    QTest::newRow("too low") << QSize(1920, 255) << 0.5;
+    QTest::newRow("too small both ways, width the tighter")
+        << QSize(479, 408) << 0.5; // 408/510 = 0.8
+}
+
+void TestPageFit::shrinksOnlyToFit()
+{
+    QFETCH(QSize, room);
+    QFETCH(qreal, share);
+    QCOMPARE(shrinkToFit(QSize(958, 510), room), share);
 }
 
 QTEST_MAIN(TestPageFit)

@@ -3,10 +3,13 @@
 // at scale 1 (CTest runs this at both), and every fighter's name readable on its tile.
 
 #include "AppTestCase.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
+#include "SaveFixture.h"
 #include "core/FieldTables.h"
 #include "gui/App.h"
 #include "gui/DisplayScale.h"
+#include "gui/TileLook.h"
 #include "tools/Pictures.h"
 
 #include <QAction>
@@ -18,6 +21,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +42,44 @@ Expected expectedForm(const QString &name)
     return {ratio, QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
 }
 
+double luminance(QRgb colour)
+{
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The narrowest the change from `before` to `after` is, at 3:1 or more, going in from the
+// edge anywhere round the picture: 0 where some stretch of the edge does not change so.
+int narrowestRing(const QImage &before, const QImage &after)
+{
+    const int w = before.width(), h = before.height();
+    const auto depthAt = [&](int x, int y, int dx, int dy) {
+        int depth = 0, best = 0;
+        for (int i = 0; i < 12 && x >= 0 && y >= 0 && x < w && y < h; ++i, x += dx, y += dy) {
+            depth = contrast(before.pixel(x, y), after.pixel(x, y)) >= 3 ? depth + 1 : 0;
+            best = std::max(best, depth);
+        }
+        return best;
+    };
+    int narrowest = w;
+    // Corners aside, where the ring turns.
+    for (int x = 6; x < w - 6; ++x)
+        narrowest = std::min({narrowest, depthAt(x, 0, 0, 1), depthAt(x, h - 1, 0, -1)});
+    for (int y = 6; y < h - 6; ++y)
+        narrowest = std::min({narrowest, depthAt(0, y, 1, 0), depthAt(w - 1, y, -1, 0)});
+    return narrowest;
+}
+
 QImage premultiplied(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -50,7 +94,10 @@ class TestPictures : public AppTestCase
 private slots:
     void everyPictureHasA2xForm();
     void screenTakesItsForm();
+    void sharpestFormAtEveryRatio_data();
+    void sharpestFormAtEveryRatio();
     void namesAreReadable();
+    void focusRingOnEveryTileState();
 };
 
 void TestPictures::everyPictureHasA2xForm()
@@ -113,6 +160,38 @@ void TestPictures::screenTakesItsForm()
     QCOMPARE(shownMario, mario.form);
 }
 
+void TestPictures::sharpestFormAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("form"); // 1 or 2
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25") << 1.25 << 2;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2") << 2.0 << 2;
+    QTest::newRow("3") << 3.0 << 2;
+}
+
+// Any screen above scale 1 gets the 2x form, which it shrinks rather than enlarging the 1x
+// one; and a locked tile keeps the form's pixel ratio, so it is drawn at the tile's size.
+void TestPictures::sharpestFormAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, form);
+    const QString path = QStringLiteral(":/resources/") + QString::fromLatin1(roster[0].picture);
+    const QImage image = sharpestPicture(path, ratio);
+    QCOMPARE(image.devicePixelRatio(), qreal(form));
+    QCOMPARE(image.size(), QSize(TileLook::width, TileLook::height) * form);
+
+    const QImage locked = TileLook::lockedLook(image);
+    QCOMPARE(locked.devicePixelRatio(), qreal(form));
+    QCOMPARE(locked.size(), image.size());
+    const QImage unlocked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < locked.height(); y += 7) {
+        for (int x = 0; x < locked.width(); x += 7)
+            QCOMPARE(locked.pixel(x, y), TileLook::lockedColour(unlocked.pixel(x, y)));
+    }
+}
+
 void TestPictures::namesAreReadable()
 {
     const std::vector<TileCheck> checks = checkTiles();
@@ -123,6 +202,43 @@ void TestPictures::namesAreReadable()
         QVERIFY2(check.locked >= leastContrast, name);
         QVERIFY2(check.clearOfMark, name);
     }
+}
+
+// The focused tile differs from the unfocused one by a ring at least two device-independent
+// pixels wide, at 3:1 or more all round, locked, unlocked and of an unknown value alike.
+void TestPictures::focusRingOnEveryTileState()
+{
+    QByteArray bytes(int(SaveImage::FileSize), '\0');
+    bytes[int(layout::tileFlag(0))] = 0;
+    bytes[int(layout::tileFlag(1))] = 1;
+    bytes[int(layout::tileFlag(2))] = 2;
+    QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
+    // A window opened from a shown main window, as the player opens it, takes the focus.
+    app->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    QVector<int> rings;
+    qreal ratio = 0;
+    QVERIFY(answerNextModal([&] { app->show_charmenu(); },
+                            [&](QWidget *w) {
+                                QApplication::setActiveWindow(w);
+                                const QList<QPushButton *> tiles = w->findChildren<QPushButton *>();
+                                if (QTest::qWaitForWindowActive(w) && tiles.size() > 20) {
+                                    ratio = tiles[0]->devicePixelRatioF();
+                                    for (int i = 0; i < 3; ++i) {
+                                        tiles[20]->setFocus(Qt::TabFocusReason);
+                                        const QImage before = tiles[i]->grab().toImage();
+                                        tiles[i]->setFocus(Qt::TabFocusReason);
+                                        rings << narrowestRing(before, tiles[i]->grab().toImage());
+                                    }
+                                }
+                                w->close();
+                            },
+                            30000)
+                .ok());
+    QCOMPARE(ratio, qApp->devicePixelRatio());
+    QCOMPARE(rings.size(), 3);
+    QVERIFY2(*std::min_element(rings.begin(), rings.end()) >= 2 * ratio,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(rings[0]).arg(rings[1]).arg(rings[2])));
 }
 
 // Scaling is set before the application object exists, as the program's own main does.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveFixture.h"
 #include "core/SaveFile.h"
+#include "core/SaveFileSeams.h"
 
 #include <QtTest>
 
@@ -8,11 +9,14 @@
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #include <optional>
 #ifdef Q_OS_LINUX
 #include <csignal>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #endif
 #ifdef Q_OS_WIN
@@ -41,12 +45,17 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void roundTripIsIdentical();
+    void onDemandEditsLand_data();
     void onDemandEditsLand();
+    void longestNameSaves();
+    void folderSyncedAfterReplace_data();
+    void folderSyncedAfterReplace();
     void storeIntoMissingFolderFails();
     void failedStoreKeepsOldFile();
     void lockWaitsThenGivesUp();
     void lockFollowsAReplacedName();
     void longPathsWork();
+    void lockTakesAWriteOnlyFile();
     void windowsReplaceKeepsAttributes();
     void windowsReplaceKeepsSecurity();
     void windowsRefusals_data();
@@ -130,13 +139,24 @@ void TestSaveFile::roundTripIsIdentical()
     }
 }
 
+void TestSaveFile::onDemandEditsLand_data()
+{
+    QTest::addColumn<bool>("byHand");
+    QTest::newRow("copied by the kernel") << false;
+    QTest::newRow("copied by hand") << true;
+}
+
 // An image read on demand fetches pages as they are needed and writes back only the changed
 // ones over the file's copy: edits across a page boundary, in the short last page, and in
-// pages never read before must all land, and nothing else change.
+// pages never read before must all land, and nothing else change. By hand is how the copy
+// goes where the kernel cannot copy between the two files.
 void TestSaveFile::onDemandEditsLand()
 {
+    QFETCH(bool, byHand);
+    saveFileSeams::copyByHand = byHand;
+    const auto restore = qScopeGuard([] { saveFileSeams::copyByHand = false; });
     SaveFolder folder;
-    const QByteArray original = patternedSave();
+    const QByteArray original = unrepeatingSave();
     const QString path = folder.write(QStringLiteral("in.bin"), original);
     LoadResult loaded = loadSave(path, LoadMode::OnDemand);
     QVERIFY(loaded.image);
@@ -161,6 +181,105 @@ void TestSaveFile::onDemandEditsLand()
     QVERIFY(image.sourceIntact());
     QCOMPARE(firstDifference(image.bytes(), expected), -1);
     QCOMPARE(readAll(path), original);
+}
+
+// The temporary's name is 7 bytes longer; a name that leaves it exactly the folder's limit
+// saves (one byte more is refused, in the file system tests).
+void TestSaveFile::longestNameSaves()
+{
+#ifdef Q_OS_UNIX
+    SaveFolder folder;
+    const long limit =
+        ::pathconf(QFile::encodeName(folder.path(QString())).constData(), _PC_NAME_MAX);
+    if (limit <= 7 || limit > 4096)
+        QSKIP("this file system names no usable limit");
+    const QString path = folder.path(QString(int(limit - 7), QLatin1Char('n')));
+    const FileResult stored = storeSave(SaveImage{patternedSave()}, path);
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
+    QCOMPARE(readAll(path), patternedSave());
+#else
+    QSKIP("Unix names the temporary's limit");
+#endif
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// What the folder sync saw: the folder, and the file the saved name led to then.
+struct FolderSync {
+    int count = 0;
+    bool isFolder = false;
+    ino_t folder = 0;
+    ino_t named = 0;
+    QByteArray watchedName;
+};
+FolderSync folderSync;
+
+int watchFolderSync(int fd)
+{
+    struct stat folder {
+    };
+    struct stat named {
+    };
+    ++folderSync.count;
+    folderSync.isFolder = fstat(fd, &folder) == 0 && S_ISDIR(folder.st_mode);
+    folderSync.folder = folder.st_ino;
+    if (::stat(folderSync.watchedName.constData(), &named) == 0)
+        folderSync.named = named.st_ino;
+    return ::fsync(fd);
+}
+
+ino_t inode(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+#endif
+
+void TestSaveFile::folderSyncedAfterReplace_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::addColumn<bool>("throughLink"); // from another folder
+    QTest::newRow("new name") << false << false;
+    QTest::newRow("replacing a save") << true << false;
+    QTest::newRow("through a link from another folder") << true << true;
+}
+
+// A power cut after the save must not bring back the old entry: the folder that holds the
+// new file is synced once it is in place.
+void TestSaveFile::folderSyncedAfterReplace()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, replacing);
+    QFETCH(bool, throughLink);
+    SaveFolder folder;
+    QVERIFY(QDir().mkpath(folder.path(QStringLiteral("saves"))));
+    const QString file = folder.path(QStringLiteral("saves/system_data.bin"));
+    if (replacing)
+        folder.write(QStringLiteral("saves/system_data.bin"), QByteArray("old"));
+    QString target = file;
+    if (throughLink) {
+        target = folder.path(QStringLiteral("link.bin"));
+        QVERIFY(QFile::link(file, target));
+    }
+
+    folderSync = {};
+    folderSync.watchedName = QFile::encodeName(file);
+    saveFileSeams::syncFolder = watchFolderSync;
+    const FileResult stored = storeSave(SaveImage{patternedSave()}, target);
+    saveFileSeams::syncFolder = ::fsync;
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
+    QCOMPARE(readAll(file), patternedSave());
+    QCOMPARE(folderSync.count, 1);
+    QVERIFY(folderSync.isFolder);
+    QCOMPARE(folderSync.folder, inode(folder.path(QStringLiteral("saves"))));
+    QCOMPARE(folderSync.named, inode(file));
+#else
+    QSKIP("the folder is synced on Unix");
+#endif
 }
 
 void TestSaveFile::storeIntoMissingFolderFails()
@@ -324,6 +443,44 @@ void TestSaveFile::lockFollowsAReplacedName()
     QVERIFY(!locked.isEmpty());
     QVERIFY(locked != before);
     QCOMPARE(locked, namedFileIdentity(path));
+}
+
+// A lock needs no access to the contents: a file the saver may only write is locked too.
+void TestSaveFile::lockTakesAWriteOnlyFile()
+{
+#ifdef Q_OS_LINUX
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(chmod(name.constData(), 0200), 0);
+    // Root reads any file; as another owner for file access only, it may just write it.
+    const bool asRoot = geteuid() == 0;
+    const uid_t owner = 4321;
+    if (asRoot) {
+        QCOMPARE(chown(name.constData(), owner, owner), 0);
+        QCOMPARE(chmod(QFile::encodeName(folder.path(QString())).constData(), 0711), 0);
+        setfsuid(owner);
+    }
+    const auto restore = qScopeGuard([&] {
+        if (asRoot)
+            setfsuid(0);
+    });
+    const int readable = ::open(name.constData(), O_RDONLY);
+    if (readable >= 0)
+        ::close(readable);
+    QVERIFY2(readable < 0, "the file may be read here");
+
+    SaveLock lock;
+    QVERIFY(lock.acquire(path, 0).ok());
+    QVERIFY(lock.handle() >= 0);
+    const int other = ::open(name.constData(), O_WRONLY);
+    QVERIFY(other >= 0);
+    const bool excluded = flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(other);
+    QVERIFY(excluded);
+#else
+    QSKIP("the lock is Unix only, and only Linux sets a file-access owner alone");
+#endif
 }
 
 #ifdef Q_OS_WIN

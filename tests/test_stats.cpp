@@ -81,6 +81,7 @@ private slots:
     void cancelAndCloseWriteNothing_data();
     void cancelAndCloseWriteNothing();
     void typedValueIsSaved();
+    void heardCellByCell();
     void gridAsQtDrawsIt();
 
 private:
@@ -411,6 +412,71 @@ void TestStats::typedValueIsSaved()
     }));
     QVERIFY(closed);
     QCOMPARE(readLE(app->image()->bytes(), sectionNamed("Vault").rows[0].offset, 4), 123u);
+}
+
+// What a screen reader was last told has focus in the table: the cell's name, or the table's
+// own name when the focus event named no cell.
+QString lastFocusHeard(const AccessibleEvents &events, QTableWidget *table)
+{
+    QCoreApplication::processEvents();
+    const QVector<AccessibleEvents::Event> focus = events.of(table, QAccessible::Focus);
+    if (focus.isEmpty())
+        return QStringLiteral("<nothing>");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(table);
+    QAccessibleInterface *child =
+        focus.back().child >= 0 ? iface->child(focus.back().child) : iface;
+    return child ? child->text(QAccessible::Name) : QStringLiteral("<no child>");
+}
+
+// Focus starts on the first Value cell, never a Name cell, and every move names the row with
+// its value: on opening, after an edit, by the arrows, and after a refused save, where focus
+// goes to the first refused cell.
+void TestStats::heardCellByCell()
+{
+    QByteArray bytes = statsSave();
+    const StatSection &combined = sectionNamed("Combined");
+    putLE(bytes, combined.rows[0].offset, 4, 42);
+    putLE(bytes, combined.rows[1].offset, 4, 7);
+    load(bytes);
+
+    AccessibleEvents events;
+    QStringList heard;
+    QString nameAfterTyping, valueAfterTyping;
+    SeenMessage seen;
+    bool refused = false, focusOnRefused = false;
+    QVERIFY(inWindow(QStringLiteral("Combined"), [&](StatWindow &w) {
+        QApplication::setActiveWindow(w.dialog);
+        if (!QTest::qWaitForWindowActive(w.dialog) || !w.table->hasFocus())
+            return;
+        heard << lastFocusHeard(events, w.table);
+        for (const QChar digit : QStringLiteral("500"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(digit));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the edit is committed from a queued call
+        nameAfterTyping = w.table->item(0, 0)->text();
+        valueAfterTyping = w.table->item(0, 1)->text();
+        heard << lastFocusHeard(events, w.table);
+        QTest::keyClick(w.table, Qt::Key_Down);
+        heard << lastFocusHeard(events, w.table);
+
+        w.setValue(5, QStringLiteral("1000000000"));
+        w.setValue(9, QStringLiteral("x"));
+        events.clear();
+        refused = w.saveShowing(&seen);
+        QTest::qWait(lateWindowMs);
+        focusOnRefused = w.dialog->focusWidget() == w.table && w.table->currentRow() == 5 &&
+                         w.table->currentColumn() == 1;
+        heard << lastFocusHeard(events, w.table);
+    }));
+    QCOMPARE(nameAfterTyping, QStringLiteral("Power-On Count"));
+    QCOMPARE(valueAfterTyping, QStringLiteral("500"));
+    QCOMPARE(heard, (QStringList{QStringLiteral("Power-On Count, 42"),
+                                 QStringLiteral("Power-On Count, 500"),
+                                 QStringLiteral("Smash Bros. Powered Time Count, 7"),
+                                 QStringLiteral("Stock Battles Fought, 1000000000")}));
+    QVERIFY(refused);
+    QCOMPARE(seen.text, QStringLiteral("One or more values are too high!"));
+    QVERIFY(focusOnRefused);
 }
 
 // The table draws its grid itself; with Qt's own grid turned back on underneath, nothing may

@@ -109,9 +109,20 @@ speech-dispatcher --spawn --timeout 0 >"$work/speech-dispatcher.out" 2>&1
 speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
 for _ in $(seq 50); do [ -s "$speechd_pid" ] && break; sleep 0.1; done
 [ -s "$speechd_pid" ] && pids+=("$(cat "$speechd_pid")")
-orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-pids+=($!)
+# Orca refuses to start beside another Orca of the same user, anywhere, and --replace would
+# kill those (another walk, or a player's own). So it runs where it sees no other process: a
+# process namespace of its own, which needs root or a user namespace. It still talks to this
+# walk's buses and display alone.
+if [ "$(id -u)" -eq 0 ]; then
+    own_processes=(unshare --pid --fork --mount-proc --kill-child)
+else
+    own_processes=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+fi
+"${own_processes[@]}" orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
 sleep 6
+kill -0 "$orca_pid" 2>/dev/null || { echo "Orca did not start:" >&2; cat "$work/orca.out" >&2; exit 1; }
 
 save="$work/system_data.bin"
 truncate -s 5982968 "$save"
@@ -126,9 +137,13 @@ sleep 1
 # Without a window manager the keyboard stays with a window that has closed; give it to the
 # program's newest window still shown, as a window manager would. True if it had to.
 refocus() {
-    local focused top
+    local focused top window
     focused="$(xdotool getwindowfocus 2>/dev/null)" || focused=""
-    top="$(xdotool search --onlyvisible --classname tarnwick 2>/dev/null | tail -n 1)"
+    # Named windows only: a tooltip or a menu is a window of the program's too, with no title.
+    top=""
+    for window in $(xdotool search --onlyvisible --classname tarnwick 2>/dev/null); do
+        [ -n "$(xdotool getwindowname "$window" 2>/dev/null)" ] && top="$window"
+    done
     if [ -n "$top" ] && ! xdotool search --onlyvisible --classname tarnwick | grep -qx "$focused"; then
         xdotool windowfocus --sync "$top" 2>/dev/null
         return 0
@@ -137,59 +152,124 @@ refocus() {
 }
 
 spoken_lines=0
+failures=0
 # Presses the keys, waits, and prints the lines speech-dispatcher was given meanwhile. (Orca's
 # own debug file is written in blocks, so it is complete only once Orca has quit.)
-# WAIT is the pause after each key, in seconds; a window that opens slowly gets longer.
+# WAIT is the pause after each key, in seconds: one, as a player who knows the program goes.
+# EXPECT, when set, is text that must be among what was said for this key. A key that gets no
+# speech, a missing EXPECT, or an Orca that has died fails the walk.
 press() {
-    local note="$1" total
+    local note="$1" total said
     shift
     refocus
     xdotool key --delay 120 "$@"
-    sleep "${WAIT:-1.5}"
-    case "$note" in "Space on"*) sleep 2 ;; esac
+    sleep "${WAIT:-1}"
+    # A window takes a moment to open, and the reader to read it; the player waits for it too.
+    case "$note" in *"(opens)"* | *"(closes)"*) sleep 2 ;; esac
     # A window manager gives the keyboard back as soon as the key has closed a window, and what
     # the screen reader says of that belongs to this key, not to the next one, which would
     # otherwise reach the window while the reader still takes in its activation.
-    refocus && sleep 1.5
+    refocus && sleep 1
     total="$(wc -l <"$spoken_log")"
-    printf '%-40s | %s\n' "$note" \
-        "$(sed -n "$((spoken_lines + 1)),${total}p" "$spoken_log" | sed 's/ *$//' | paste -sd '|')"
+    said="$(sed -n "$((spoken_lines + 1)),${total}p" "$spoken_log" | sed 's/ *$//' | paste -sd '|')"
+    printf '%-40s | %s\n' "$note" "$said"
     spoken_lines="$total"
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        echo "FAIL: Orca died at \"$note\"" >&2
+        exit 1
+    fi
+    if [ -z "$said" ]; then
+        echo "FAIL: nothing said at \"$note\"" >&2
+        failures=$((failures + 1))
+    # Orca hands a sentence over in pieces, cut after a full stop ("Smash Bros.| Powered").
+    elif [ -n "${EXPECT:-}" ] && ! grep -qiF -- "$EXPECT" <<<"${said//|/}"; then
+        echo "FAIL: \"$EXPECT\" not said at \"$note\"" >&2
+        failures=$((failures + 1))
+    fi
+}
+# Types text into the focused field, one key a second, each key checked as press checks it.
+type_keys() {
+    local text="$1" i
+    for ((i = 0; i < ${#text}; i++)); do
+        press "type ${text:i:1}" "${text:i:1}"
+    done
 }
 
 spoken_lines="$(wc -l <"$spoken_log")"
 printf "%-40s | %s\n" key spoken
+# On start, the tab bar has the focus; the tab itself is what is said.
+for _ in $(seq 20); do grep -qF "General page tab" "$spoken_log" && break; sleep 0.5; done
+sleep 1
+spoken_lines="$(wc -l <"$spoken_log")"
+if ! grep -qF "General page tab" "$spoken_log"; then
+    echo "FAIL: the start did not say the General tab" >&2
+    failures=$((failures + 1))
+fi
+EXPECT="Items page tab" press "Right (the Items tab)" Right
+EXPECT="General page tab" press "Left (the General tab)" Left
 press "Tab (from the tab bar)" Tab
+EXPECT="General page tab" press "Shift+Tab (back to the tab bar)" shift+Tab
+press "Tab" Tab
 press "Ctrl+Tab (to Items)" ctrl+Tab
 press "Ctrl+Shift+Tab (back to General)" ctrl+shift+Tab
-press "Space on Language" space
+press "Space on Language (opens)" space
 press "Down" Down
-press "Down" Down
-press "Escape" Escape
-press "Tab" Tab
-press "Space on Gold" space
-press "Up" Up
-press "Escape" Escape
+press "Escape (closes)" Escape
+press "Tab (Gold)" Tab
+press "Tab (SP)" Tab
+press "Tab (Hammers)" Tab
+EXPECT="Hammers" press "Space on Hammers (opens)" space
+press "Ctrl+A" ctrl+a
+type_keys 15
+EXPECT="99 is the most" press "type 0, past the maximum" 0
+press "Escape (closes, nothing written)" Escape
 press "Ctrl+Tab (Items)" ctrl+Tab
 press "Ctrl+Tab (Characters)" ctrl+Tab
-press "Space on Character Menu" space
-for i in $(seq 10); do
-    press "toggle $i: Space" space
-    press "toggle $i: Return on the message" Return
-    if ((i % 2 == 0)); then
-        press "Right" Right
-    fi
+press "Space on Character Menu (opens)" space
+EXPECT="Lock all characters" press "Shift+Tab (Lock all)" shift+Tab
+EXPECT="Unlock all characters" press "Shift+Tab (Unlock all)" shift+Tab
+for i in $(seq 5); do
+    EXPECT="Unlocked all characters" press "Unlock all ($i): Space" space
+    press "Return on the message" Return
+    EXPECT="Lock all characters" press "Tab (Lock all)" Tab
+    EXPECT="Locked all characters" press "Lock all ($i): Space" space
+    press "Return on the message" Return
+    EXPECT="Unlock all characters" press "Shift+Tab (Unlock all)" shift+Tab
 done
-press "Down" Down
-press "Escape" Escape
+press "Tab (Lock all)" Tab
+EXPECT="locked" press "Tab (the first tile, locked)" Tab
+EXPECT="unlocked!" press "Space on it" space
+press "Return on the message" Return
+press "Escape (closes)" Escape
 press "Ctrl+Tab (Stats)" ctrl+Tab
-press "Space on Combined" space
-press "Tab" Tab
-press "Tab" Tab
-press "Tab" Tab
-press "Down" Down
-press "Tab" Tab
-press "Escape" Escape
+EXPECT="Power-On Count, 0" press "Space on Combined (opens)" space
+type_keys 50
+EXPECT="Power-On Count, 500" press "type 0, Return" 0 Return
+EXPECT="Smash Bros. Powered Time Count, 0" press "Down" Down
+type_keys 100000000
+press "type 0, Return" 0 Return
+press "Shift+Tab (Cancel)" shift+Tab
+EXPECT="Save Changes" press "Shift+Tab (Save Changes)" shift+Tab
+EXPECT="One or more values are too high!" press "Space on Save Changes" space
+EXPECT="Smash Bros. Powered Time Count, 1000000000" press "Return on the message (opens)" Return
+press "Escape (closes)" Escape
+press "Alt+H (Help) (opens)" alt+h
+EXPECT="How To Use" press "H (How to use) (opens)" h
+press "Escape (closes)" Escape
+press "Alt+H (Help) (opens)" alt+h
+EXPECT="About" press "A (About) (opens)" a
+EXPECT="Special Thanks: all Tarnwick contributors link" press "Tab (a link)" Tab
+EXPECT="Report a problem link" press "Tab (a link)" Tab
+EXPECT="Created by: The Tarnwick Team link" press "Tab (a link)" Tab
+press "Escape (closes)" Escape
+EXPECT="Save File" WAIT=3 press "Ctrl+S (opens)" ctrl+s
+EXPECT="replace it" WAIT=3 press "Return (save)" Return
+EXPECT="Yes push button" press "Shift+Tab (Yes)" shift+Tab
+press "Space on Yes (closes)" space
 if [ -n "${KEEP_LOG:-}" ]; then
     cp "$work/orca.log" "$KEEP_LOG"
+fi
+if ((failures)); then
+    echo "$failures key(s) failed" >&2
+    exit 1
 fi

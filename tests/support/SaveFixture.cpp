@@ -26,6 +26,22 @@ QByteArray patternedSave(qint64 size)
     return size == SaveImage::FileSize ? full : makePattern(size);
 }
 
+QByteArray unrepeatingSave()
+{
+    static const QByteArray full = [] {
+        QByteArray bytes(int(SaveImage::FileSize), Qt::Uninitialized);
+        quint32 state = 0x9E3779B9;
+        for (char &byte : bytes) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            byte = char(state >> 24);
+        }
+        return bytes;
+    }();
+    return full;
+}
+
 QByteArray le(quint32 value, int width)
 {
     QByteArray bytes(width, '\0');

@@ -10,6 +10,9 @@
 // Bytes of a valid save: every byte different from its neighbours, so a write that spills
 // outside its range shows up. The full-size one is made once and shared.
 QByteArray patternedSave(qint64 size = SaveImage::FileSize);
+// A valid save no part of which repeats elsewhere, so a block copied from the wrong place
+// shows up too (the patterned one repeats every 256 bytes).
+QByteArray unrepeatingSave();
 
 // The little-endian bytes of `value`, `width` bytes wide, and the same written into or read
 // from `bytes` at `offset`.

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QColor;
+class QImage;
+class QPainter;
+class QRect;
+
+// The mark of keyboard focus where the style's own is too faint to see.
+namespace FocusRing {
+constexpr int width = 2; // device-independent pixels
+}
+
+// A ring just inside `area`, in black or white, whichever stands out more from `background`.
+void drawFocusRing(QPainter &painter, const QRect &area, const QColor &background);
+
+// A ring along the edge of `look`: each of its pixels turned black or white, whichever stands
+// out more from what was there, so the ring is at least 4.5:1 from the unfocused look
+// everywhere, whatever the picture under it.
+void ringFocus(QImage &look);
