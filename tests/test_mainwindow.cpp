@@ -47,21 +47,30 @@ struct SeenFileDialog {
     bool parentIsWindow = false;
 };
 
+// Records what the file dialog `w` shows; closes `w` and returns null when it is none.
+QFileDialog *seeFileDialog(QWidget *w, const App *app, SeenFileDialog *seen)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(w);
+    if (!dialog) {
+        w->close();
+        return nullptr;
+    }
+    seen->title = dialog->windowTitle();
+    seen->folder = dialog->directory().absolutePath();
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        seen->selection = edit->text();
+    seen->filters = dialog->nameFilters();
+    seen->parentIsWindow = dialog->parentWidget() == app;
+    return dialog;
+}
+
 // Answers the next file dialog with `path`, or cancels it when `path` is empty.
 std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path, SeenFileDialog *seen)
 {
     return [=](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        if (!dialog) {
-            w->close();
+        QFileDialog *dialog = seeFileDialog(w, app, seen);
+        if (!dialog)
             return;
-        }
-        seen->title = dialog->windowTitle();
-        seen->folder = dialog->directory().absolutePath();
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            seen->selection = edit->text();
-        seen->filters = dialog->nameFilters();
-        seen->parentIsWindow = dialog->parentWidget() == app;
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -81,15 +90,9 @@ std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path, S
 std::function<void(QWidget *)> acceptFileDialog(SeenFileDialog *seen, bool *replaceAsked)
 {
     return [=](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        if (!dialog) {
-            w->close();
+        QFileDialog *dialog = seeFileDialog(w, nullptr, seen);
+        if (!dialog)
             return;
-        }
-        seen->title = dialog->windowTitle();
-        seen->folder = dialog->directory().absolutePath();
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            seen->selection = edit->text();
         *replaceAsked = answerNextModal([&] { static_cast<QDialog *>(dialog)->accept(); },
                                         [](QWidget *box) {
                                             if (auto *m = qobject_cast<QMessageBox *>(box))
