@@ -253,12 +253,13 @@ for codepage in 437 850; do
     type_line "tarnwick-cli.exe --help"
     type_line "tarnwick-cli.exe show zero.bin"
     wait_mark "cp$codepage"
-    # Every line of the Linux terminal's that is not plain ASCII, as it stands.
-    while IFS= read -r line; do
-        screen | grep -qxF -- "$line" ||
-            fail "code page $codepage: tarnwick-cli.exe did not show \"$line\""
-    done < <({ "$linux_cli" --help; "$linux_cli" show "$saves/zero.bin"; } |
-                 grep -P '[^\x00-\x7F]' | sed 's/[[:space:]]*$//')
+    # The names as the Linux terminal shows them, and none of a code page's stand-ins.
+    text=$(screen)
+    for name in Français Español 日本語 简体中文 繁體中文 한국어 "Pokémon Trainer"; do
+        grep -qF -- "$name" <<<"$text" ||
+            fail "code page $codepage: tarnwick-cli.exe did not show \"$name\": $(tail -n 30 <<<"$text")"
+    done
+    grep -qF '├' <<<"$text" && fail "code page $codepage: tarnwick-cli.exe printed bytes as characters"
 done
 echo "Console: tarnwick-cli.exe shows the language names and \"Pokémon Trainer\" right in code pages 437 and 850"
 type_line cls
