@@ -269,8 +269,8 @@ type_line "tarnwick --bogus"
 type_line 'echo status-%ERRORLEVEL%-bogus'
 wait_mark launcher
 text=$(screen)
-version_at=$(grep -nx "tarnwick $version" <<<"$text" | head -n1 | cut -d: -f1)
-prompt_at=$(grep -n '>echo status-%ERRORLEVEL%-version$' <<<"$text" | head -n1 | cut -d: -f1)
+version_at=$(grep -nx "tarnwick $version" <<<"$text" | head -n1 | cut -d: -f1 || true)
+prompt_at=$(grep -n '>echo status-%ERRORLEVEL%-version$' <<<"$text" | head -n1 | cut -d: -f1 || true)
 [ -n "$version_at" ] && [ -n "$prompt_at" ] && [ "$version_at" -lt "$prompt_at" ] ||
     fail "\"tarnwick --version\" did not print before the prompt came back: $text"
 grep -qx 'status-0-version' <<<"$text" && grep -qx 'status-2-bogus' <<<"$text" ||
