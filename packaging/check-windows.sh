@@ -219,9 +219,9 @@ echo "Closed pipe: $windows_pipe, as on Linux"
 
 # --- the Command Prompt ---------------------------------------------------------------------
 # cmd.exe in a terminal of its own, typed into as a player types; wine shows its console there.
-# 80 columns, as the Linux build's help is wrapped when it is not printed to a terminal.
+# Wide, so that no prompt and command wraps: wine breaks a long line in two.
 console=tarnwick-check-$$
-tmux -L "$console" -f /dev/null new-session -d -x 80 -y 200 -c "$program" "wine cmd"
+tmux -L "$console" -f /dev/null new-session -d -x 220 -y 200 -c "$program" "wine cmd"
 trap 'tmux -L "$console" kill-server 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 # The console's whole text, without the blanks that end its lines.
 screen() {
