@@ -23,7 +23,8 @@ namespace {
 
 // A program with a window gets no console, so --help and --version would print nowhere.
 // Started from a console, it writes into that one; a stream already led somewhere (a pipe,
-// a file) stays where it is, and started from Explorer nothing appears.
+// a file, tarnwick.com's console) stays where it is, and started from Explorer nothing
+// appears.
 void useParentConsole()
 {
     const auto unset = [](DWORD which) {
@@ -32,7 +33,9 @@ void useParentConsole()
     };
     const bool out = unset(STD_OUTPUT_HANDLE);
     const bool err = unset(STD_ERROR_HANDLE);
-    if ((!out && !err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+    // Also where the streams are set: those tarnwick.com hands down are its console's, which
+    // takes characters only from a process attached to it.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) || (!out && !err))
         return;
     if (out)
         std::freopen("CONOUT$", "w", stdout);

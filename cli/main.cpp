@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "core/CommandLine.h"
+#include "core/ConsoleOutput.h"
 #include "core/FileNames.h"
 #include "core/SaveFile.h"
 #include "translations/Translations.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -50,17 +50,9 @@ protected:
     {
         if (m_closed)
             return fail(EBADF);
-        qint64 written = 0;
-        while (written < size) {
-            const auto chunk = unsigned(std::min<qint64>(size - written, 1 << 30));
-            const auto done = ::write(m_fd, data + written, chunk);
-            if (done < 0 && errno == EINTR)
-                continue;
-            if (done < 0)
-                return fail(errno);
-            written += done;
-        }
-        return written;
+        if (!m_output.write(data, size))
+            return fail(m_output.reason());
+        return size;
     }
 
 private:
@@ -73,6 +65,7 @@ private:
 
     int m_fd;
     bool m_closed;
+    StandardOutput m_output{m_fd};
     QFile m_file; // reads, as Qt reads files
 };
 

@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -61,6 +62,19 @@ FileResult wrongSize()
 struct SaveFileText {
     Q_DECLARE_TR_FUNCTIONS(SaveFile)
 };
+
+FileResult gaveUp(int waitMs, SaveLock::Kind kind)
+{
+    if (kind == SaveLock::Shared)
+        return failed(
+            SaveFileText::tr("Another program has been saving this file for %1 seconds. Try again "
+                             "once it is done.")
+                .arg(waitMs / 1000.0));
+    return failed(
+        SaveFileText::tr("Another program has been saving this file for %1 seconds; nothing was "
+                         "written. Try again once it is done.")
+            .arg(waitMs / 1000.0));
+}
 
 #ifdef Q_OS_UNIX
 QString systemReason(int error)
@@ -116,13 +130,25 @@ QString temporaryTooLong(const QString &)
     return {};
 }
 
+// QFileInfo does not read a folder's access rights on Windows: the test is a file made there.
 bool folderRefused(const QString &target)
 {
     // A missing folder is not a refused one: the system's own reason says it is missing.
-    const QFileInfo folder(QFileInfo(target).absolutePath());
-    return folder.isDir() && !folder.isWritable();
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("XXXXXX.tmp")));
+    return !probe.open();
 }
 #endif
+
+QString folderNotWritable(const QString &reason, const QString &target)
+{
+    return SaveFileText::tr(
+               "%1: a save writes its new file in the folder before it takes the old one's "
+               "place, and the folder \"%2\" cannot be written.")
+        .arg(reason, shownFileName(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+}
 
 // Why `path` cannot be a save, or a null string when it can (or does not exist yet). A pipe
 // or a device would block on open or read without end, and a save over one would replace it;
@@ -291,13 +317,55 @@ const wchar_t *nativeName(const QString &path)
     return reinterpret_cast<const wchar_t *>(path.utf16());
 }
 
+// The lock is on one byte at 2^62, where no save's contents will ever be: on Windows a lock
+// keeps even its own holder's other handles from reading and writing what it covers.
+constexpr DWORD lockOffsetHigh = 0x40000000;
+
+// The form of a path that the system's calls take at any length ("\\?\C:\...",
+// "\\?\UNC\server\share\..."): a plain one of 260 characters or more fails where long
+// paths are not enabled for the whole system. Qt's own file calls do the same.
+QString longName(const QString &path)
+{
+    const QString native =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (native.startsWith(QLatin1String("\\\\?\\")) || native.startsWith(QLatin1String("\\\\.\\")))
+        return native;
+    if (native.startsWith(QLatin1String("\\\\")))
+        return QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
+    return QStringLiteral("\\\\?\\") + native;
+}
+
+// The system's reason for `error` on the save `target`, in words that say what to do where
+// Windows' own do not.
+QString windowsReason(DWORD error, const QString &target)
+{
+    const QString reason = qt_error_string(int(error));
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return SaveFileText::tr(
+            "Another program has the file open and does not let it be replaced; nothing "
+            "was written. Close the file there, or wait until that program is done, and "
+            "save again.");
+    if (error == ERROR_ACCESS_DENIED) {
+        const DWORD attributes = GetFileAttributesW(nativeName(longName(target)));
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return SaveFileText::tr(
+                       "%1: the file is read-only, so nothing was written. To save over it, clear "
+                       "\"Read-only\" in its Properties.")
+                .arg(reason);
+    }
+    return reason;
+}
+
 // Writes the image to a new file beside `path` and names it in `written`. The file is closed
 // on return: ReplaceFileW and DeleteFileW need it so.
 FileResult writeBeside(const SaveImage &image, const QString &path, QString *written)
 {
     QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
+    if (!temporary.open()) {
+        if (temporary.error() == QFileDevice::OpenError && folderRefused(path))
+            return failed(folderNotWritable(temporary.errorString(), path));
         return failed(temporary.errorString());
+    }
     if (!writeAll(temporary, image.bytes()) || !temporary.flush())
         return failed(temporary.errorString());
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(temporary.handle()));
@@ -315,20 +383,21 @@ FileResult writeBeside(const SaveImage &image, const QString &path, QString *wri
 // program holds it open.
 FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
 {
-    const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString target = longName(path);
     // A file that is read-only, or open in a program that lets nobody write it, is refused
     // before anything is written, with the system's reason.
     const HANDLE probe = CreateFileW(nativeName(target), GENERIC_WRITE | DELETE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe == INVALID_HANDLE_VALUE)
-        return failed(qt_error_string(int(GetLastError())));
+        return failed(windowsReason(GetLastError(), path));
     CloseHandle(probe);
 
-    QString replacement;
-    const FileResult written = writeBeside(image, path, &replacement);
+    QString shown;
+    const FileResult written = writeBeside(image, path, &shown);
     if (!written.ok())
         return written;
+    const QString replacement = longName(shown);
     // ReplaceFileW carries these over itself on Windows, but not every implementation does.
     const DWORD attributes = GetFileAttributesW(nativeName(target));
     const DWORD carried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
@@ -345,14 +414,14 @@ FileResult replaceKeepingAccess(const SaveImage &image, const QString &path)
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT && !QFileInfo::exists(path)) {
         if (MoveFileExW(nativeName(replacement), nativeName(target), MOVEFILE_WRITE_THROUGH))
             return {};
-        FileResult kept = failed(
-            qt_error_string(int(GetLastError())) + QLatin1Char(' ') +
-            QCoreApplication::translate("SaveFile", "The saved file is %1.").arg(replacement));
+        FileResult kept =
+            failed(qt_error_string(int(GetLastError())) + QLatin1Char(' ') +
+                   SaveFileText::tr("The saved file is %1.").arg(shownFileName(shown)));
         kept.keptElsewhere = true;
         return kept;
     }
     DeleteFileW(nativeName(replacement));
-    return failed(qt_error_string(int(error)));
+    return failed(windowsReason(error, path));
 }
 #endif
 
@@ -600,15 +669,7 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
             }
             if (waited.elapsed() >= waitMs) {
                 ::close(opened);
-                if (kind == Shared)
-                    return failed(
-                        SaveFileText::tr("Another program has been saving this file for %1 "
-                                         "seconds. Try again once it is done.")
-                            .arg(waitMs / 1000.0));
-                return failed(
-                    SaveFileText::tr("Another program has been saving this file for %1 seconds; "
-                                     "nothing was written. Try again once it is done.")
-                        .arg(waitMs / 1000.0));
+                return gaveUp(waitMs, kind);
             }
             QThread::msleep(5);
         }
@@ -620,6 +681,74 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
             return {};
         }
         ::close(opened); // replaced while this one waited: lock the file there now
+    }
+}
+#elif defined(Q_OS_WIN)
+SaveLock::~SaveLock()
+{
+    if (fd >= 0)
+        ::_close(fd);
+}
+
+FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
+{
+    if (fd >= 0)
+        ::_close(fd);
+    fd = -1;
+    const QString name = longName(path);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // A lock needs no access to the contents, so a file the saver may only write will do;
+        // and it lets every other program read, write, rename and replace the file.
+        const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+        HANDLE opened = INVALID_HANDLE_VALUE;
+        for (const DWORD access : {DWORD(GENERIC_READ), DWORD(GENERIC_WRITE)}) {
+            opened = CreateFileW(nativeName(name), access, sharing, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (opened != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED)
+                break;
+        }
+        if (opened == INVALID_HANDLE_VALUE)
+            return {}; // no file yet, or one the save will say why it cannot write
+        BY_HANDLE_FILE_INFORMATION locked{};
+        if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileInformationByHandle(opened, &locked) ||
+            (locked.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            CloseHandle(opened);
+            return {};
+        }
+        OVERLAPPED at{};
+        at.OffsetHigh = lockOffsetHigh;
+        const DWORD flags =
+            LOCKFILE_FAIL_IMMEDIATELY | (kind == Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+        while (!LockFileEx(opened, flags, 0, 1, 0, &at)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+                // A file system without locks: nothing to wait for.
+                fd = _open_osfhandle(intptr_t(opened), _O_RDONLY);
+                return {};
+            }
+            if (waited.elapsed() >= waitMs) {
+                CloseHandle(opened);
+                return gaveUp(waitMs, kind);
+            }
+            QThread::msleep(5);
+        }
+        const HANDLE now = CreateFileW(nativeName(name), 0, sharing, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        BY_HANDLE_FILE_INFORMATION named{};
+        const bool same = now != INVALID_HANDLE_VALUE && GetFileInformationByHandle(now, &named) &&
+                          named.dwVolumeSerialNumber == locked.dwVolumeSerialNumber &&
+                          named.nFileIndexHigh == locked.nFileIndexHigh &&
+                          named.nFileIndexLow == locked.nFileIndexLow;
+        if (now != INVALID_HANDLE_VALUE)
+            CloseHandle(now);
+        if (same) {
+            // The descriptor owns the handle from here on; closing it unlocks.
+            fd = _open_osfhandle(intptr_t(opened), _O_RDONLY);
+            return {};
+        }
+        CloseHandle(opened); // replaced while this one waited: lock the file there now
     }
 }
 #else
@@ -706,11 +835,7 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (folderRefused(target))
-            return failed(
-                SaveFileText::tr("%1: a save writes its new file in the folder before it takes the "
-                                 "old one's place, and the folder \"%2\" cannot be written.")
-                    .arg(file.errorString(), shownFileName(QDir::toNativeSeparators(
-                                                 QFileInfo(target).absolutePath()))));
+            return failed(folderNotWritable(file.errorString(), target));
         return failed(file.errorString());
     }
     bool copied = false;

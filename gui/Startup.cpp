@@ -2,6 +2,7 @@
 #include "gui/Startup.h"
 
 #include "core/CommandLine.h"
+#include "core/ConsoleOutput.h"
 #include "core/SaveImage.h"
 #include "core/Version.h"
 #include "gui/App.h"
@@ -140,26 +141,24 @@ StartupRequest parseStartup(const QStringList &arguments)
 int finishStartup(const StartupRequest &request, const StandardStreams &streams)
 {
     int status = request.exitStatus;
-    QByteArray problem;
+    QString problem;
+    std::fflush(stdout);
     if (!request.out.isEmpty()) {
-        const QByteArray out = request.out.toLocal8Bit();
-        errno = 0;
+        const QByteArray out = StandardOutput::textBytes(request.out);
+        StandardOutput stream(fileno(stdout));
         if (streams.closed[1])
-            problem = std::strerror(EBADF);
-        else if (std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout) !=
-                     std::size_t(out.size()) ||
-                 std::fflush(stdout) != 0)
-            problem = std::strerror(errno);
+            problem = QString::fromLocal8Bit(std::strerror(EBADF));
+        else if (!stream.write(out.constData(), out.size()))
+            problem = stream.reason();
     }
+    QString err = request.err;
     if (!problem.isEmpty()) {
-        std::fputs(QCoreApplication::translate("Startup", "tarnwick: standard output: %1\n")
-                       .arg(QString::fromLocal8Bit(problem))
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        err.prepend(
+            QCoreApplication::translate("Startup", "tarnwick: standard output: %1\n").arg(problem));
         status = 1;
     }
-    std::fputs(request.err.toLocal8Bit().constData(), stderr);
+    const QByteArray errBytes = StandardOutput::textBytes(err);
+    StandardOutput(fileno(stderr)).write(errBytes.constData(), errBytes.size());
     return status;
 }
 

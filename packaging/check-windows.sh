@@ -2,14 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows downloads as a player meets them, in a fresh wine prefix where nothing
 # else is installed:
+#   - packed again, the ZIP is the same bytes; the executables carry their manifest and no
+#     link time; when the build signs, every signature verifies;
 #   - the ZIP, unpacked, runs tarnwick-cli.exe, which gives the Linux build's exact bytes,
-#     output and exit status for show, show --json, set (--out, --in-place, --edits) and diff;
-#   - tarnwick.exe shows its main window, opens the save named on its command line and saves
-#     it byte-exact through its Save dialog;
+#     output and exit status for show, show --json, set (--out, --in-place, --edits) and diff,
+#     on a path of over 300 characters too, and into a closed pipe; 100 pairs of concurrent
+#     set --in-place lose no edit reported saved;
+#   - in cmd.exe (in tmux, typed), code pages 437 and 850 show the names right, and
+#     "tarnwick --version" prints before the prompt with %ERRORLEVEL% its status;
+#   - tarnwick.exe, started in an empty folder with a save from another, saves beside it,
+#     replaces it with Ctrl+S, Return, Alt+Y, and leaves no file behind and nothing in the
+#     registry;
 #   - the installer installs silently (/S) with a Start-menu entry and an uninstaller listed
 #     under installed programs, and its uninstaller, silent too, leaves nothing behind.
 # Usage: check-windows.sh BUILD_WINDOWS LINUX_TARNWICK_CLI [SCREENSHOT.png]
-# Needs wine, a display (DISPLAY), unzip, xdotool and, for the screenshot, ImageMagick.
+# Needs wine, a display (DISPLAY), unzip, xdotool, tmux, osslsigncode (when signed), the
+# MinGW objdump and, for the screenshot, ImageMagick.
 set -euo pipefail
 build=$(realpath "$1")
 linux_cli=$(realpath "$2")
@@ -123,6 +131,174 @@ else
     echo "CLI: no de_DE.UTF-8 locale to run under (localedef needs root); language not checked"
 fi
 
+# --- the same bytes again, and the signatures ----------------------------------------------
+# Packed again from the same build, the ZIP must be the same bytes. (The installer is not yet:
+# makensis's output changes from run to run.)
+(cd "$build" && cpack -C Release -G ZIP -B "$work/again" >/dev/null)
+cmp -s "$zip" "$work/again/$(basename "$zip")" ||
+    fail "packing the same build again gave another $(basename "$zip")"
+rm -rf "$work/again"
+echo "Reproducible: packing the same build again gives the same ZIP"
+certificate=$(sed -n 's/^TARNWICK_SIGN_CERT:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [ -n "$certificate" ]; then
+    for signed in "$program/tarnwick.exe" "$program/tarnwick-cli.exe" "$program/tarnwick.com" \
+        "$setup"; do
+        osslsigncode verify -CAfile "$certificate" -in "$signed" >"$work/verify.txt" 2>&1 ||
+            fail "$(basename "$signed") is not signed as it should be: $(cat "$work/verify.txt")"
+    done
+    echo "Signed: both programs, tarnwick.com and the installer verify against $(basename "$certificate")"
+fi
+
+# --- what the executables carry ------------------------------------------------------------
+for exe in tarnwick.exe tarnwick-cli.exe tarnwick.com; do
+    [ -f "$program/$exe" ] || fail "no $exe at the top of $(basename "$zip")"
+    grep -qa 'longPathAware' "$program/$exe" || fail "$exe carries no application manifest"
+    # No build time in the header, so that two builds of a commit give the same bytes.
+    stamp=$(TZ=UTC x86_64-w64-mingw32-objdump -p "$program/$exe" | sed -n 's/^Time\/Date[[:space:]]*//p')
+    [ "$stamp" = "$(TZ=UTC date -d "@${SOURCE_DATE_EPOCH:-0}" '+%a %b %e %H:%M:%S %Y')" ] ||
+        [ "$stamp" = "Thu Jan  1 00:00:00 1970" ] || fail "$exe carries a build time: $stamp"
+done
+echo "Executables: each carries its manifest and no link time"
+
+# --- two saves of one file at once ---------------------------------------------------------
+# Pairs of set --in-place on one file, each pair at once; four pairs at a time. An edit that
+# was reported as saved must be in the file.
+pairs=$work/pairs
+mkdir -p "$pairs"
+value_of() { # FIELD FILE
+    "$linux_cli" show "$2" | awk -v field="$1" '$1 == field { print $2 }'
+}
+lost=0
+refused=0
+for batch in $(seq 0 24); do
+    jobs_started=()
+    for slot in 0 1 2 3; do
+        n=$((batch * 4 + slot + 1))
+        cp "$saves/zero.bin" "$pairs/$n.bin"
+        (cd "$pairs" && wine "$program/tarnwick-cli.exe" set $n.bin --in-place Gold=$n \
+             </dev/null >/dev/null 2>"$n.gold.err"; echo $? >"$n.gold") &
+        (cd "$pairs" && wine "$program/tarnwick-cli.exe" set $n.bin --in-place SP=$n \
+             </dev/null >/dev/null 2>"$n.sp.err"; echo $? >"$n.sp") &
+    done
+    wait
+    for slot in 0 1 2 3; do
+        n=$((batch * 4 + slot + 1))
+        for field in Gold SP; do
+            lower=$(tr '[:upper:]' '[:lower:]' <<<"$field")
+            if [ "$(cat "$pairs/$n.$lower")" = 0 ]; then
+                [ "$(value_of "$field" "$pairs/$n.bin")" = "$n" ] || lost=$((lost + 1))
+            else
+                refused=$((refused + 1))
+            fi
+        done
+    done
+done
+[ "$lost" = 0 ] || fail "$lost of 200 concurrent set --in-place said they saved, and their edit is gone"
+echo "Lock: 100 concurrent pairs of set --in-place, no edit lost that was reported saved ($refused refused)"
+
+# --- a path longer than 260 characters -----------------------------------------------------
+deep=$work/long
+while [ ${#deep} -lt 320 ]; do
+    deep=$deep/$(printf 'folder-%.0s' 1 2 3 4 5)
+done
+mkdir -p "$deep"
+cp "$saves/digits.bin" "$deep/system_data.bin"
+windows_deep="Z:$(tr / '\\' <<<"$deep")"
+(cd "$work" && wine "$program/tarnwick-cli.exe" show "$windows_deep\\system_data.bin" </dev/null \
+    >"$work/long-show.txt") || fail "show of a path of ${#windows_deep} characters failed"
+"$linux_cli" show "$deep/system_data.bin" | cmp -s - <(tr -d '\r' <"$work/long-show.txt") ||
+    fail "show of a long path differs from the Linux build's"
+(cd "$work" && wine "$program/tarnwick-cli.exe" set "$windows_deep\\system_data.bin" --in-place \
+    Gold=4321 </dev/null) || fail "set --in-place on a long path failed"
+(cd "$work" && wine "$program/tarnwick-cli.exe" set "$windows_deep\\system_data.bin" \
+    --out "$windows_deep\\out.bin" SP=99 </dev/null) || fail "set --out to a long path failed"
+[ "$(value_of Gold "$deep/system_data.bin")" = 4321 ] && [ "$(value_of SP "$deep/out.bin")" = 99 ] ||
+    fail "the edits on a long path did not land"
+[ "$(ls "$deep")" = "$(printf 'out.bin\nsystem_data.bin')" ] || fail "a long path's save left: $(ls "$deep")"
+echo "Long paths: show, set --in-place and --out work at ${#windows_deep} characters"
+
+# --- a closed pipe -------------------------------------------------------------------------
+# Its reader gone before the program writes: as the Linux build ends where SIGPIPE is ignored.
+closed_pipe() {
+    local fifo=$work/fifo status=0
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    exec 5<>"$fifo" 6>"$fifo"
+    exec 5<&-
+    (trap '' PIPE; cd "$saves" && exec "$@" show zero.bin </dev/null >&6 2>"$work/pipe.err") ||
+        status=$?
+    exec 6>&-
+    rm -f "$fifo"
+    echo "$status $(tr -d '\r' <"$work/pipe.err")"
+}
+linux_pipe=$(closed_pipe "$linux_cli")
+windows_pipe=$(closed_pipe wine "$program/tarnwick-cli.exe")
+[ "$linux_pipe" = "$windows_pipe" ] ||
+    fail "a closed pipe: Linux \"$linux_pipe\", Windows \"$windows_pipe\""
+echo "Closed pipe: $windows_pipe, as on Linux"
+
+# --- the Command Prompt ---------------------------------------------------------------------
+# cmd.exe in a terminal of its own, typed into as a player types; wine shows its console there.
+# Wide, so that no prompt and command wraps: wine breaks a long line in two.
+console=tarnwick-check-$$
+tmux -L "$console" -f /dev/null new-session -d -x 220 -y 200 -c "$program" "wine cmd"
+trap 'tmux -L "$console" kill-server 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+# The console's whole text, without the blanks that end its lines.
+screen() {
+    tmux -L "$console" capture-pane -p -J -S - | sed 's/[[:space:]]*$//'
+}
+# Types a command once cmd.exe shows its prompt: what is typed before it may be lost.
+type_line() {
+    for _ in $(seq 240); do
+        screen | grep -v '^$' | tail -n 1 | grep -q '>$' && break
+        sleep 0.25
+    done
+    tmux -L "$console" send-keys -l "$1"
+    tmux -L "$console" send-keys Enter
+    sleep 0.5
+}
+# Types `echo` of a mark that only a command's output spells out whole, and waits for it.
+wait_mark() {
+    type_line "echo mark-%ERRORLEVEL%-$1"
+    for _ in $(seq 240); do
+        screen | grep -q "^mark-[0-9]*-$1\$" && return 0
+        sleep 0.25
+    done
+    fail "cmd.exe did not come back from \"$1\": $(screen | tail -n 20)"
+}
+cp "$saves/zero.bin" "$program/zero.bin"
+for codepage in 437 850; do
+    type_line cls
+    type_line "chcp $codepage"
+    type_line "tarnwick-cli.exe --help"
+    type_line "tarnwick-cli.exe show zero.bin"
+    wait_mark "cp$codepage"
+    # The names as the Linux terminal shows them, and none of a code page's stand-ins.
+    text=$(screen)
+    for name in Français Español 日本語 简体中文 繁體中文 한국어 "Pokémon Trainer"; do
+        grep -qF -- "$name" <<<"$text" ||
+            fail "code page $codepage: tarnwick-cli.exe did not show \"$name\": $(tail -n 30 <<<"$text")"
+    done
+    grep -qF '├' <<<"$text" && fail "code page $codepage: tarnwick-cli.exe printed bytes as characters"
+done
+echo "Console: tarnwick-cli.exe shows the language names and \"Pokémon Trainer\" right in code pages 437 and 850"
+type_line cls
+type_line "tarnwick --version"
+type_line 'echo status-%ERRORLEVEL%-version'
+type_line "tarnwick --bogus"
+type_line 'echo status-%ERRORLEVEL%-bogus'
+wait_mark launcher
+text=$(screen)
+version_at=$(grep -nx "tarnwick $version" <<<"$text" | head -n1 | cut -d: -f1 || true)
+prompt_at=$(grep -n '>echo status-%ERRORLEVEL%-version$' <<<"$text" | head -n1 | cut -d: -f1 || true)
+[ -n "$version_at" ] && [ -n "$prompt_at" ] && [ "$version_at" -lt "$prompt_at" ] ||
+    fail "\"tarnwick --version\" did not print before the prompt came back: $text"
+grep -qx 'status-0-version' <<<"$text" && grep -qx 'status-2-bogus' <<<"$text" ||
+    fail "%ERRORLEVEL% is not tarnwick's status: $text"
+type_line exit
+rm "$program/zero.bin"
+echo "Console: \"tarnwick --version\" prints before the prompt, and %ERRORLEVEL% is its status"
+
 # --- the window ---------------------------------------------------------------------------
 # Waits up to $2 seconds for a window whose whole title is $1 and prints its id.
 wait_window() {
@@ -137,13 +313,19 @@ wait_window() {
     done
     return 1
 }
-cp "$saves/digits.bin" "$work/open.bin"
-(cd "$work" && exec wine "$program/tarnwick.exe" open.bin </dev/null >/dev/null 2>&1) &
+# Started from one folder with a save from another, as from a shortcut: the save dialog opens
+# beside the save, and the window keeps no settings (nothing of the toolkit's in the registry).
+mkdir -p "$work/start" "$work/Saves"
+cp "$saves/digits.bin" "$work/Saves/system_data.bin"
+ls -R "$program" >"$work/program-before.txt"
+grep -qi 'QtProject' "$WINEPREFIX/user.reg" && fail "the fresh prefix already holds QtProject"
+(cd "$work/start" && exec wine "$program/tarnwick.exe" 'Z:'"$(tr / '\\' <<<"$work/Saves/system_data.bin")" \
+     </dev/null >/dev/null 2>&1) &
 gui=$!
 window=$(wait_window "$title" 90) || fail "tarnwick.exe showed no window titled \"$title\""
 sleep 2
 for refusal in Error "Not valid"; do
-    wait_window "$refusal" 0 >/dev/null && fail "tarnwick.exe refused open.bin (\"$refusal\")"
+    wait_window "$refusal" 0 >/dev/null && fail "tarnwick.exe refused the save (\"$refusal\")"
 done
 if [ -n "$screenshot" ]; then
     import -window root "$screenshot"
@@ -158,11 +340,27 @@ xdotool key End shift+Home
 xdotool type --delay 20 'saved.bin'
 xdotool key Return
 for _ in $(seq 120); do
-    [ -f "$work/saved.bin" ] && ! wait_window "Save File" 0 >/dev/null && break
+    [ -f "$work/Saves/saved.bin" ] && ! wait_window "Save File" 0 >/dev/null && break
     sleep 0.25
 done
-[ -f "$work/saved.bin" ] || fail "the window's save wrote no saved.bin"
-cmp "$work/open.bin" "$work/saved.bin" || fail "the window's save is not byte-exact"
+[ -f "$work/Saves/saved.bin" ] || fail "the window's save wrote no saved.bin beside the save"
+cmp "$work/Saves/system_data.bin" "$work/Saves/saved.bin" || fail "the window's save is not byte-exact"
+# Ctrl+S, Return, Alt+Y: the save proposed in its own folder, and replaced.
+before=$(stat -c %i "$work/Saves/system_data.bin")
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+sleep 2
+xdotool key alt+y
+for _ in $(seq 120); do
+    [ "$(stat -c %i "$work/Saves/system_data.bin")" != "$before" ] && break
+    sleep 0.25
+done
+[ "$(stat -c %i "$work/Saves/system_data.bin")" != "$before" ] ||
+    fail "Ctrl+S, Return, Alt+Y did not replace the save that was opened"
+cmp "$work/Saves/system_data.bin" "$work/Saves/saved.bin" || fail "the replaced save is not byte-exact"
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
 for _ in $(seq 120); do
@@ -171,7 +369,10 @@ for _ in $(seq 120); do
 done
 kill -0 "$gui" 2>/dev/null && fail "Ctrl+Q did not end tarnwick.exe"
 wineserver -w
-echo "Window: \"$title\" opened open.bin and saved it byte-exact"
+[ -z "$(ls -A "$work/start")" ] || fail "the window left in its starting folder: $(ls -A "$work/start")"
+ls -R "$program" | diff "$work/program-before.txt" - || fail "the window left the above in its own folder"
+grep -i 'QtProject' "$WINEPREFIX/user.reg" && fail "the window's dialogs wrote the registry (above)"
+echo "Window: \"$title\" saved beside the save opened, replaced it with Ctrl+S, Return, Alt+Y, and left no settings"
 
 # --- the installer ------------------------------------------------------------------------
 snapshot() {
@@ -184,9 +385,15 @@ wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/Tarnwick"
 [ -f "$installed/tarnwick.exe" ] && [ -f "$installed/tarnwick-cli.exe" ] ||
     fail "/S installed no tarnwick.exe in Program Files/Tarnwick"
-find "$WINEPREFIX/drive_c" -iname 'Tarnwick*.lnk' | grep -q . || fail "no Start-menu entry"
+shortcut=$(find "$WINEPREFIX/drive_c" -ipath '*/Programs/Tarnwick/Tarnwick.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "no Start-menu entry Tarnwick in a folder \"Tarnwick\""
+# It starts the program in the user's Documents, not in Program Files.
+strings -e l "$shortcut" | grep -qF '%USERPROFILE%\Documents' ||
+    fail "the Start-menu entry does not start in Documents: $(strings -e l "$shortcut")"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick' \
-    </dev/null >/dev/null 2>&1 || fail "no uninstaller under installed programs"
+    /v DisplayVersion </dev/null >"$work/uninstall.txt" 2>&1 || fail "no uninstaller under installed programs"
+tr -d '\r' <"$work/uninstall.txt" | grep -Eq "DisplayVersion[[:space:]]+REG_SZ[[:space:]]+$version\$" ||
+    fail "installed programs show another version than $version: $(cat "$work/uninstall.txt")"
 wine "$installed/tarnwick-cli.exe" --version </dev/null | tr -d '\r' | grep -qx "tarnwick-cli $version" ||
     fail "the installed tarnwick-cli.exe does not run"
 # The uninstaller copies itself away and runs from there, so wait for every process.
@@ -194,4 +401,4 @@ wine "$installed/Uninstall.exe" /S </dev/null
 wineserver -w
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" || fail "the uninstaller left the above behind"
-echo "Installer: /S installs with a Start-menu entry and an uninstaller; /S uninstalls, leaving nothing"
+echo "Installer: /S installs with a Start-menu entry in \"Tarnwick\" that starts in Documents and an uninstaller of version $version; /S uninstalls, leaving nothing"

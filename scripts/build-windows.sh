@@ -17,7 +17,7 @@ out=$root/build-windows
 mkdir -p "$out"
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis fonts-wine
-          cmake make xz-utils unzip xvfb x11-utils xdotool)
+          cmake make xz-utils unzip xvfb x11-utils xdotool tmux python3 osslsigncode)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -157,6 +157,12 @@ wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f </dev/null >/
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f </dev/null >/dev/null
 
 # --- build, test, package -----------------------------------------------------------------
+# One time for everything in the downloads (and strip's time stamp in the executables), so two
+# builds of a commit give the same bytes: the commit's, unless SOURCE_DATE_EPOCH says.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || stat -c %Y CHANGELOG.md)
+fi
+export SOURCE_DATE_EPOCH
 # The bash completion is written at build time by a program of the build, so wine runs it.
 qt_dll_path="Z:$qt/bin"
 gcc_dll_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
@@ -166,7 +172,9 @@ export WINEPATH="$qt_dll_path;Z:$gcc_dll_dir;Z:$pthread_dll_dir"
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" \
-    -DTARNWICK_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32"
+    -DTARNWICK_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32" \
+    -DTARNWICK_SIGN_CERT="${TARNWICK_SIGN_CERT:-}" -DTARNWICK_SIGN_KEY="${TARNWICK_SIGN_KEY:-}" \
+    -DTARNWICK_SIGN_TIMESTAMP_URL="${TARNWICK_SIGN_TIMESTAMP_URL:-}"
 cmake --build "$out" --parallel "$(nproc)"
 (cd "$out" && ctest --output-on-failure --parallel "$(nproc)" </dev/null)
 rm -f "$out"/tarnwick-*-windows-x64.zip "$out"/tarnwick-*-windows-x64-setup.exe

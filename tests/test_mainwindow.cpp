@@ -7,11 +7,14 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -20,6 +23,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -34,25 +41,36 @@ QAction *findAction(const QList<QAction *> &actions, const QString &text)
 
 struct SeenFileDialog {
     QString title;
+    QString folder;
     QString selection;
     QStringList filters;
     bool parentIsWindow = false;
 };
 
+// Records what the file dialog `w` shows; closes `w` and returns null when it is none.
+QFileDialog *seeFileDialog(QWidget *w, const App *app, SeenFileDialog *seen)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(w);
+    if (!dialog) {
+        w->close();
+        return nullptr;
+    }
+    seen->title = dialog->windowTitle();
+    seen->folder = dialog->directory().absolutePath();
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        seen->selection = edit->text();
+    seen->filters = dialog->nameFilters();
+    seen->parentIsWindow = dialog->parentWidget() == app;
+    return dialog;
+}
+
 // Answers the next file dialog with `path`, or cancels it when `path` is empty.
 std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path, SeenFileDialog *seen)
 {
     return [=](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        if (!dialog) {
-            w->close();
+        QFileDialog *dialog = seeFileDialog(w, app, seen);
+        if (!dialog)
             return;
-        }
-        seen->title = dialog->windowTitle();
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            seen->selection = edit->text();
-        seen->filters = dialog->nameFilters();
-        seen->parentIsWindow = dialog->parentWidget() == app;
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -60,11 +78,47 @@ std::function<void(QWidget *)> answerFileDialog(App *app, const QString &path, S
         // Typed, as a user would: selectFile() ignores a name that does not exist yet.
         const QFileInfo target(path);
         dialog->setDirectory(target.absolutePath());
+        dialog->selectFile(target.fileName()); // and no longer the name proposed
         if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             edit->setText(target.fileName());
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides accept()
     };
 }
+
+// Answers the next file dialog as a player pressing Return would: with the name it proposes,
+// where it proposes it; then a replace question, if one comes, with Yes.
+std::function<void(QWidget *)> acceptFileDialog(SeenFileDialog *seen, bool *replaceAsked)
+{
+    return [=](QWidget *w) {
+        QFileDialog *dialog = seeFileDialog(w, nullptr, seen);
+        if (!dialog)
+            return;
+        *replaceAsked = answerNextModal([&] { static_cast<QDialog *>(dialog)->accept(); },
+                                        [](QWidget *box) {
+                                            if (auto *m = qobject_cast<QMessageBox *>(box))
+                                                m->button(QMessageBox::Yes)->click();
+                                            else
+                                                box->close();
+                                        },
+                                        1000)
+                            .ok();
+    };
+}
+
+// The current folder for as long as it lives.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString &path)
+        : previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentFolder() { QDir::setCurrent(previous); }
+
+private:
+    QString previous;
+};
 
 } // namespace
 
@@ -86,6 +140,10 @@ private slots:
     void saveWithoutImageWarns();
     void openDialogThenSaveDialog();
     void cancelledDialogsDoNothing();
+    void saveGoesWhereTheSaveCameFrom();
+    void openDialogStartsWhereThePlayerIs();
+    void dialogsLeaveNoSettings();
+    void walkEveryDialog();
     void refusedFileKeepsLoadedImage();
     void fileErrorsShowTheReason_data();
     void fileErrorsShowTheReason();
@@ -320,6 +378,112 @@ void TestMainWindow::cancelledDialogsDoNothing()
     QVERIFY(app->openPath(folder->write(QStringLiteral("a.bin"), patternedSave())));
     QVERIFY(answerNextModal([&] { app->savefile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
     QVERIFY(!QFile::exists(folder->path(QStringLiteral("system_data.bin"))));
+}
+
+void TestMainWindow::saveGoesWhereTheSaveCameFrom()
+{
+    // Started elsewhere, as from a desktop launcher or the Start menu.
+    const SaveFolder elsewhere;
+    const CurrentFolder started(elsewhere.path(QString()));
+    const QString saves = folder->path(QStringLiteral("Saves"));
+    QVERIFY(QDir().mkpath(saves));
+    const QString save = QDir(saves).filePath(QStringLiteral("system_data.bin"));
+    QVERIFY(folder->write(QStringLiteral("Saves/system_data.bin"), patternedSave()) == save);
+
+    SeenFileDialog opened;
+    QVERIFY(
+        answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), save, &opened)).ok());
+    app->writeToPosition(0x5A, 10, 11, ValueKind::U8);
+
+    SeenFileDialog saved;
+    bool replaceAsked = false;
+    QVERIFY(
+        answerNextModal([&] { app->savefile(); }, acceptFileDialog(&saved, &replaceAsked)).ok());
+    QCOMPARE(saved.title, QStringLiteral("Save File"));
+    QCOMPARE(QDir(saved.folder), QDir(saves));
+    QCOMPARE(saved.selection, QStringLiteral("system_data.bin"));
+    QVERIFY(replaceAsked);
+    QCOMPARE(readAll(save), app->image()->bytes());
+    QCOMPARE(readAll(save).at(10), char(0x5A));
+    QCOMPARE(QDir(elsewhere.path(QString())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+}
+
+void TestMainWindow::openDialogStartsWhereThePlayerIs()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const struct {
+        QString startedIn;
+        QString dialogIn;
+    } cases[] = {
+        {folder->path(QString()), folder->path(QString())},
+        // The program's own folder holds its DLLs and plugins, no saves.
+        {QCoreApplication::applicationDirPath(),
+         QFileInfo(documents).isDir() ? documents : QDir::homePath()},
+    };
+    for (const auto &c : cases) {
+        const CurrentFolder started(c.startedIn);
+        SeenFileDialog seen;
+        QVERIFY(
+            answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
+        QCOMPARE(QDir(seen.folder).canonicalPath(), QDir(c.dialogIn).canonicalPath());
+        QCOMPARE(seen.selection, QStringLiteral("system_data.bin"));
+    }
+}
+
+// walkEveryDialog, run again in a process of its own whose home and XDG folders are an empty
+// folder: it must stay empty. On Windows, the toolkit's registry key must not appear.
+void TestMainWindow::dialogsLeaveNoSettings()
+{
+    const SaveFolder home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+          "XDG_RUNTIME_DIR", "USERPROFILE", "APPDATA", "LOCALAPPDATA"})
+        environment.insert(QString::fromLatin1(name), home.path(QString()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess walk;
+    walk.setProcessEnvironment(environment);
+    walk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    walk.start(QCoreApplication::applicationFilePath(), {QStringLiteral("walkEveryDialog")});
+    QVERIFY(walk.waitForFinished(100000));
+    QVERIFY2(walk.exitCode() == 0, walk.readAllStandardOutput().constData());
+    QDirIterator left(home.path(QString()), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    QStringList written;
+    while (left.hasNext())
+        written << left.next();
+    QCOMPARE(written, QStringList());
+#ifdef Q_OS_WIN
+    HKEY key = nullptr;
+    const bool found = RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QtProject", 0, KEY_READ,
+                                     &key) == ERROR_SUCCESS;
+    if (found)
+        RegCloseKey(key);
+    QVERIFY2(!found, "HKEY_CURRENT_USER\\Software\\QtProject was written");
+#endif
+}
+
+// Every dialog the window's files meet: open cancelled and accepted, save under a new name and
+// over the old one (the replace question), and a refusal's message.
+void TestMainWindow::walkEveryDialog()
+{
+    SeenFileDialog seen;
+    QVERIFY(answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), {}, &seen)).ok());
+    const QString save = folder->write(QStringLiteral("system_data.bin"), patternedSave());
+    QVERIFY(
+        answerNextModal([&] { app->openfile(); }, answerFileDialog(app.get(), save, &seen)).ok());
+    QVERIFY(
+        answerNextModal([&] { app->savefile(); },
+                        answerFileDialog(app.get(), folder->path(QStringLiteral("new.bin")), &seen))
+            .ok());
+    bool replaceAsked = false;
+    QVERIFY(answerNextModal([&] { app->savefile(); }, acceptFileDialog(&seen, &replaceAsked)).ok());
+    QVERIFY(replaceAsked);
+    SeenMessage message;
+    QVERIFY(expectMessage([&] { app->openPath(folder->path(QStringLiteral("missing.bin"))); },
+                          &message));
+    QCOMPARE(message.title, QStringLiteral("Error"));
 }
 
 void TestMainWindow::refusedFileKeepsLoadedImage()

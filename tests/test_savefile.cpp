@@ -14,12 +14,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#include <optional>
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #endif
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 
 #include <aclapi.h>
@@ -53,6 +55,7 @@ private slots:
     void failedStoreKeepsOldFile();
     void lockWaitsThenGivesUp();
     void lockFollowsAReplacedName();
+    void longPathsWork();
     void lockTakesAWriteOnlyFile();
     void windowsReplaceKeepsAttributes();
     void windowsReplaceKeepsSecurity();
@@ -320,49 +323,113 @@ void TestSaveFile::failedStoreKeepsOldFile()
 #endif
 }
 
+namespace {
+
+// The file a lock holds, as the system names it, so a test can tell two files apart.
+QString lockedFileIdentity(const SaveLock &lock)
+{
+#ifdef Q_OS_WIN
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(lock.handle())), &info))
+        return {};
+    return QStringLiteral("%1:%2:%3")
+        .arg(info.dwVolumeSerialNumber)
+        .arg(info.nFileIndexHigh)
+        .arg(info.nFileIndexLow);
+#else
+    struct stat locked {
+    };
+    if (fstat(lock.handle(), &locked) != 0)
+        return {};
+    return QStringLiteral("%1:%2").arg(locked.st_dev).arg(locked.st_ino);
+#endif
+}
+
+QString namedFileIdentity(const QString &path)
+{
+    SaveLock lock;
+    return lock.acquire(path, 0, SaveLock::Shared).ok() ? lockedFileIdentity(lock) : QString();
+}
+
+} // namespace
+
 void TestSaveFile::lockWaitsThenGivesUp()
 {
-#ifdef Q_OS_UNIX
     SaveFolder folder;
     const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
-    SaveLock first;
-    QVERIFY(first.acquire(path).ok());
-    QVERIFY(first.handle() >= 0);
+    const QString gaveUp = QStringLiteral("Another program has been saving this file for 0.3 "
+                                          "seconds; nothing was written. Try again once it is "
+                                          "done.");
+    std::optional<SaveLock> first(std::in_place);
+    QVERIFY(first->acquire(path).ok());
+    QVERIFY(first->handle() >= 0);
 
-    SaveLock second;
-    const FileResult waited = second.acquire(path, 300);
-    QCOMPARE(waited.status, FileResult::Failed);
-    QCOMPARE(waited.reason, QStringLiteral("Another program has been saving this file for 0.3 "
-                                           "seconds; nothing was written. Try again once it is "
-                                           "done."));
+    for (const SaveLock::Kind kind : {SaveLock::Exclusive, SaveLock::Shared}) {
+        SaveLock second;
+        const FileResult waited = second.acquire(path, 300, kind);
+        QCOMPARE(waited.status, FileResult::Failed);
+        QCOMPARE(waited.reason, gaveUp);
+    }
+    // The lock keeps out only those who ask for it: the file reads as it is.
+    QCOMPARE(readAll(path), patternedSave());
     // The holder's own save does not wait for itself.
-    QVERIFY(storeSave(SaveImage{QByteArray(int(SaveImage::FileSize), '\0')}, path, &first).ok());
+    QVERIFY(storeSave(SaveImage{QByteArray(int(SaveImage::FileSize), '\0')}, path, &*first).ok());
     QCOMPARE(readAll(path), QByteArray(int(SaveImage::FileSize), '\0'));
+    first.reset();
+
+    // Readers share it; a save waits for every one of them.
+    SaveLock reader, otherReader, writer;
+    QVERIFY(reader.acquire(path, 0, SaveLock::Shared).ok());
+    QVERIFY(otherReader.acquire(path, 0, SaveLock::Shared).ok());
+    const FileResult refused = writer.acquire(path, 300);
+    QCOMPARE(refused.status, FileResult::Failed);
+    QCOMPARE(refused.reason, gaveUp);
 
     // A name that leads to no file yet needs no lock.
     SaveLock fresh;
     QVERIFY(fresh.acquire(folder.path(QStringLiteral("new.bin")), 0).ok());
     QCOMPARE(fresh.handle(), -1);
-#else
-    QSKIP("the lock is Unix only");
-#endif
+}
+
+// Past the 260 characters a plain Windows path may have: a new save, its replacement, a load
+// and a lock.
+void TestSaveFile::longPathsWork()
+{
+    SaveFolder folder;
+    QString deep = folder.path(QString());
+    while (deep.size() < 300)
+        deep = QDir(deep).filePath(QString(40, QLatin1Char('d')));
+    QVERIFY(QDir().mkpath(deep));
+    const QString path = QDir(deep).filePath(QStringLiteral("system_data.bin"));
+    QVERIFY(path.size() > 300);
+    QVERIFY(storeSave(SaveImage{patternedSave()}, path).ok());
+    SaveLock lock;
+    QVERIFY(lock.acquire(path).ok());
+    QVERIFY(lock.handle() >= 0);
+    const FileResult replaced =
+        storeSave(SaveImage{QByteArray(int(SaveImage::FileSize), '\1')}, path, &lock);
+    QVERIFY2(replaced.ok(), qPrintable(replaced.reason));
+    const LoadResult loaded = loadSave(path);
+    QVERIFY(loaded.result.ok());
+    QCOMPARE(loaded.image->bytes(), QByteArray(int(SaveImage::FileSize), '\1'));
+    QCOMPARE(QDir(deep).entryList(QDir::Files), QStringList{QStringLiteral("system_data.bin")});
 }
 
 void TestSaveFile::lockFollowsAReplacedName()
 {
-#ifdef Q_OS_UNIX
     // A waiter that gets the lock on a file the name no longer leads to must not write
     // through it: it starts over with the file there now.
     SaveFolder folder;
     const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
     std::optional<SaveLock> holder(std::in_place);
     QVERIFY(holder->acquire(path).ok());
+    const QString before = lockedFileIdentity(*holder);
 
-    SaveLock waiter;
+    std::optional<SaveLock> waiter(std::in_place);
     FileResult waited;
     std::atomic<bool> done{false};
     std::thread thread([&] {
-        waited = waiter.acquire(path);
+        waited = waiter->acquire(path);
         done = true;
     });
     QTest::qWait(100);
@@ -374,16 +441,11 @@ void TestSaveFile::lockFollowsAReplacedName()
     QVERIFY(waitedMeanwhile);
     QVERIFY(stored.ok());
     QVERIFY(waited.ok());
-    struct stat locked {
-    };
-    struct stat named {
-    };
-    QCOMPARE(fstat(waiter.handle(), &locked), 0);
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &named), 0);
-    QCOMPARE(locked.st_ino, named.st_ino);
-#else
-    QSKIP("the lock is Unix only");
-#endif
+    const QString locked = lockedFileIdentity(*waiter);
+    waiter.reset();
+    QVERIFY(!locked.isEmpty());
+    QVERIFY(locked != before);
+    QCOMPARE(locked, namedFileIdentity(path));
 }
 
 // A lock needs no access to the contents: a file the saver may only write is locked too.
@@ -536,7 +598,17 @@ void TestSaveFile::windowsRefusals()
     SetFileAttributesW(native, FILE_ATTRIBUTE_NORMAL);
 
     QCOMPARE(stored.status, FileResult::Failed);
-    QVERIFY2(!stored.reason.isEmpty(), "no reason given");
+    // Said so that a player knows which, and what to do.
+    if (readOnly)
+        QVERIFY2(stored.reason.endsWith(QStringLiteral(
+                     ": the file is read-only, so nothing was written. To save over it, clear "
+                     "\"Read-only\" in its Properties.")),
+                 qPrintable(stored.reason));
+    else
+        QCOMPARE(stored.reason,
+                 QStringLiteral("Another program has the file open and does not let it be "
+                                "replaced; nothing was written. Close the file there, or wait "
+                                "until that program is done, and save again."));
     QCOMPARE(readAll(target), old);
     QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files),
              QStringList{QStringLiteral("system_data.bin")});

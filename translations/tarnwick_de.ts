@@ -1021,6 +1021,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>Ein anderes Programm speichert diese Datei seit %1 Sekunden. Versuche es erneut, wenn es fertig ist.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>Ein anderes Programm hat die Datei geöffnet und lässt sie nicht ersetzen; es wurde nichts geschrieben. Schließe die Datei dort oder warte, bis das Programm fertig ist, und speichere erneut.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: Die Datei ist schreibgeschützt, daher wurde nichts geschrieben. Um sie zu überschreiben, entferne in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1020,6 +1020,14 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>Otro programa lleva %1 segundos guardando este archivo. Vuelve a intentarlo cuando termine.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>Otro programa tiene el archivo abierto y no deja reemplazarlo; no se escribió nada. Cierra el archivo allí, o espera a que ese programa termine, y vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: el archivo es de solo lectura, así que no se escribió nada. Para guardar encima, desmarca «Solo lectura» en sus Propiedades.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1021,6 +1021,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>Un autre programme enregistre ce fichier depuis %1 secondes. Réessayez quand il aura fini.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>Un autre programme a ouvert le fichier et ne le laisse pas remplacer ; rien n&apos;a été écrit. Fermez le fichier dans ce programme, ou attendez qu&apos;il ait fini, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1 : le fichier est en lecture seule, donc rien n&apos;a été écrit. Pour l&apos;écraser, décochez « Lecture seule » dans ses Propriétés.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1020,6 +1020,14 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>Un altro programma sta salvando questo file da %1 secondi. Riprova quando avrà finito.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>Un altro programma ha il file aperto e non lascia sostituirlo; non è stato scritto nulla. Chiudi lì il file, o attendi che quel programma abbia finito, e salva di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli &quot;Sola lettura&quot; nelle sue Proprietà.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1019,6 +1019,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>別のプログラムがこのファイルを %1 秒間保存し続けています。終わってからもう一度試してください。</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>別のプログラムがファイルを開いていて置き換えられないため、何も書き込んでいません。そちらでファイルを閉じるか、そのプログラムが終わるのを待ってから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: ファイルが読み取り専用のため、何も書き込んでいません。上書きするには、ファイルのプロパティで「読み取り専用」をオフにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

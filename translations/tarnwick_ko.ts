@@ -1019,6 +1019,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>다른 프로그램이 %1초째 이 파일을 저장하고 있습니다. 끝난 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>다른 프로그램이 파일을 열고 있어 바꿀 수 없으므로 아무것도 쓰지 않았습니다. 그 프로그램에서 파일을 닫거나 그 프로그램이 끝날 때까지 기다린 뒤 다시 저장하세요.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: 파일이 읽기 전용이라 아무것도 쓰지 않았습니다. 덮어쓰려면 파일 속성에서 &quot;읽기 전용&quot;을 해제하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

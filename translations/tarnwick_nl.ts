@@ -1020,6 +1020,14 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>Een ander programma slaat dit bestand al %1 seconden op. Probeer het opnieuw als het klaar is.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>Een ander programma heeft het bestand open en laat het niet vervangen; er is niets geschreven. Sluit het bestand daar, of wacht tot dat programma klaar is, en sla opnieuw op.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: het bestand is alleen-lezen, dus er is niets geschreven. Om eroverheen op te slaan, zet u ‘Alleen-lezen’ uit in de Eigenschappen ervan.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

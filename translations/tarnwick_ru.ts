@@ -1019,6 +1019,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>Другая программа сохраняет этот файл уже %1 с. Попробуйте снова, когда она закончит.</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>Другая программа держит файл открытым и не даёт его заменить; ничего не записано. Закройте файл там или подождите, пока та программа закончит, и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: файл доступен только для чтения, поэтому ничего не записано. Чтобы сохранить поверх него, снимите «Только чтение» в его свойствах.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1017,6 +1017,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>另一个程序已经在保存此文件 %1 秒了。请等它完成后再试。</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>另一个程序打开了此文件且不允许替换它; 没有写入任何内容。请在那里关闭文件, 或等那个程序完成, 然后再保存。</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: 文件是只读的, 所以没有写入任何内容。要覆盖它, 请在其“属性”中取消“只读”。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1017,6 +1017,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
         <translation>另一個程式已經在儲存此檔案 %1 秒了。請等它完成後再試。</translation>
     </message>
+    <message>
+        <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
+        <translation>另一個程式開啟了此檔案且不允許取代它; 沒有寫入任何內容。請在那裡關閉檔案, 或等那個程式完成, 然後再儲存。</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
+        <translation>%1: 檔案是唯讀的, 所以沒有寫入任何內容。要覆寫它, 請在其「內容」中取消「唯讀」。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
