@@ -107,9 +107,9 @@ done
 
 # What hardening-check finds in both programs. Fortify shows only where the compiler knew a
 # buffer's size at some call; neither program has such a call (their libc calls are memcpy
-# and the like on buffers of sizes known at run time, and fputs), so the check is that every
-# compile line of the build carried the flag. A Debug build is not optimised and has no
-# fortify.
+# and the like on buffers of sizes known at run time, and text goes out through Qt), so the
+# check is that every compile line of the build carried the flag. A Debug build is not
+# optimised and has no fortify.
 for program in tarnwick tarnwick-cli; do
     report=$(hardening-check "$root/usr/bin/$program" 2>&1) || true
     features=("Position Independent Executable" "Stack protected" "Read-only relocations"

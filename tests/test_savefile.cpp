@@ -357,9 +357,12 @@ void TestSaveFile::lockWaitsThenGivesUp()
 {
     SaveFolder folder;
     const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
-    const QString gaveUp = QStringLiteral("Another program has been saving this file for 0.3 "
-                                          "seconds; nothing was written. Try again once it is "
-                                          "done.");
+    // A reader writes nothing, so only a save says that nothing was written.
+    const QString gaveUp[] = {
+        QStringLiteral("Another program has been saving this file for 0.3 seconds. Try again "
+                       "once it is done."),
+        QStringLiteral("Another program has been saving this file for 0.3 seconds; nothing "
+                       "was written. Try again once it is done.")};
     std::optional<SaveLock> first(std::in_place);
     QVERIFY(first->acquire(path).ok());
     QVERIFY(first->handle() >= 0);
@@ -368,7 +371,7 @@ void TestSaveFile::lockWaitsThenGivesUp()
         SaveLock second;
         const FileResult waited = second.acquire(path, 300, kind);
         QCOMPARE(waited.status, FileResult::Failed);
-        QCOMPARE(waited.reason, gaveUp);
+        QCOMPARE(waited.reason, gaveUp[kind == SaveLock::Exclusive]);
     }
     // The lock keeps out only those who ask for it: the file reads as it is.
     QCOMPARE(readAll(path), patternedSave());
@@ -383,7 +386,7 @@ void TestSaveFile::lockWaitsThenGivesUp()
     QVERIFY(otherReader.acquire(path, 0, SaveLock::Shared).ok());
     const FileResult refused = writer.acquire(path, 300);
     QCOMPARE(refused.status, FileResult::Failed);
-    QCOMPARE(refused.reason, gaveUp);
+    QCOMPARE(refused.reason, gaveUp[1]);
 
     // A name that leads to no file yet needs no lock.
     SaveLock fresh;
