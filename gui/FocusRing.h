@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRgb>
+
 class QColor;
 class QImage;
 class QPainter;
@@ -10,6 +12,10 @@ class QRect;
 namespace FocusRing {
 constexpr int width = 2; // device-independent pixels
 }
+
+// The contrast between two colours as the web's accessibility guidelines measure it: from 1
+// (the same) to 21 (black on white).
+double contrastRatio(QRgb a, QRgb b);
 
 // A ring just inside `area`, in black or white, whichever stands out more from `background`.
 void drawFocusRing(QPainter &painter, const QRect &area, const QColor &background);

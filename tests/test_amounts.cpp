@@ -76,7 +76,23 @@ private slots:
     void everyButtonNeedsASave();
     void refusedDigitsAreTold_data();
     void refusedDigitsAreTold();
+
+private:
+    // Opens a save holding `stored` in `amount`; the button of its editor, or nullptr.
+    QPushButton *openWithStored(const layout::Amount &amount, quint32 stored,
+                                QByteArray *original);
 };
+
+QPushButton *TestAmounts::openWithStored(const layout::Amount &amount, quint32 stored,
+                                         QByteArray *original)
+{
+    *original = patternedSave();
+    putLE(*original, amount.offset, amount.width, stored);
+    if (!app->openPath(folder->write(QStringLiteral("in.bin"), *original)))
+        return nullptr;
+    return pageButton(amount.page == 0 ? QStringLiteral("General") : QStringLiteral("Items"),
+                      amount.button);
+}
 
 void TestAmounts::editors_data()
 {
@@ -121,11 +137,8 @@ void TestAmounts::editors()
     // The range is read out with the user's digit groups; these are the English ones.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    QByteArray original = patternedSave();
-    putLE(original, amount.offset, amount.width, stored);
-    QVERIFY(app->openPath(folder->write(QStringLiteral("in.bin"), original)));
-    QPushButton *b = pageButton(
-        amount.page == 0 ? QStringLiteral("General") : QStringLiteral("Items"), amount.button);
+    QByteArray original;
+    QPushButton *b = openWithStored(amount, stored, &original);
     QVERIFY(b);
 
     // Cancelling writes nothing.
@@ -226,11 +239,8 @@ void TestAmounts::refusedDigitsAreTold()
     QFETCH(QString, note);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const layout::Amount &amount = layout::amount(title);
-    QByteArray original = patternedSave();
-    putLE(original, amount.offset, amount.width, stored);
-    QVERIFY(app->openPath(folder->write(QStringLiteral("in.bin"), original)));
-    QPushButton *b = pageButton(
-        amount.page == 0 ? QStringLiteral("General") : QStringLiteral("Items"), amount.button);
+    QByteArray original;
+    QPushButton *b = openWithStored(amount, stored, &original);
     QVERIFY(b);
 
     AccessibleEvents events;

@@ -9,6 +9,7 @@
 #include "core/FieldTables.h"
 #include "gui/App.h"
 #include "gui/DisplayScale.h"
+#include "gui/FocusRing.h"
 #include "gui/TileLook.h"
 #include "tools/Pictures.h"
 
@@ -23,7 +24,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -42,22 +42,6 @@ Expected expectedForm(const QString &name)
     return {ratio, QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
 }
 
-double luminance(QRgb colour)
-{
-    const auto linear = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The narrowest the change from `before` to `after` is, at 3:1 or more, going in from the
 // edge anywhere round the picture: 0 where some stretch of the edge does not change so.
 int narrowestRing(const QImage &before, const QImage &after)
@@ -66,7 +50,7 @@ int narrowestRing(const QImage &before, const QImage &after)
     const auto depthAt = [&](int x, int y, int dx, int dy) {
         int depth = 0, best = 0;
         for (int i = 0; i < 12 && x >= 0 && y >= 0 && x < w && y < h; ++i, x += dx, y += dy) {
-            depth = contrast(before.pixel(x, y), after.pixel(x, y)) >= 3 ? depth + 1 : 0;
+            depth = contrastRatio(before.pixel(x, y), after.pixel(x, y)) >= 3 ? depth + 1 : 0;
             best = std::max(best, depth);
         }
         return best;
@@ -209,6 +193,12 @@ void TestPictures::namesAreReadable()
 // pixels wide, at 3:1 or more all round, locked, unlocked and of an unknown value alike.
 void TestPictures::focusRingOnEveryTileState()
 {
+    // The measure itself, on the guidelines' own figures, so the ring is not judged by a
+    // measure as wrong as the ring.
+    QCOMPARE(contrastRatio(qRgb(0, 0, 0), qRgb(255, 255, 255)), 21.0);
+    QCOMPARE(contrastRatio(qRgb(118, 118, 118), qRgb(255, 255, 255)) >= 4.5, true);
+    QCOMPARE(contrastRatio(qRgb(119, 119, 119), qRgb(255, 255, 255)) < 4.5, true);
+
     QByteArray bytes(int(SaveImage::FileSize), '\0');
     bytes[int(layout::tileFlag(0))] = 0;
     bytes[int(layout::tileFlag(1))] = 1;
