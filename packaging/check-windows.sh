@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows downloads as a player meets them, in a fresh wine prefix where nothing
 # else is installed:
-#   - packed again, the ZIP is the same bytes; the executables carry their manifest and no
-#     link time; when the build signs, every signature verifies;
+#   - packed again, the ZIP and the installer are the same bytes; the executables carry their
+#     manifest and no link time; when the build signs, every signature verifies;
 #   - the ZIP, unpacked, runs tarnwick-cli.exe, which gives the Linux build's exact bytes,
 #     output and exit status for show, show --json, set (--out, --in-place, --edits) and diff,
 #     on a path of over 300 characters too, and into a closed pipe; 100 pairs of concurrent
@@ -132,13 +132,14 @@ else
 fi
 
 # --- the same bytes again, and the signatures ----------------------------------------------
-# Packed again from the same build, the ZIP must be the same bytes. (The installer is not yet:
-# makensis's output changes from run to run.)
-(cd "$build" && cpack -C Release -G ZIP -B "$work/again" >/dev/null)
-cmp -s "$zip" "$work/again/$(basename "$zip")" ||
-    fail "packing the same build again gave another $(basename "$zip")"
+# Packed again from the same build, signed or not, both downloads must be the same bytes.
+(cd "$build" && cpack -C Release -B "$work/again" >/dev/null)
+for download in "$zip" "$setup"; do
+    cmp -s "$download" "$work/again/$(basename "$download")" ||
+        fail "packing the same build again gave another $(basename "$download")"
+done
 rm -rf "$work/again"
-echo "Reproducible: packing the same build again gives the same ZIP"
+echo "Reproducible: packing the same build again gives the same ZIP and installer"
 certificate=$(sed -n 's/^TARNWICK_SIGN_CERT:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [ -n "$certificate" ]; then
     for signed in "$program/tarnwick.exe" "$program/tarnwick-cli.exe" "$program/tarnwick.com" \
