@@ -14,7 +14,9 @@
 #     replaces it with Ctrl+S, Return, Alt+Y, and leaves no file behind and nothing in the
 #     registry;
 #   - the installer installs silently (/S) with a Start-menu entry and an uninstaller listed
-#     under installed programs, and its uninstaller, silent too, leaves nothing behind.
+#     under installed programs; started as that entry starts it, the program replaces a save
+#     from another folder with Ctrl+S, Return, Alt+Y and leaves nothing in its folder or the
+#     one it started in; the uninstaller, silent too, leaves no file, folder or key of ours.
 # Usage: check-windows.sh BUILD_WINDOWS LINUX_TARNWICK_CLI [SCREENSHOT.png]
 # Needs wine, a display (DISPLAY), unzip, xdotool, tmux, osslsigncode (when signed), the
 # MinGW objdump and, for the screenshot, ImageMagick.
@@ -117,16 +119,31 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && [ "$(id -u)" -eq 0 ]; 
     localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
 fi
 if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
-    german=$(LANG=de_DE.UTF-8 wine "$program/tarnwick-cli.exe" show </dev/null 2>&1 | tr -d '\r' || true)
+    # LC_ALL too: the build may have set it to C.UTF-8, which would win over LANG.
+    in_german=(env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
+    german=$("${in_german[@]}" wine "$program/tarnwick-cli.exe" show </dev/null 2>&1 | tr -d '\r' || true)
     [ "$german" = "tarnwick-cli: show braucht eine DATEI
 tarnwick-cli: Hilfe mit „tarnwick-cli --help“" ] ||
         fail "tarnwick-cli.exe under a German locale did not speak German: $german"
     (cd "$work/windows" &&
-        LANG=de_DE.UTF-8 wine "$program/tarnwick-cli.exe" show --json digits.bin </dev/null) \
+        "${in_german[@]}" wine "$program/tarnwick-cli.exe" show --json digits.bin </dev/null) \
         >"$work/german.json"
     cmp -s "$work/german.json" "$work/windows/json-digits.out" ||
         fail "show --json under a German locale differs from the English one"
     echo "CLI: German under a German locale, its JSON unchanged"
+    # tarnwick.com without the program beside it: its refusal in the same language.
+    mkdir -p "$work/alone"
+    cp "$program/tarnwick.com" "$work/alone/"
+    for expected in "C.UTF-8:tarnwick: cannot start tarnwick.exe" \
+        "de_DE.UTF-8:tarnwick: tarnwick.exe kann nicht gestartet werden"; do
+        status=0
+        (cd "$work/alone" && env LC_ALL="${expected%%:*}" LANG="${expected%%:*}" \
+            wine tarnwick.com --version </dev/null >/dev/null 2>"$work/alone.err") || status=$?
+        said=$(tr -d '\r' <"$work/alone.err")
+        [ "$status" = 1 ] && [ "$said" = "${expected#*:}" ] ||
+            fail "tarnwick.com alone under ${expected%%:*} said \"$said\" ($status), not \"${expected#*:}\""
+    done
+    echo "Launcher: its refusal in English and German as the programs choose the language"
 else
     echo "CLI: no de_DE.UTF-8 locale to run under (localedef needs root); language not checked"
 fi
@@ -376,10 +393,15 @@ grep -i 'QtProject' "$WINEPREFIX/user.reg" && fail "the window's dialogs wrote t
 echo "Window: \"$title\" saved beside the save opened, replaced it with Ctrl+S, Return, Alt+Y, and left no settings"
 
 # --- the installer ------------------------------------------------------------------------
+# Every file and folder, and every registry key named for us or for the toolkit's settings.
 snapshot() {
     (cd "$WINEPREFIX" && find drive_c -path '*/Temp' -prune -o -print | sort
-     grep -il tarnwick ./*.reg || true)
+     grep -ih '^\[.*\(tarnwick\|qtproject\)' ./*.reg | sed 's/\] [0-9]*$/]/' | sort || true)
 }
+# The user's Documents a folder of the prefix's own, as on Windows (wine links it to $HOME).
+documents="$WINEPREFIX/drive_c/users/$(whoami)/Documents"
+[ -L "$documents" ] && rm "$documents"
+mkdir -p "$documents"
 snapshot >"$work/before.txt"
 wine "$setup" /S </dev/null
 wineserver -w
@@ -388,15 +410,77 @@ installed="$WINEPREFIX/drive_c/Program Files/Tarnwick"
     fail "/S installed no tarnwick.exe in Program Files/Tarnwick"
 shortcut=$(find "$WINEPREFIX/drive_c" -ipath '*/Programs/Tarnwick/Tarnwick.lnk' | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu entry Tarnwick in a folder \"Tarnwick\""
-# It starts the program in the user's Documents, not in Program Files.
-strings -e l "$shortcut" | grep -qF '%USERPROFILE%\Documents' ||
-    fail "the Start-menu entry does not start in Documents: $(strings -e l "$shortcut")"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick' \
     /v DisplayVersion </dev/null >"$work/uninstall.txt" 2>&1 || fail "no uninstaller under installed programs"
 tr -d '\r' <"$work/uninstall.txt" | grep -Eq "DisplayVersion[[:space:]]+REG_SZ[[:space:]]+$version\$" ||
     fail "installed programs show another version than $version: $(cat "$work/uninstall.txt")"
 wine "$installed/tarnwick-cli.exe" --version </dev/null | tr -d '\r' | grep -qx "tarnwick-cli $version" ||
     fail "the installed tarnwick-cli.exe does not run"
+
+# Started as the Start-menu entry starts it: its program, arguments and folder read from the
+# shortcut, the folder's variables expanded as the shell expands them. A save opened from
+# another folder is replaced with Ctrl+S, Return, Alt+Y, and nothing appears in the program's
+# folder or in the one it started in.
+mapfile -t link < <(python3 "$(dirname "$0")/shortcut.py" "$shortcut")
+[ "${link[0]}" = 'C:\Program Files\Tarnwick\tarnwick.exe' ] ||
+    fail "the Start-menu entry starts \"${link[0]}\", not the installed tarnwick.exe"
+[ "${link[2]}" = '%USERPROFILE%\Documents' ] ||
+    fail "the Start-menu entry starts in \"${link[2]}\", not in the user's Documents"
+started_in=$(wine cmd /c echo "${link[2]}" </dev/null | tr -d '\r')
+started_in=$(winepath -u "$started_in" 2>/dev/null)
+[ -d "$started_in" ] || fail "the Start-menu entry's folder \"${link[2]}\" is no folder here"
+mkdir -p "$work/Elsewhere"
+cp "$saves/digits.bin" "$work/Elsewhere/system_data.bin"
+ls -AR "$started_in" >"$work/started-before.txt"
+ls -AR "$installed" >"$work/installed-before.txt"
+(cd "$started_in" && exec wine "${link[0]}" ${link[1]} </dev/null >/dev/null 2>&1) &
+gui=$!
+window=$(wait_window "$title" 90) || fail "the Start-menu entry showed no window titled \"$title\""
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+o
+dialog=$(wait_window "Open File" 30) || fail "Ctrl+O opened no \"Open File\" dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 1
+xdotool key End shift+Home
+xdotool type --delay 20 "Z:$(tr / '\\' <<<"$work/Elsewhere/system_data.bin")"
+xdotool key Return
+for _ in $(seq 120); do
+    wait_window "Open File" 0 >/dev/null || break
+    sleep 0.25
+done
+sleep 2
+for refusal in Error "Not valid"; do
+    wait_window "$refusal" 0 >/dev/null && fail "the installed tarnwick.exe refused the save (\"$refusal\")"
+done
+before=$(stat -c %i "$work/Elsewhere/system_data.bin")
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 1
+xdotool key Return
+sleep 2
+xdotool key alt+y
+for _ in $(seq 120); do
+    [ "$(stat -c %i "$work/Elsewhere/system_data.bin")" != "$before" ] && break
+    sleep 0.25
+done
+[ "$(stat -c %i "$work/Elsewhere/system_data.bin")" != "$before" ] ||
+    fail "from the Start-menu entry, Ctrl+S, Return, Alt+Y did not replace the save opened"
+cmp "$saves/digits.bin" "$work/Elsewhere/system_data.bin" || fail "the replaced save is not byte-exact"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+for _ in $(seq 120); do
+    kill -0 "$gui" 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 "$gui" 2>/dev/null && fail "Ctrl+Q did not end the installed tarnwick.exe"
+wineserver -w
+ls -AR "$started_in" | diff "$work/started-before.txt" - ||
+    fail "started from the Start-menu entry, the window left the above in $started_in"
+ls -AR "$installed" | diff "$work/installed-before.txt" - ||
+    fail "started from the Start-menu entry, the window left the above in the program's folder"
+echo "Start menu: the entry starts tarnwick.exe in the user's Documents; a save from another folder replaced with Ctrl+S, Return, Alt+Y, nothing left beside the program or in Documents"
 # The uninstaller copies itself away and runs from there, so wait for every process.
 wine "$installed/Uninstall.exe" /S </dev/null
 wineserver -w
