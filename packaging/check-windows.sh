@@ -138,7 +138,7 @@ tarnwick-cli: Hilfe mit „tarnwick-cli --help“" ] ||
         "de_DE.UTF-8:tarnwick: tarnwick.exe kann nicht gestartet werden"; do
         status=0
         (cd "$work/alone" && env LC_ALL="${expected%%:*}" LANG="${expected%%:*}" \
-            wine tarnwick.com --version </dev/null >/dev/null 2>"$work/alone.err") || status=$?
+            wine ./tarnwick.com --version </dev/null >/dev/null 2>"$work/alone.err") || status=$?
         said=$(tr -d '\r' <"$work/alone.err")
         [ "$status" = 1 ] && [ "$said" = "${expected#*:}" ] ||
             fail "tarnwick.com alone under ${expected%%:*} said \"$said\" ($status), not \"${expected#*:}\""
@@ -331,6 +331,35 @@ wait_window() {
     done
     return 1
 }
+# In window $1, Ctrl+S, Return (the name proposed) and Alt+Y (yes, replace it): true when the
+# file $2 was replaced.
+replace_with_ctrl_s() {
+    local before dialog
+    before=$(stat -c %i "$2")
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+s
+    dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
+    xdotool windowfocus --sync "$dialog"
+    sleep 1
+    xdotool key Return
+    sleep 2
+    xdotool key alt+y
+    for _ in $(seq 120); do
+        [ "$(stat -c %i "$2")" != "$before" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+# Ctrl+Q in window $1: true when the program of process $2 ends.
+quit_with_ctrl_q() {
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+q
+    for _ in $(seq 120); do
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.25
+    done
+    return 1
+}
 # Started from one folder with a save from another, as from a shortcut: the save dialog opens
 # beside the save, and the window keeps no settings (nothing of the toolkit's in the registry).
 mkdir -p "$work/start" "$work/Saves"
@@ -364,28 +393,10 @@ done
 [ -f "$work/Saves/saved.bin" ] || fail "the window's save wrote no saved.bin beside the save"
 cmp "$work/Saves/system_data.bin" "$work/Saves/saved.bin" || fail "the window's save is not byte-exact"
 # Ctrl+S, Return, Alt+Y: the save proposed in its own folder, and replaced.
-before=$(stat -c %i "$work/Saves/system_data.bin")
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+s
-dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
-xdotool windowfocus --sync "$dialog"
-xdotool key Return
-sleep 2
-xdotool key alt+y
-for _ in $(seq 120); do
-    [ "$(stat -c %i "$work/Saves/system_data.bin")" != "$before" ] && break
-    sleep 0.25
-done
-[ "$(stat -c %i "$work/Saves/system_data.bin")" != "$before" ] ||
+replace_with_ctrl_s "$window" "$work/Saves/system_data.bin" ||
     fail "Ctrl+S, Return, Alt+Y did not replace the save that was opened"
 cmp "$work/Saves/system_data.bin" "$work/Saves/saved.bin" || fail "the replaced save is not byte-exact"
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+q
-for _ in $(seq 120); do
-    kill -0 "$gui" 2>/dev/null || break
-    sleep 0.25
-done
-kill -0 "$gui" 2>/dev/null && fail "Ctrl+Q did not end tarnwick.exe"
+quit_with_ctrl_q "$window" "$gui" || fail "Ctrl+Q did not end tarnwick.exe"
 wineserver -w
 [ -z "$(ls -A "$work/start")" ] || fail "the window left in its starting folder: $(ls -A "$work/start")"
 ls -R "$program" | diff "$work/program-before.txt" - || fail "the window left the above in its own folder"
@@ -452,29 +463,10 @@ sleep 2
 for refusal in Error "Not valid"; do
     wait_window "$refusal" 0 >/dev/null && fail "the installed tarnwick.exe refused the save (\"$refusal\")"
 done
-before=$(stat -c %i "$work/Elsewhere/system_data.bin")
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+s
-dialog=$(wait_window "Save File" 30) || fail "Ctrl+S opened no \"Save File\" dialog"
-xdotool windowfocus --sync "$dialog"
-sleep 1
-xdotool key Return
-sleep 2
-xdotool key alt+y
-for _ in $(seq 120); do
-    [ "$(stat -c %i "$work/Elsewhere/system_data.bin")" != "$before" ] && break
-    sleep 0.25
-done
-[ "$(stat -c %i "$work/Elsewhere/system_data.bin")" != "$before" ] ||
+replace_with_ctrl_s "$window" "$work/Elsewhere/system_data.bin" ||
     fail "from the Start-menu entry, Ctrl+S, Return, Alt+Y did not replace the save opened"
 cmp "$saves/digits.bin" "$work/Elsewhere/system_data.bin" || fail "the replaced save is not byte-exact"
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+q
-for _ in $(seq 120); do
-    kill -0 "$gui" 2>/dev/null || break
-    sleep 0.25
-done
-kill -0 "$gui" 2>/dev/null && fail "Ctrl+Q did not end the installed tarnwick.exe"
+quit_with_ctrl_q "$window" "$gui" || fail "Ctrl+Q did not end the installed tarnwick.exe"
 wineserver -w
 ls -AR "$started_in" | diff "$work/started-before.txt" - ||
     fail "started from the Start-menu entry, the window left the above in $started_in"
