@@ -131,9 +131,9 @@ tarnwick-cli: Hilfe mit „tarnwick-cli --help“" ] ||
     cmp -s "$work/german.json" "$work/windows/json-digits.out" ||
         fail "show --json under a German locale differs from the English one"
     echo "CLI: German under a German locale, its JSON unchanged"
-    # tarnwick.com without the program beside it: its refusal in the same language.
-    mkdir -p "$work/alone"
-    cp "$program/tarnwick.com" "$work/alone/"
+    # The downloads without tarnwick.exe: tarnwick.com's refusal in the same language.
+    cp -r "$program" "$work/alone"
+    rm "$work/alone/tarnwick.exe"
     for expected in "C.UTF-8:tarnwick: cannot start tarnwick.exe" \
         "de_DE.UTF-8:tarnwick: tarnwick.exe kann nicht gestartet werden"; do
         status=0
