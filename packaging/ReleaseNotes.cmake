@@ -105,6 +105,6 @@ function(tarnwick_check_debian_changelog changelog version date)
     if(NOT entry_version STREQUAL version OR NOT entry_date STREQUAL date)
         message(FATAL_ERROR "The newest entry of ${changelog} is for ${entry_version} of "
                             "${entry_date}, but the version is ${version}, of ${date} in "
-                            "CHANGELOG.md: add an entry for it (dch -v ${version})")
+                            "CHANGELOG.md: give it an entry of that version and date (dch -v ${version})")
     endif()
 endfunction()
