@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the .deb from a configured and built tree, then checks that it holds the programs,
-# the desktop entry, the theme icons, the metadata, the manual pages, the copyright and the
-# changelog, that its dependencies were worked out, that lintian finds no error or warning,
-# that both desktop validators accept it without a remark, and that the packaged program
-# tells its version and starts.
-# CONFIG is the build type: a Debug build is not optimised, so it has no fortify.
-#   check-deb.sh CPACK BUILD-DIR APP-ID VERSION CONFIG
+# Builds the .deb with dpkg-buildpackage from a copy of the source tree (build-deb.sh; the
+# suite is left out of it, as it has just run), then checks that it holds the programs, the
+# desktop entry, the theme icons, the metadata, the manual pages, the completion, the
+# copyright and the changelogs, that its dependencies were worked out, that its -dbgsym holds
+# the programs' debugging symbols, that lintian finds no error or warning, that both desktop
+# validators accept it without a remark, that the programs are hardened, and that the
+# packaged program tells its version and starts.
+#   check-deb.sh SOURCE BUILD-DIR APP-ID VERSION PACKAGE-VERSION
 set -euo pipefail
-cpack=$1 build=$2 app_id=$3 version=$4 config=$5
+source=$1 build=$2 app_id=$3 version=$4 package_version=$5
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,8 +17,8 @@ fail() {
 }
 
 missing=()
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file timeout lintian \
-    hardening-check; do
+for tool in dpkg-buildpackage dh dh_bash-completion dpkg-deb desktop-file-validate appstreamcli \
+    file readelf timeout lintian hardening-check; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]})); then
@@ -27,23 +28,29 @@ if ((${#missing[@]})); then
     exit 77
 fi
 
-work=$(mktemp -d)
+work=$(mktemp -d "$build/package-check.XXXXXX")
 lintian_pid=
 trap '[ -z "$lintian_pid" ] || kill "$lintian_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack -G DEB failed"
+if ! DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
+    bash "$(dirname "$0")/build-deb.sh" "$source" "$work/out" "$work/tree" >"$work/build.log" 2>&1; then
+    tail -n 60 "$work/build.log" >&2
+    fail "dpkg-buildpackage failed (above, the end of its output)"
 fi
-debs=("$work"/tarnwick_*.deb)
-[ -f "${debs[0]}" ] || fail "no tarnwick_*.deb in the cpack output"
-((${#debs[@]} == 1)) || fail "more than one package: ${debs[*]}"
-deb=${debs[0]}
-echo "built $(basename "$deb")"
+architecture=$(dpkg --print-architecture)
+deb=$work/out/tarnwick_${package_version}_$architecture.deb
+dbgsym=$work/out/tarnwick-dbgsym_${package_version}_$architecture.deb
+[ -f "$dbgsym" ] || dbgsym=${dbgsym%.deb}.ddeb
+changes=$work/out/tarnwick_${package_version}_$architecture.changes
+for file in "$deb" "$dbgsym" "$changes"; do
+    [ -f "$file" ] || fail "dpkg-buildpackage made no $(basename "$file"): $(ls "$work/out")"
+done
+echo "built $(cd "$work/out" && echo *)"
 
-# lintian takes the longest, so it runs while the other checks do.
-lintian --display-info --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" \
-    >"$work/lintian.log" 2>&1 &
+# lintian takes the longest, so it runs while the other checks do. The .changes names both
+# packages and the .buildinfo.
+lintian --display-info --pedantic --display-experimental --fail-on error,warning \
+    --tag-display-limit 0 "$changes" >"$work/lintian.log" 2>&1 &
 lintian_pid=$!
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/contents"
@@ -57,6 +64,7 @@ expected=(
     /usr/share/man/man1/tarnwick-cli.1.gz
     /usr/share/doc/tarnwick/copyright
     /usr/share/doc/tarnwick/changelog.gz
+    /usr/share/doc/tarnwick/CHANGELOG.md
     /usr/share/doc/tarnwick/json.md.gz
 )
 sizes=(16 24 32 48 64 128 256)
@@ -105,29 +113,43 @@ for program in tarnwick tarnwick-cli; do
     [ "${printed%%$'\n'*}" = "$program $version" ] || fail "$program --version printed \"$printed\""
 done
 
-# What hardening-check finds in both programs. Fortify shows only where the compiler knew a
-# buffer's size at some call; neither program has such a call (their libc calls are memcpy
-# and the like on buffers of sizes known at run time, and text goes out through Qt), so the
-# check is that every compile line of the build carried the flag. A Debug build is not
-# optimised and has no fortify.
+[ "$(dpkg-deb -f "$deb" Version)" = "$package_version" ] ||
+    fail "the package's version is $(dpkg-deb -f "$deb" Version), not $package_version"
+
+# Stripped, with the symbols in the -dbgsym under each program's build ID.
+dpkg-deb -c "$dbgsym" | awk '{ print $NF }' | sed 's|^\./|/|' >"$work/dbgsym-contents"
 for program in tarnwick tarnwick-cli; do
-    report=$(hardening-check "$root/usr/bin/$program" 2>&1) || true
-    features=("Position Independent Executable" "Stack protected" "Read-only relocations"
-              "Immediate binding")
-    for feature in "${features[@]}"; do
+    binary=$root/usr/bin/$program
+    file -b "$binary" | grep -q ', stripped$' || fail "$program is not stripped: $(file -b "$binary")"
+    id=$(readelf --notes "$binary" | sed -n 's/^ *Build ID: \([0-9a-f]*\)$/\1/p')
+    [ -n "$id" ] || fail "$program has no build ID"
+    grep -qxF "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" "$work/dbgsym-contents" ||
+        fail "the -dbgsym has no symbols for $program (build ID $id)"
+done
+
+# What hardening-check finds in both programs. It counts only the __*_chk functions for
+# fortify, and neither program has one: no call of theirs writes into a buffer of a size the
+# compiler knows (their libc calls are memcpy and the like on buffers sized at run time, and
+# text goes out through Qt). What fortify does change in them is open(), which becomes
+# __open_2, so that is checked instead; and every compile line must carry the flag.
+for program in tarnwick tarnwick-cli; do
+    binary=$root/usr/bin/$program
+    report=$(hardening-check "$binary" 2>&1) || true
+    for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+        "Immediate binding"; do
         grep -q "^ $feature: yes" <<<"$report" ||
             fail "hardening-check: $program: $(grep "$feature" <<<"$report")"
     done
+    imports=$(readelf --dyn-syms --wide "$binary")
+    grep -Eq ' UND __([a-z_]+_chk|open_2|openat_2)@' <<<"$imports" ||
+        fail "$program calls no fortified function"
 done
-if [ "$config" != Debug ]; then
-    flag_files=("$build"/*/CMakeFiles/*.dir/flags.make)
-    [ -f "${flag_files[0]}" ] || fail "no flags.make in $build: the check reads Makefiles' flags"
-    for flags in "${flag_files[@]}"; do
-        grep -q '^CXX_FLAGS = .*-D_FORTIFY_SOURCE=' "$flags" ||
-            grep -q '^CXX_DEFINES = .*-D_FORTIFY_SOURCE=' "$flags" ||
-            fail "no fortify on the compile lines of $flags"
-    done
-fi
+flag_files=("$work"/tree/obj-*/*/CMakeFiles/*.dir/flags.make)
+[ -f "${flag_files[0]}" ] || fail "no flags.make in the package's build: the check reads Makefiles'"
+for flags in "${flag_files[@]}"; do
+    grep -q '^CXX_FLAGS = .*-D_FORTIFY_SOURCE=3' "$flags" ||
+        fail "no fortify (level 3) on the compile lines of $flags"
+done
 
 # The fighters' and languages' names are UTF-8; a page made in the wrong locale shows "??".
 zcat "$root/usr/share/man/man1/tarnwick-cli.1.gz" | grep -q 'Pokémon Trainer' ||
@@ -146,7 +168,7 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 ((status == 0)) || fail "lintian found errors or warnings"
 # Informational tags that this package once had, and must not have again.
 fixed='hardening-no-(bindnow|pie|relro)|binary-has-unneeded-section'
-[ "$config" = Debug ] || fixed+='|hardening-no-fortify-functions'
+fixed+='|hardening-no-fortify-functions'
 fixed+='|extended-description-is-probably-too-short'
 if grep -qE "^I: tarnwick: ($fixed)( |$)" "$work/lintian.log"; then
     fail "lintian found a tag this package had fixed"

@@ -16,23 +16,11 @@ root=$PWD
 out=$root/build-windows
 mkdir -p "$out"
 
-packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis fonts-wine
-          cmake make xz-utils unzip xvfb x11-utils xdotool tmux python3 osslsigncode)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
+source scripts/packages.sh
+tarnwick_install_packages "${tarnwick_windows_packages[@]}"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
-fi
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # --- Qt for MinGW -------------------------------------------------------------------------

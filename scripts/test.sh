@@ -62,9 +62,8 @@ run_sh_window "$saves" short.bin "Not valid"
 rm -r "$saves"
 
 # Debug, so no check is optimised away. The compiler brings the sanitizer runtimes; nothing
-# more needs installing. package_deb is left out: it checks the package, which the run above
-# has done, and a package of this build would need the sanitizer runtimes on the machine
-# that installs it.
+# more needs installing. package_deb is left out: it builds the package from the source with
+# debian/rules, whatever this build's options, as the run above has done.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 cmake --build build-sanitize --parallel "$(nproc)"
 (cd build-sanitize && ctest --output-on-failure --timeout 300 --exclude-regex '^package_deb$')
