@@ -167,6 +167,13 @@ if [ -n "$certificate" ]; then
     echo "Signed: both programs, tarnwick.com and the installer verify against $(basename "$certificate")"
 fi
 
+# CMake's installer script asks before it removes an older version, and says when that failed,
+# in English; the installer asks and says it in its own language.
+if grep -Fq -e 'is already installed.' -e '"Uninstall failed."' \
+    "$build"/_CPack_Packages/*/NSIS/project.nsi; then
+    fail "the installer says CMake's English words before removing an older version"
+fi
+
 # --- what the executables carry ------------------------------------------------------------
 for exe in tarnwick.exe tarnwick-cli.exe tarnwick.com; do
     [ -f "$program/$exe" ] || fail "no $exe at the top of $(basename "$zip")"
