@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/FocusRing.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -64,4 +67,138 @@ void ringFocus(QImage &look)
                 row[x] = ringColour(row[x]);
         }
     }
+}
+
+namespace {
+
+// Draws `option` as the base style draws it unfocused, then the ring round `area` when it
+// has focus.
+template <typename Option, typename Draw>
+void drawRinged(const QStyleOption *option, QPainter *painter, const QRect &area,
+                const QColor &background, Draw draw)
+{
+    const auto *typed = qstyleoption_cast<const Option *>(option);
+    if (!typed || !(option->state & QStyle::State_HasFocus)) {
+        draw(option);
+        return;
+    }
+    Option unfocused(*typed);
+    unfocused.state &= ~QStyle::State_HasFocus;
+    draw(&unfocused);
+    drawFocusRing(*painter, area, background);
+}
+
+// A button that is all picture, drawn by a style sheet that leaves only the focus mark to the
+// style: the ring goes along its edge, each pixel the opposite of the picture's there, as on
+// the tiles, since no one colour stands out from every picture.
+bool ringPictureButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    if (!button || button->icon().isNull() || !button->text().isEmpty())
+        return false;
+    const QRect whole = button->rect();
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage look(whole.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    look.setDevicePixelRatio(ratio);
+    look.fill(option->palette.color(QPalette::Button));
+    QPainter lookPainter(&look);
+    QRect picture(QPoint(0, 0), button->iconSize());
+    picture.moveCenter(whole.center());
+    lookPainter.drawPixmap(picture, button->icon().pixmap(button->iconSize()));
+    lookPainter.end();
+    ringFocus(look);
+    const int w = FocusRing::width;
+    painter->save();
+    painter->setClipRegion(QRegion(whole) - QRegion(whole.adjusted(w, w, -w, -w)));
+    painter->drawImage(whole.topLeft(), look);
+    painter->restore();
+    return true;
+}
+
+} // namespace
+
+FocusRingStyle::FocusRingStyle(const QString &baseKey)
+    : QProxyStyle(baseKey)
+{
+    // Known by its base's name, as a style set by name is.
+    setObjectName(baseStyle()->objectName());
+}
+
+void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                   QPainter *painter, const QWidget *widget) const
+{
+    const auto base = [&](const QStyleOption *o) {
+        QProxyStyle::drawPrimitive(element, o, painter, widget);
+    };
+    switch (element) {
+    case PE_FrameFocusRect:
+        // What still asks for the style's own mark (a check box's text, say) gets the ring.
+        if (ringPictureButton(option, painter, widget))
+            return;
+        if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+            const QColor under = focus->backgroundColor.isValid()
+                                     ? focus->backgroundColor
+                                     : option->palette.color(QPalette::Window);
+            drawFocusRing(*painter, option->rect, under);
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        drawRinged<QStyleOptionFrame>(option, painter, option->rect,
+                                      option->palette.color(QPalette::Base), base);
+        return;
+    default:
+        break;
+    }
+    base(option);
+}
+
+void FocusRingStyle::drawControl(ControlElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    const auto base = [&](const QStyleOption *o) {
+        QProxyStyle::drawControl(element, o, painter, widget);
+    };
+    switch (element) {
+    case CE_PushButton:
+        drawRinged<QStyleOptionButton>(option, painter, option->rect,
+                                       option->palette.color(QPalette::Button), base);
+        return;
+    case CE_TabBarTab:
+        drawRinged<QStyleOptionTab>(option, painter, option->rect,
+                                    option->palette.color(QPalette::Window), base);
+        return;
+    case CE_ItemViewItem: {
+        const QPalette::ColorRole under =
+            option->state & State_Selected ? QPalette::Highlight : QPalette::Base;
+        drawRinged<QStyleOptionViewItem>(option, painter, option->rect,
+                                         option->palette.color(under), base);
+        return;
+    }
+    default:
+        break;
+    }
+    base(option);
+}
+
+void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const
+{
+    const auto base = [&](const QStyleOption *o) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o),
+                                        painter, widget);
+    };
+    switch (control) {
+    case CC_SpinBox:
+        drawRinged<QStyleOptionSpinBox>(option, painter, option->rect,
+                                        option->palette.color(QPalette::Base), base);
+        return;
+    case CC_ComboBox:
+        drawRinged<QStyleOptionComboBox>(option, painter, option->rect,
+                                         option->palette.color(QPalette::Button), base);
+        return;
+    default:
+        break;
+    }
+    base(option);
 }
