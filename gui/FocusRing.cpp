@@ -71,21 +71,11 @@ void ringFocus(QImage &look)
 
 namespace {
 
-// Draws `option` as the base style draws it unfocused, then the ring round `area` when it
-// has focus.
-template <typename Option, typename Draw>
-void drawRinged(const QStyleOption *option, QPainter *painter, const QRect &area,
-                const QColor &background, Draw draw)
+// The ring round the control, over the style's own mark, where it has focus.
+void ringFocused(const QStyleOption *option, QPainter *painter, const QColor &background)
 {
-    const auto *typed = qstyleoption_cast<const Option *>(option);
-    if (!typed || !(option->state & QStyle::State_HasFocus)) {
-        draw(option);
-        return;
-    }
-    Option unfocused(*typed);
-    unfocused.state &= ~QStyle::State_HasFocus;
-    draw(&unfocused);
-    drawFocusRing(*painter, area, background);
+    if (option->state & QStyle::State_HasFocus)
+        drawFocusRing(*painter, option->rect, background);
 }
 
 // A button that is all picture, drawn by a style sheet that leaves only the focus mark to the
@@ -127,78 +117,49 @@ FocusRingStyle::FocusRingStyle(const QString &baseKey)
 void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                    QPainter *painter, const QWidget *widget) const
 {
-    const auto base = [&](const QStyleOption *o) {
-        QProxyStyle::drawPrimitive(element, o, painter, widget);
-    };
-    switch (element) {
-    case PE_FrameFocusRect:
-        // What still asks for the style's own mark (a check box's text, say) gets the ring.
+    if (element == PE_FrameFocusRect) {
+        // What still asks for the style's own mark gets the ring instead.
         if (ringPictureButton(option, painter, widget))
             return;
-        if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
-            const QColor under = focus->backgroundColor.isValid()
-                                     ? focus->backgroundColor
-                                     : option->palette.color(QPalette::Window);
-            drawFocusRing(*painter, option->rect, under);
-            return;
-        }
-        break;
-    case PE_FrameLineEdit:
-        drawRinged<QStyleOptionFrame>(option, painter, option->rect,
-                                      option->palette.color(QPalette::Base), base);
+        const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
+        drawFocusRing(*painter, option->rect,
+                      focus && focus->backgroundColor.isValid()
+                          ? focus->backgroundColor
+                          : option->palette.color(QPalette::Window));
         return;
-    default:
-        break;
     }
-    base(option);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameLineEdit)
+        ringFocused(option, painter, option->palette.color(QPalette::Base));
 }
 
 void FocusRingStyle::drawControl(ControlElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    const auto base = [&](const QStyleOption *o) {
-        QProxyStyle::drawControl(element, o, painter, widget);
-    };
+    QProxyStyle::drawControl(element, option, painter, widget);
     switch (element) {
     case CE_PushButton:
-        drawRinged<QStyleOptionButton>(option, painter, option->rect,
-                                       option->palette.color(QPalette::Button), base);
-        return;
+        ringFocused(option, painter, option->palette.color(QPalette::Button));
+        break;
     case CE_TabBarTab:
-        drawRinged<QStyleOptionTab>(option, painter, option->rect,
-                                    option->palette.color(QPalette::Window), base);
-        return;
-    case CE_ItemViewItem: {
-        const QPalette::ColorRole under =
-            option->state & State_Selected ? QPalette::Highlight : QPalette::Base;
-        drawRinged<QStyleOptionViewItem>(option, painter, option->rect,
-                                         option->palette.color(under), base);
-        return;
-    }
+        ringFocused(option, painter, option->palette.color(QPalette::Window));
+        break;
+    case CE_ItemViewItem:
+        ringFocused(option, painter,
+                    option->palette.color(option->state & State_Selected ? QPalette::Highlight
+                                                                         : QPalette::Base));
+        break;
     default:
         break;
     }
-    base(option);
 }
 
 void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                         QPainter *painter, const QWidget *widget) const
 {
-    const auto base = [&](const QStyleOption *o) {
-        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o),
-                                        painter, widget);
-    };
-    switch (control) {
-    case CC_SpinBox:
-        drawRinged<QStyleOptionSpinBox>(option, painter, option->rect,
-                                        option->palette.color(QPalette::Base), base);
-        return;
-    case CC_ComboBox:
-        drawRinged<QStyleOptionComboBox>(option, painter, option->rect,
-                                         option->palette.color(QPalette::Button), base);
-        return;
-    default:
-        break;
-    }
-    base(option);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_SpinBox)
+        ringFocused(option, painter, option->palette.color(QPalette::Base));
+    else if (control == CC_ComboBox)
+        ringFocused(option, painter, option->palette.color(QPalette::Button));
 }

@@ -26,9 +26,8 @@ void drawFocusRing(QPainter &painter, const QRect &area, const QColor &backgroun
 // everywhere, whatever the picture under it.
 void ringFocus(QImage &look);
 
-// The program's style with the ring in place of the style's own mark, on every control that
-// takes focus: the control looks as it does unfocused, with the ring round it. Widgets that
-// draw the ring themselves (the tiles) draw their look without the focus state.
+// The program's style with the ring over the style's own mark, on every control that takes
+// focus. The tiles draw their own, over their pictures.
 class FocusRingStyle : public QProxyStyle
 {
 public:

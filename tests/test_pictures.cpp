@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -199,7 +200,29 @@ namespace {
 struct FocusLooks {
     QString name;
     QImage unfocused, focused;
+    // Whether all else looks the same: not where focus also selects the text and shows a
+    // cursor, nor on a main window's button, which focus makes the one Return presses.
+    bool onlyRing = true;
 };
+
+// More than the rounding of a picture drawn once more through another path.
+bool visiblyApart(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))}) > 16;
+}
+
+// How many pixels differ visibly between `before` and `after` further in than `band` from the
+// edge.
+int changedWithin(const QImage &before, const QImage &after, int band)
+{
+    int changed = 0;
+    for (int y = band; y < before.height() - band; ++y) {
+        for (int x = band; x < before.width() - band; ++x)
+            changed += visiblyApart(before.pixel(x, y), after.pixel(x, y));
+    }
+    return changed;
+}
 
 // Grabs `area` of `shown` (the control itself when empty) with focus on `elsewhere`, then on
 // `control`: by Tab, as the player moves it.
@@ -211,7 +234,7 @@ FocusLooks grabFocus(const QString &name, QWidget *control, QWidget *elsewhere,
     elsewhere->setFocus(Qt::TabFocusReason);
     const QImage unfocused = shown->grab(area).toImage();
     control->setFocus(Qt::TabFocusReason);
-    return {name, unfocused, shown->grab(area).toImage()};
+    return {name, unfocused, shown->grab(area).toImage(), true};
 }
 
 // Runs `trigger`, which opens a modal window, and `look` on that window once it is active.
@@ -277,6 +300,7 @@ void TestPictures::focusRingOnEveryControl()
     QPushButton *language = pageButton(QStringLiteral("General"), QStringLiteral("Language"));
     QVERIFY(gold && language);
     looks.push_back(grabFocus(QStringLiteral("page button"), gold, language));
+    looks.back().onlyRing = false;
     auto *tabs = app->findChild<QTabWidget *>()->tabBar();
     looks.push_back(
         grabFocus(QStringLiteral("tab"), tabs, gold, tabs, tabs->tabRect(tabs->currentIndex())));
@@ -288,6 +312,7 @@ void TestPictures::focusRingOnEveryControl()
                               if (!spinBox || !ok)
                                   return;
                               looks.push_back(grabFocus(QStringLiteral("spin box"), spinBox, ok));
+                              looks.back().onlyRing = false;
                               looks.push_back(
                                   grabFocus(QStringLiteral("default button"), ok, spinBox));
                           }));
@@ -327,14 +352,20 @@ void TestPictures::focusRingOnEveryControl()
 
     QCOMPARE(int(looks.size()), 12);
     const qreal ratio = qApp->devicePixelRatio();
-    QStringList thin;
+    const int band = int(std::ceil(FocusRing::width * ratio));
+    QStringList thin, marked;
     for (const FocusLooks &look : looks) {
         QCOMPARE(look.focused.devicePixelRatio(), ratio);
         const int ring = narrowestRing(look.unfocused, look.focused);
         if (ring < 2 * ratio)
             thin << QStringLiteral("%1: %2").arg(look.name).arg(ring);
+        // One mark only: the style's own is not left inside the ring.
+        const int inside = changedWithin(look.unfocused, look.focused, band);
+        if (look.onlyRing && inside)
+            marked << QStringLiteral("%1: %2").arg(look.name).arg(inside);
     }
     QVERIFY2(thin.isEmpty(), qPrintable(thin.join(QStringLiteral(", "))));
+    QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QStringLiteral(", "))));
 }
 
 // The icon theme's SVG is what the drawing tool writes, so it cannot drift from the PNGs,
