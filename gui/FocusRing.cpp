@@ -2,6 +2,7 @@
 #include "gui/FocusRing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -78,6 +79,13 @@ void ringFocused(const QStyleOption *option, QPainter *painter, const QColor &ba
         drawFocusRing(*painter, option->rect, background);
 }
 
+// A table's editor has no frame of its own, yet it is where focus is while a cell is edited.
+bool isCellEditor(const QWidget *widget)
+{
+    const QWidget *viewport = widget ? widget->parentWidget() : nullptr;
+    return viewport && qobject_cast<const QAbstractItemView *>(viewport->parentWidget());
+}
+
 // A button that is all picture, drawn by a style sheet that leaves only the focus mark to the
 // style: the ring goes along its edge, each pixel the opposite of the picture's there, as on
 // the tiles, since no one colour stands out from every picture.
@@ -129,7 +137,7 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_FrameLineEdit)
+    if (element == PE_FrameLineEdit || (element == PE_PanelLineEdit && isCellEditor(widget)))
         ringFocused(option, painter, option->palette.color(QPalette::Base));
 }
 

@@ -334,6 +334,18 @@ void TestPictures::focusRingOnEveryControl()
             looks.push_back(grabFocus(QStringLiteral("table cell"), table, save, table->viewport(),
                                       table->visualRect(table->currentIndex())));
             looks.push_back(grabFocus(QStringLiteral("save button"), save, table));
+            // A typed digit opens the cell's editor, which has the focus then. It cannot lose
+            // focus and stay open, so its ring is measured against its own plain background.
+            table->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(table, Qt::Key_4);
+            QWidget *editor = QApplication::focusWidget();
+            if (editor && editor != table) {
+                const QImage focused = editor->grab().toImage();
+                QImage plain(focused.size(), focused.format());
+                plain.setDevicePixelRatio(focused.devicePixelRatio());
+                plain.fill(editor->palette().color(QPalette::Base));
+                looks.push_back({QStringLiteral("cell editor"), plain, focused, false});
+            }
         }));
 
     QVERIFY(inActiveModal(
@@ -350,7 +362,7 @@ void TestPictures::focusRingOnEveryControl()
                 looks.push_back(grabFocus(QStringLiteral("menu button"), unlockAll, tiles[0]));
         }));
 
-    QCOMPARE(int(looks.size()), 12);
+    QCOMPARE(int(looks.size()), 13);
     const qreal ratio = qApp->devicePixelRatio();
     const int band = int(std::ceil(FocusRing::width * ratio));
     QStringList thin, marked;
