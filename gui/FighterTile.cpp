@@ -137,6 +137,8 @@ QPixmap FighterTile::frameLook(QStyleOptionButton option) const
     // all 73, and the picture goes on top as the style would have put it.
     option.icon = QIcon();
     option.text.clear();
+    // The tile rings its focus itself, over the picture too.
+    option.state &= ~QStyle::State_HasFocus;
     const qreal ratio = devicePixelRatioF();
     // Not keyed by palette: the style sheet gives each new tile a palette of its own, alike.
     const QString key = QStringLiteral("tarnwick-tileframe-%1-%2-%3x%4@%5")

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/FocusRing.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -64,4 +68,106 @@ void ringFocus(QImage &look)
                 row[x] = ringColour(row[x]);
         }
     }
+}
+
+namespace {
+
+// The ring round the control, over the style's own mark, where it has focus.
+void ringFocused(const QStyleOption *option, QPainter *painter, const QColor &background)
+{
+    if (option->state & QStyle::State_HasFocus)
+        drawFocusRing(*painter, option->rect, background);
+}
+
+// A table's editor has no frame of its own, yet it is where focus is while a cell is edited.
+bool isCellEditor(const QWidget *widget)
+{
+    const QWidget *viewport = widget ? widget->parentWidget() : nullptr;
+    return viewport && qobject_cast<const QAbstractItemView *>(viewport->parentWidget());
+}
+
+// A button that is all picture, drawn by a style sheet that leaves only the focus mark to the
+// style: the ring goes along its edge, each pixel the opposite of the picture's there, as on
+// the tiles, since no one colour stands out from every picture.
+bool ringPictureButton(const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    if (!button || button->icon().isNull() || !button->text().isEmpty())
+        return false;
+    const QRect whole = button->rect();
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage look(whole.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    look.setDevicePixelRatio(ratio);
+    look.fill(option->palette.color(QPalette::Button));
+    QPainter lookPainter(&look);
+    QRect picture(QPoint(0, 0), button->iconSize());
+    picture.moveCenter(whole.center());
+    lookPainter.drawPixmap(picture, button->icon().pixmap(button->iconSize()));
+    lookPainter.end();
+    ringFocus(look);
+    const int w = FocusRing::width;
+    painter->save();
+    painter->setClipRegion(QRegion(whole) - QRegion(whole.adjusted(w, w, -w, -w)));
+    painter->drawImage(whole.topLeft(), look);
+    painter->restore();
+    return true;
+}
+
+} // namespace
+
+FocusRingStyle::FocusRingStyle(const QString &baseKey)
+    : QProxyStyle(baseKey)
+{
+    // Known by its base's name, as a style set by name is.
+    setObjectName(baseStyle()->objectName());
+}
+
+void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                   QPainter *painter, const QWidget *widget) const
+{
+    if (element == PE_FrameFocusRect) {
+        // What still asks for the style's own mark gets the ring instead.
+        if (ringPictureButton(option, painter, widget))
+            return;
+        const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
+        drawFocusRing(*painter, option->rect,
+                      focus && focus->backgroundColor.isValid()
+                          ? focus->backgroundColor
+                          : option->palette.color(QPalette::Window));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameLineEdit || (element == PE_PanelLineEdit && isCellEditor(widget)))
+        ringFocused(option, painter, option->palette.color(QPalette::Base));
+}
+
+void FocusRingStyle::drawControl(ControlElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    switch (element) {
+    case CE_PushButton:
+        ringFocused(option, painter, option->palette.color(QPalette::Button));
+        break;
+    case CE_TabBarTab:
+        ringFocused(option, painter, option->palette.color(QPalette::Window));
+        break;
+    case CE_ItemViewItem:
+        ringFocused(option, painter,
+                    option->palette.color(option->state & State_Selected ? QPalette::Highlight
+                                                                         : QPalette::Base));
+        break;
+    default:
+        break;
+    }
+}
+
+void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_SpinBox)
+        ringFocused(option, painter, option->palette.color(QPalette::Base));
+    else if (control == CC_ComboBox)
+        ringFocused(option, painter, option->palette.color(QPalette::Button));
 }

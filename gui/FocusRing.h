@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QProxyStyle>
 #include <QRgb>
 
 class QColor;
@@ -24,3 +25,18 @@ void drawFocusRing(QPainter &painter, const QRect &area, const QColor &backgroun
 // out more from what was there, so the ring is at least 4.5:1 from the unfocused look
 // everywhere, whatever the picture under it.
 void ringFocus(QImage &look);
+
+// The program's style with the ring over the style's own mark, on every control that takes
+// focus. The tiles draw their own, over their pictures.
+class FocusRingStyle : public QProxyStyle
+{
+public:
+    explicit FocusRingStyle(const QString &baseKey);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+};

@@ -7,6 +7,7 @@
 #include "core/Version.h"
 #include "gui/App.h"
 #include "gui/AppIdentity.h"
+#include "gui/FocusRing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,7 +24,8 @@ void setupApplication(QApplication &app)
     // OpenGL driver to ask it for a visual the program never draws with: a third of start-up
     // and most of the memory held at the first paint.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
-    app.setStyle(QStringLiteral("fusion"));
+    // Fusion, with a focus mark that can be seen.
+    app.setStyle(new FocusRingStyle(QStringLiteral("fusion")));
 #ifdef Q_OS_LINUX
     // Linux desktops default to a larger size; 9 points keeps the texts on the fixed-size
     // pages and windows close to how they look on Windows.

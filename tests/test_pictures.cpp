@@ -15,15 +15,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,7 +86,7 @@ private slots:
     void sharpestFormAtEveryRatio_data();
     void sharpestFormAtEveryRatio();
     void namesAreReadable();
-    void focusRingOnEveryTileState();
+    void focusRingOnEveryControl();
     void scalableIconIsTheDrawnOne();
 };
 
@@ -189,15 +194,97 @@ void TestPictures::namesAreReadable()
     }
 }
 
-// The focused tile differs from the unfocused one by a ring at least two device-independent
-// pixels wide, at 3:1 or more all round, locked, unlocked and of an unknown value alike.
-void TestPictures::focusRingOnEveryTileState()
+namespace {
+
+// A control's look unfocused and focused, each grabbed in its window.
+struct FocusLooks {
+    QString name;
+    QImage unfocused, focused;
+    // Whether all else looks the same: not where focus also selects the text and shows a
+    // cursor, nor on a main window's button, which focus makes the one Return presses.
+    bool onlyRing = true;
+};
+
+// More than the rounding of a picture drawn once more through another path.
+bool visiblyApart(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))}) > 16;
+}
+
+// How many pixels differ visibly between `before` and `after` further in than `band` from the
+// edge.
+int changedWithin(const QImage &before, const QImage &after, int band)
+{
+    int changed = 0;
+    for (int y = band; y < before.height() - band; ++y) {
+        for (int x = band; x < before.width() - band; ++x)
+            changed += visiblyApart(before.pixel(x, y), after.pixel(x, y));
+    }
+    return changed;
+}
+
+// Grabs `area` of `shown` (the control itself when empty) with focus on `elsewhere`, then on
+// `control`: by Tab, as the player moves it.
+FocusLooks grabFocus(const QString &name, QWidget *control, QWidget *elsewhere,
+                     QWidget *shown = nullptr,
+                     const QRect &area = QRect(QPoint(0, 0), QSize(-1, -1)))
+{
+    shown = shown ? shown : control;
+    elsewhere->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = shown->grab(area).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    return {name, unfocused, shown->grab(area).toImage(), true};
+}
+
+// Runs `trigger`, which opens a modal window, and `look` on that window once it is active.
+bool inActiveModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &look)
+{
+    bool active = false;
+    const ModalResult result = answerNextModal(
+        trigger,
+        [&](QWidget *w) {
+            QApplication::setActiveWindow(w);
+            active = QTest::qWaitForWindowActive(w);
+            if (active)
+                look(w);
+            w->close();
+        },
+        30000);
+    return result.ok() && active;
+}
+
+QPushButton *buttonTitled(const QWidget *window, const QString &text)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Every kind of control that takes focus, in its own window, differs focused from unfocused by
+// a ring at least two device-independent pixels wide, at 3:1 or more all round; the tiles so
+// locked, unlocked and of an unknown value alike.
+void TestPictures::focusRingOnEveryControl()
 {
     // The measure itself, on the guidelines' own figures, so the ring is not judged by a
     // measure as wrong as the ring.
     QCOMPARE(contrastRatio(qRgb(0, 0, 0), qRgb(255, 255, 255)), 21.0);
     QCOMPARE(contrastRatio(qRgb(118, 118, 118), qRgb(255, 255, 255)) >= 4.5, true);
     QCOMPARE(contrastRatio(qRgb(119, 119, 119), qRgb(255, 255, 255)) < 4.5, true);
+
+    std::vector<FocusLooks> looks;
+    // A message box, before there is a save to edit.
+    QVERIFY(inActiveModal(
+        [&] { pageButton(QStringLiteral("General"), QStringLiteral("Gold"))->click(); },
+        [&](QWidget *box) {
+            auto *ok = box->findChild<QPushButton *>();
+            if (ok)
+                looks.push_back(grabFocus(QStringLiteral("message box button"), ok, box));
+        }));
 
     QByteArray bytes(int(SaveImage::FileSize), '\0');
     bytes[int(layout::tileFlag(0))] = 0;
@@ -206,30 +293,91 @@ void TestPictures::focusRingOnEveryTileState()
     QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
     // A window opened from a shown main window, as the player opens it, takes the focus.
     app->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app.get()));
-    QVector<int> rings;
-    qreal ratio = 0;
-    QVERIFY(answerNextModal([&] { app->show_charmenu(); },
-                            [&](QWidget *w) {
-                                QApplication::setActiveWindow(w);
-                                const QList<QPushButton *> tiles = w->findChildren<QPushButton *>();
-                                if (QTest::qWaitForWindowActive(w) && tiles.size() > 20) {
-                                    ratio = tiles[0]->devicePixelRatioF();
-                                    for (int i = 0; i < 3; ++i) {
-                                        tiles[20]->setFocus(Qt::TabFocusReason);
-                                        const QImage before = tiles[i]->grab().toImage();
-                                        tiles[i]->setFocus(Qt::TabFocusReason);
-                                        rings << narrowestRing(before, tiles[i]->grab().toImage());
-                                    }
-                                }
-                                w->close();
-                            },
-                            30000)
-                .ok());
-    QCOMPARE(ratio, qApp->devicePixelRatio());
-    QCOMPARE(rings.size(), 3);
-    QVERIFY2(*std::min_element(rings.begin(), rings.end()) >= 2 * ratio,
-             qPrintable(QStringLiteral("%1 %2 %3").arg(rings[0]).arg(rings[1]).arg(rings[2])));
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+
+    QPushButton *gold = pageButton(QStringLiteral("General"), QStringLiteral("Gold"));
+    QPushButton *language = pageButton(QStringLiteral("General"), QStringLiteral("Language"));
+    QVERIFY(gold && language);
+    looks.push_back(grabFocus(QStringLiteral("page button"), gold, language));
+    looks.back().onlyRing = false;
+    auto *tabs = app->findChild<QTabWidget *>()->tabBar();
+    looks.push_back(
+        grabFocus(QStringLiteral("tab"), tabs, gold, tabs, tabs->tabRect(tabs->currentIndex())));
+
+    QVERIFY(inActiveModal([&] { gold->click(); },
+                          [&](QWidget *dialog) {
+                              auto *spinBox = dialog->findChild<QSpinBox *>();
+                              QPushButton *ok = buttonTitled(dialog, QStringLiteral("OK"));
+                              if (!spinBox || !ok)
+                                  return;
+                              looks.push_back(grabFocus(QStringLiteral("spin box"), spinBox, ok));
+                              looks.back().onlyRing = false;
+                              looks.push_back(
+                                  grabFocus(QStringLiteral("default button"), ok, spinBox));
+                          }));
+    QVERIFY(inActiveModal([&] { language->click(); },
+                          [&](QWidget *dialog) {
+                              auto *chooser = dialog->findChild<QComboBox *>();
+                              QPushButton *ok = buttonTitled(dialog, QStringLiteral("OK"));
+                              if (chooser && ok)
+                                  looks.push_back(
+                                      grabFocus(QStringLiteral("combo box"), chooser, ok));
+                          }));
+    QVERIFY(inActiveModal(
+        [&] { pageButton(QStringLiteral("Stats"), QStringLiteral("Combined"))->click(); },
+        [&](QWidget *window) {
+            auto *table = window->findChild<QTableWidget *>();
+            QPushButton *save = buttonTitled(window, QStringLiteral("Save Changes"));
+            if (!table || !save)
+                return;
+            looks.push_back(grabFocus(QStringLiteral("table cell"), table, save, table->viewport(),
+                                      table->visualRect(table->currentIndex())));
+            looks.push_back(grabFocus(QStringLiteral("save button"), save, table));
+            // A typed digit opens the cell's editor, which has the focus then. It cannot lose
+            // focus and stay open, so its ring is measured against its own plain background.
+            table->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(table, Qt::Key_4);
+            QWidget *editor = QApplication::focusWidget();
+            if (editor && editor != table) {
+                const QImage focused = editor->grab().toImage();
+                QImage plain(focused.size(), focused.format());
+                plain.setDevicePixelRatio(focused.devicePixelRatio());
+                plain.fill(editor->palette().color(QPalette::Base));
+                looks.push_back({QStringLiteral("cell editor"), plain, focused, false});
+            }
+        }));
+
+    QVERIFY(inActiveModal(
+        [&] { app->show_charmenu(); },
+        [&](QWidget *menu) {
+            const QList<QPushButton *> tiles = menu->findChildren<QPushButton *>();
+            if (tiles.size() <= 20)
+                return;
+            const char *states[] = {"locked tile", "unlocked tile", "unknown tile"};
+            for (int i = 0; i < 3; ++i)
+                looks.push_back(grabFocus(QString::fromLatin1(states[i]), tiles[i], tiles[20]));
+            QPushButton *unlockAll = buttonNamed(menu, QStringLiteral("Unlock all characters"));
+            if (unlockAll)
+                looks.push_back(grabFocus(QStringLiteral("menu button"), unlockAll, tiles[0]));
+        }));
+
+    QCOMPARE(int(looks.size()), 13);
+    const qreal ratio = qApp->devicePixelRatio();
+    const int band = int(std::ceil(FocusRing::width * ratio));
+    QStringList thin, marked;
+    for (const FocusLooks &look : looks) {
+        QCOMPARE(look.focused.devicePixelRatio(), ratio);
+        const int ring = narrowestRing(look.unfocused, look.focused);
+        if (ring < 2 * ratio)
+            thin << QStringLiteral("%1: %2").arg(look.name).arg(ring);
+        // One mark only: the style's own is not left inside the ring.
+        const int inside = changedWithin(look.unfocused, look.focused, band);
+        if (look.onlyRing && inside)
+            marked << QStringLiteral("%1: %2").arg(look.name).arg(inside);
+    }
+    QVERIFY2(thin.isEmpty(), qPrintable(thin.join(QStringLiteral(", "))));
+    QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QStringLiteral(", "))));
 }
 
 // The icon theme's SVG is what the drawing tool writes, so it cannot drift from the PNGs,
