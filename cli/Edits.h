@@ -4,6 +4,7 @@
 // The edits set makes: NAME=VALUE, the bulk actions, and the checks that follow them. Every
 // value goes through the core's edits, with the window's bounds.
 
+#include "core/FieldEdit.h"
 #include "core/FieldLookup.h"
 #include "core/SaveImage.h"
 
@@ -46,6 +47,8 @@ public:
     SaveImage &image;
 
 private:
+    void report(const EditResult &result, const QString &key, const QString &value);
+
     QStringList m_refusals;
     QVector<const StatSection *> m_sections;
 };
