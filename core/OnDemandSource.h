@@ -4,7 +4,7 @@
 // Inside the save path, on Unix: a save file kept open for the pages an image reads when it
 // first needs them.
 
-#include "SaveFile.h"
+#include "SaveLock.h"
 
 #include <memory>
 #include <optional>

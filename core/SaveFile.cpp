@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading and storing a save, over the rooms that do each step: the reasons (SaveReasons),
+// Loading and storing a save, over the files that do each step: the reasons (SaveReasons),
 // the lock (SaveLock), the source read on demand (OnDemandSource), the copy (SaveCopy), the
 // old file's access kept (SaveAccess), the folder sync (FolderSync), and on Windows the
 // replace (SaveReplaceWindows).
@@ -10,7 +10,7 @@
 #include "SaveAccess.h"
 #include "SaveCopy.h"
 #include "SaveReasons.h"
-#include "SaveWindows.h"
+#include "SaveReplaceWindows.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save's lock on Unix (flock), and none where the system has no lock; Windows's is in
 // SaveLockWindows.cpp.
-#include "SaveFile.h"
+#include "SaveLock.h"
 
 #ifdef Q_OS_UNIX
 #include "SaveReasons.h"
@@ -58,7 +58,7 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
             }
             if (waited.elapsed() >= waitMs) {
                 ::close(opened);
-                return gaveUp(waitMs, kind);
+                return gaveUp(waitMs, kind == Shared);
             }
             QThread::msleep(5);
         }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save's lock on Windows: LockFileEx on a byte far past the end of the file.
-#include "SaveFile.h"
+#include "SaveLock.h"
 #include "SaveReasons.h"
-#include "SaveWindows.h"
+#include "SaveReplaceWindows.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -69,7 +69,7 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
             }
             if (waited.elapsed() >= waitMs) {
                 CloseHandle(opened);
-                return gaveUp(waitMs, kind);
+                return gaveUp(waitMs, kind == Shared);
             }
             QThread::msleep(5);
         }

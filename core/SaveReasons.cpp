@@ -34,9 +34,9 @@ FileResult wrongSize()
     return result;
 }
 
-FileResult gaveUp(int waitMs, SaveLock::Kind kind)
+FileResult gaveUp(int waitMs, bool shared)
 {
-    if (kind == SaveLock::Shared)
+    if (shared)
         return failed(
             SaveFileText::tr("Another program has been saving this file for %1 seconds. Try again "
                              "once it is done.")

@@ -4,7 +4,7 @@
 // Inside the save path: the results it fails with and the reasons it gives, in words that
 // say what to do. Not for the callers of loadSave and storeSave.
 
-#include "SaveFile.h"
+#include "SaveResult.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,8 +18,8 @@ struct SaveFileText {
 
 FileResult failed(const QString &reason);
 FileResult wrongSize();
-// A lock still held by another program after `waitMs`.
-FileResult gaveUp(int waitMs, SaveLock::Kind kind);
+// A lock still held by another program after `waitMs`; `shared` for a read.
+FileResult gaveUp(int waitMs, bool shared);
 
 QString changedWhileRead();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A save on Windows: the new file written beside the old one, then put in its place by
 // ReplaceFileW.
-#include "SaveWindows.h"
+#include "SaveReplaceWindows.h"
 #include "SaveCopy.h"
 #include "SaveReasons.h"
 

@@ -4,7 +4,7 @@
 // Inside the save path, on Windows: the names the system's calls take, and the replace that
 // keeps the old file's access rights.
 
-#include "SaveFile.h"
+#include "SaveResult.h"
 
 #ifdef Q_OS_WIN
 namespace saveFile {
