@@ -2,9 +2,8 @@
 #include "Edits.h"
 #include "CliText.h"
 
+#include "core/FieldEdit.h"
 #include "core/SaveEdits.h"
-
-#include <optional>
 
 const Action actions[] = {
     {"unlock-fighters", QT_TRANSLATE_NOOP("Cli", "unlock all 71 fighter slots, whatever they hold"),
@@ -43,20 +42,6 @@ QString languageChoices()
     return choices.join(QStringLiteral(", "));
 }
 
-namespace {
-
-std::optional<bool> fighterWord(const QString &value)
-{
-    const QString word = value.trimmed().toLower();
-    if (word == QLatin1String("unlocked") || word == QLatin1String("unlock"))
-        return true;
-    if (word == QLatin1String("locked") || word == QLatin1String("lock"))
-        return false;
-    return std::nullopt;
-}
-
-} // namespace
-
 EditRun::EditRun(SaveImage &image)
     : image(image)
 {}
@@ -72,61 +57,47 @@ void EditRun::apply(const QString &edit)
     if (equals < 0)
         return refuse(Cli::tr("\"%1\" is not an edit: write NAME=VALUE").arg(edit));
     const QString name = edit.left(equals);
-    QStringList alike;
-    const NamedField *field = findField(name, &alike);
-    if (!field && !alike.isEmpty())
-        return refuse(Cli::tr("\"%1\" could be \"%2\"; give more of the name")
-                          .arg(name, alike.join(QStringLiteral("\" or \""))));
-    if (!field)
-        return refuse(Cli::tr("no field is called \"%1\"").arg(name));
-    applyValue(*field, edit.mid(equals + 1), field->name);
+    const QString value = edit.mid(equals + 1);
+    const EditResult result = applyEdit(image, name, value);
+    report(result, result.field ? result.field->name : name, value);
 }
 
-// Accepts only what the window's dialog, chooser, button or table accepts.
 void EditRun::applyValue(const NamedField &field, const QString &value, const QString &key)
 {
-    switch (field.kind) {
-    case NamedField::Language: {
-        const int index = findLanguage(value);
-        if (index < 0)
-            return refuse(Cli::tr("%1: \"%2\" is no language; give one of %3")
-                              .arg(key, value, languageChoices()));
-        return writeLanguage(image, index);
-    }
-    case NamedField::Amount: {
-        const StatValue number = parseStatValue(value);
-        const quint32 maximum = quint32(field.amount->maximum);
-        if (number.status != StatValue::Ok || number.value > maximum)
-            return refuse(Cli::tr("%1: \"%2\" is not a whole number from 0 to %3")
-                              .arg(key, value, QString::number(maximum)));
-        return writeAmount(image, *field.amount, number.value);
-    }
-    case NamedField::Fighter: {
-        const std::optional<bool> unlock = fighterWord(value);
-        if (!unlock)
-            return refuse(Cli::tr("%1: \"%2\" is neither unlocked nor locked").arg(key, value));
-        // Like the window's button, only a flag that holds 0 or 1 is switched.
-        if (!setFighter(image, field.fighter->flag, *unlock))
-            refuse(Cli::tr("%1: its flag holds %2, neither locked nor unlocked; only "
-                           "--unlock-fighters or --lock-fighters change it")
-                       .arg(key, QString::number(readFighter(image, field.fighter->flag))));
+    report(applyEdit(image, field, value), key, value);
+}
+
+// Says why an edit was refused, naming its field `key`; a statistic made is remembered for
+// its section's rule.
+void EditRun::report(const EditResult &result, const QString &key, const QString &value)
+{
+    switch (result.status) {
+    case EditResult::Done:
+        if (result.field->kind == NamedField::Stat && !m_sections.contains(result.field->section))
+            m_sections << result.field->section;
         return;
-    }
-    case NamedField::Stat: {
-        const StatValue number = parseStatValue(value);
-        switch (number.status) {
-        case StatValue::Ok:
-            writeStat(image, *field.stat, number.value);
-            if (!m_sections.contains(field.section))
-                m_sections << field.section;
-            return;
-        case StatValue::TooHigh:
-            return refuse(Cli::tr("%1: %2 is too high; a statistic holds at most %3")
-                              .arg(key, value.trimmed(), QString::number(statMaximum)));
-        case StatValue::Invalid:
-            return refuse(Cli::tr("%1: \"%2\" is not a whole number").arg(key, value));
-        }
-    }
+    case EditResult::AmbiguousName:
+        return refuse(Cli::tr("\"%1\" could be \"%2\"; give more of the name")
+                          .arg(key, result.alike.join(QStringLiteral("\" or \""))));
+    case EditResult::UnknownName:
+        return refuse(Cli::tr("no field is called \"%1\"").arg(key));
+    case EditResult::NoLanguage:
+        return refuse(Cli::tr("%1: \"%2\" is no language; give one of %3")
+                          .arg(key, value, languageChoices()));
+    case EditResult::AmountRefused:
+        return refuse(Cli::tr("%1: \"%2\" is not a whole number from 0 to %3")
+                          .arg(key, value, QString::number(result.field->amount->maximum)));
+    case EditResult::NotAFighterWord:
+        return refuse(Cli::tr("%1: \"%2\" is neither unlocked nor locked").arg(key, value));
+    case EditResult::FlagNeither:
+        return refuse(Cli::tr("%1: its flag holds %2, neither locked nor unlocked; only "
+                              "--unlock-fighters or --lock-fighters change it")
+                          .arg(key, QString::number(result.held)));
+    case EditResult::StatTooHigh:
+        return refuse(Cli::tr("%1: %2 is too high; a statistic holds at most %3")
+                          .arg(key, value.trimmed(), QString::number(statMaximum)));
+    case EditResult::StatInvalid:
+        return refuse(Cli::tr("%1: \"%2\" is not a whole number").arg(key, value));
     }
 }
 

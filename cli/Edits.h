@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The edits set makes: NAME=VALUE, the bulk actions, and the checks that follow them. Every
-// value goes through the core's edits, with the window's bounds.
+// The edits set makes: NAME=VALUE, the bulk actions, and the checks that follow them. Each
+// value is judged and made by the core's applyEdit, with the window's bounds; here it is
+// only worded.
 
+#include "core/FieldEdit.h"
 #include "core/FieldLookup.h"
 #include "core/SaveImage.h"
 
@@ -46,6 +48,8 @@ public:
     SaveImage &image;
 
 private:
+    void report(const EditResult &result, const QString &key, const QString &value);
+
     QStringList m_refusals;
     QVector<const StatSection *> m_sections;
 };

@@ -1,42 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/SaveImage.h"
+#include "core/SaveLock.h"
+#include "core/SaveResult.h"
 
 #include <QString>
 
-#include <optional>
-
 class QFileDevice;
-
-// What became of reading or writing a save file. The window turns this into the user's
-// message; nothing here shows anything.
-struct FileResult {
-    enum Status { Ok, WrongSize, Failed };
-    Status status = Ok;
-    QString reason; // the system's words, for Failed
-    // For a save that is Ok but could not keep the old file's owner or group: whom it shut
-    // out, to be told.
-    QString dropped;
-    // For a failed save: whether its new file stayed under another name, which `reason`
-    // gives; otherwise a failed save wrote nothing that stays.
-    bool keptElsewhere = false;
-
-    bool ok() const { return status == Ok; }
-};
-
-struct LoadResult {
-    FileResult result;
-    std::optional<SaveImage> image; // set only when result is Ok
-};
 
 // Whole: every byte is read now, and the file closed; what the image holds then stays what
 // the file held, whatever happens to the file later. OnDemand (on Unix; elsewhere as Whole):
 // the file stays open and each page is read when first needed, which suits a command that
 // reads a few fields and ends; SaveImage::sourceIntact says whether the file stayed as it was.
 enum class LoadMode { Whole, OnDemand };
-
-class SaveLock;
 
 // Reads a save file. Any size but SaveImage::FileSize is WrongSize; a file that is not
 // a regular file, cannot be read, or whose size changes between the check and the read, is
@@ -49,37 +25,6 @@ LoadResult loadSave(const QString &path, LoadMode mode = LoadMode::Whole,
 // The read step of loadSave: reads `file`, already open, whose size was `sizeSeen` when it
 // was checked.
 LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen);
-
-// An advisory lock on the file a name leads to, held from the read of a save to the replace
-// that writes it back, so two saves of one file take turns instead of one dropping the
-// other's edits; a read takes it shared, so it never sees half of a save. Only programs that
-// ask for it wait for it. A name that leads to no file yet needs none. Unix: flock. Windows:
-// LockFileEx on a byte far past the end of the file, so that the lock keeps out only those
-// who ask for it, never a read or a write.
-class SaveLock
-{
-public:
-    // Readers share the lock; a save holds it alone.
-    enum Kind { Shared, Exclusive };
-
-    SaveLock() = default;
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-    ~SaveLock();
-
-    // How long a save waits for another one before it gives up.
-    static constexpr int defaultWaitMs = 10000;
-
-    // Waits up to `waitMs` for the lock on the file `path` leads to. A save replaces the
-    // file by a rename, so once the lock is held the name must still lead to the file
-    // locked; if it does not, it starts over with the file the name leads to now.
-    FileResult acquire(const QString &path, int waitMs = defaultWaitMs, Kind kind = Exclusive);
-    // The locked file, open, or -1 (a C library descriptor on Windows too).
-    int handle() const { return fd; }
-
-private:
-    int fd = -1;
-};
 
 // Writes the whole image through a temporary file that replaces `path` only once it is
 // complete and on the disk, so a failed save never leaves a half-written file behind; on Unix

@@ -189,6 +189,10 @@ void TestCliUnix::conventions_data()
         "option \"--json\" takes no value");
     row("no value after --out", L{set, A, gold, out}, none, 2, "",
         "option \"--out\" needs a value");
+    // The word after an option that takes a value is that value, whatever it looks like.
+    row("an option's value that looks like an option",
+        L{set, A, out, OUT, QStringLiteral("--edits"), QStringLiteral("--json")}, none, 1, "",
+        "tarnwick-cli: --json: Could not open the file");
     row("--version after a command", L{show, A, QStringLiteral("--version")}, none, 0,
         "tarnwick-cli " TARNWICK_VERSION "\nCopyright (C) ", "");
     row("--version after set's edits", L{set, A, out, OUT, gold, QStringLiteral("--version")}, none,
@@ -395,6 +399,16 @@ void TestCliUnix::editsRefused_data()
         "EDITS: amounts: appears twice in one object");
     row("key twice in an array", R"({"amounts": {"Hammers": 5}, "x": [{"a": 1, "a": 2}]})",
         "EDITS: x/0/a: appears twice in one object");
+    row("key twice in an array's second object",
+        R"({"amounts": {"Hammers": 5}, "x": [{"a": 1}, {"a": 1, "a": 2}]})",
+        "EDITS: x/1/a: appears twice in one object");
+    // An escaped quote ends neither a key nor a value.
+    row("key twice, holding an escaped quote",
+        R"({"amounts": {"Hammers": 5}, "x": {"k\"": "\"", "k\"": 2}})",
+        "EDITS: x/k\": appears twice in one object");
+    // A value that spells a key of its object is no second key.
+    row("value spelling its key", R"({"amounts": {"Hammers": 5}, "x": {"a": "a"}})",
+        "EDITS: x: unknown key");
     row("two spellings of an amount", R"({"amounts": {"Hammers": 5, "gold": 7, "Gold": 5}})",
         "EDITS: amounts/gold: names the same field as amounts/Gold");
     row("two spellings of a fighter",
@@ -695,6 +709,8 @@ void TestCliUnix::completion_data()
     // A file after --OPTION=, as after --OPTION.
     row("tarnwick-cli set a.bin --out=sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --edits=my", {folder});
+    // "-", standard input or output, where a file option's value is still to be typed.
+    row("tarnwick-cli set a.bin --out ", {spaced, folder, QStringLiteral("-")});
     row("tarnwick-cli set --out=x.bin a.bin --edits=", {spaced, folder, QStringLiteral("-")});
     row("tarnwick-cli set a.bin --in-place --unlock-fighters=", {}, {spaced});
     // A name opened with a quote is completed inside it, as the window shows it.

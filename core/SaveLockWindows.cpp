@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The save's lock on Windows: LockFileEx on a byte far past the end of the file.
+#include "SaveLock.h"
+#include "SaveReasons.h"
+#include "SaveReplaceWindows.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+using saveFile::gaveUp;
+using saveFile::longName;
+using saveFile::nativeName;
+
+namespace {
+
+// The lock is on one byte at 2^62, where no save's contents will ever be: on Windows a lock
+// keeps even its own holder's other handles from reading and writing what it covers.
+constexpr DWORD lockOffsetHigh = 0x40000000;
+
+} // namespace
+
+SaveLock::~SaveLock()
+{
+    if (fd >= 0)
+        ::_close(fd);
+}
+
+FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
+{
+    if (fd >= 0)
+        ::_close(fd);
+    fd = -1;
+    const QString name = longName(path);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // A lock needs no access to the contents, so a file the saver may only write will do;
+        // and it lets every other program read, write, rename and replace the file.
+        const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+        HANDLE opened = INVALID_HANDLE_VALUE;
+        for (const DWORD access : {DWORD(GENERIC_READ), DWORD(GENERIC_WRITE)}) {
+            opened = CreateFileW(nativeName(name), access, sharing, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (opened != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED)
+                break;
+        }
+        if (opened == INVALID_HANDLE_VALUE)
+            return {}; // no file yet, or one the save will say why it cannot write
+        BY_HANDLE_FILE_INFORMATION locked{};
+        if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileInformationByHandle(opened, &locked) ||
+            (locked.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            CloseHandle(opened);
+            return {};
+        }
+        OVERLAPPED at{};
+        at.OffsetHigh = lockOffsetHigh;
+        const DWORD flags =
+            LOCKFILE_FAIL_IMMEDIATELY | (kind == Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+        while (!LockFileEx(opened, flags, 0, 1, 0, &at)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+                // A file system without locks: nothing to wait for.
+                fd = _open_osfhandle(intptr_t(opened), _O_RDONLY);
+                return {};
+            }
+            if (waited.elapsed() >= waitMs) {
+                CloseHandle(opened);
+                return gaveUp(waitMs, kind == Shared);
+            }
+            QThread::msleep(5);
+        }
+        const HANDLE now = CreateFileW(nativeName(name), 0, sharing, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        BY_HANDLE_FILE_INFORMATION named{};
+        const bool same = now != INVALID_HANDLE_VALUE && GetFileInformationByHandle(now, &named) &&
+                          named.dwVolumeSerialNumber == locked.dwVolumeSerialNumber &&
+                          named.nFileIndexHigh == locked.nFileIndexHigh &&
+                          named.nFileIndexLow == locked.nFileIndexLow;
+        if (now != INVALID_HANDLE_VALUE)
+            CloseHandle(now);
+        if (same) {
+            // The descriptor owns the handle from here on; closing it unlocks.
+            fd = _open_osfhandle(intptr_t(opened), _O_RDONLY);
+            return {};
+        }
+        CloseHandle(opened); // replaced while this one waited: lock the file there now
+    }
+}
