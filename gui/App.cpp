@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/App.h"
 
+#include "core/FieldTables.h"
 #include "core/Version.h"
 #include "gui/Accessibility.h"
+#include "gui/CharacterMenu.h"
+#include "gui/GeneralPage.h"
+#include "gui/HelpWindows.h"
+#include "gui/ItemsPage.h"
 #include "gui/PageFit.h"
+#include "gui/StatsWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,8 +17,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
-#include <QImage>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -138,7 +142,8 @@ bool App::checkforsave()
 {
     if (h)
         return true;
-    showMessage(QMessageBox::Warning, tr("No Save File"), tr("Open a <b>Save File</b> first!"));
+    frame.showMessage(QMessageBox::Warning, tr("No Save File"),
+                      tr("Open a <b>Save File</b> first!"));
     return false;
 }
 
@@ -158,30 +163,9 @@ bool App::writeToPositionStr(const QByteArray &hexstring, qint64 startOffset, qi
     return h && h->writeHex(hexstring, startOffset, endOffset);
 }
 
-void App::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                      bool withWindowIcon)
-{
-    QMessageBox box(icon, title, text);
-    if (withWindowIcon)
-        box.setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
-    box.exec();
-}
-
-void App::fitOwnWindow(QDialog &window, QSize size)
-{
-    if (const QLayout *layout = window.layout())
-        size = size.expandedTo(layout->totalMinimumSize());
-    window.setFixedSize(size);
-}
-
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
-    window.setWindowFlags(ownWindowFlags);
-    window.setWindowTitle(title);
-    window.setWindowIcon(resourceIcon(iconFile));
-    fitOwnWindow(window, size);
-    window.setWindowModality(Qt::ApplicationModal);
-    window.exec();
+    frame.run(window, title, iconFile, size);
 }
 
 bool App::event(QEvent *event)
@@ -196,21 +180,94 @@ bool App::event(QEvent *event)
 
 void App::prepareWindows()
 {
-    prepareHelpWindows();
-    prepareStatWindows();
-    prepareCharacterMenu();
+    prepareHelpWindows(frame);
+    prepareStatWindow(frame);
+    prepareCharacterMenu(this, frame, dir, h, this, menuActions());
 }
 
-void App::prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const
+// ---- The pages: each button calls one of the operations below ----
+
+void App::buildGeneralPage(QWidget *page)
 {
-    window.setWindowFlags(ownWindowFlags);
-    // The frame asks for every size of its icon at every opening; the first one decodes them.
-    const QIcon icon = resourceIcon(iconFile);
-    for (const QSize &available : icon.availableSizes())
-        icon.pixmap(available);
-    fitOwnWindow(window, size);
-    const qreal ratio = devicePixelRatioF();
-    QImage drawn(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    drawn.setDevicePixelRatio(ratio);
-    window.render(&drawn);
+    GeneralPageActions actions;
+    actions.language = [this] {
+        inputLanguage();
+    };
+    actions.gold = [this] {
+        inputGold();
+    };
+    actions.sp = [this] {
+        inputSP();
+    };
+    actions.hammers = [this] {
+        inputHammers();
+    };
+    actions.tickets = [this] {
+        inputTickets();
+    };
+    actions.milestones = [this] {
+        unlockmilestones();
+    };
+    actions.miiClothes = [this] {
+        unlockmiiclothes();
+    };
+    fillGeneralPage(page, actions);
+}
+
+void App::buildItemsPage(QWidget *page)
+{
+    fillItemsPage(page, dir, [this](Amount amount) { inputAmount(amountField(amount)); });
+}
+
+void App::showSprite(QWidget *tab, const QString &image, int x, int y)
+{
+    ::showSprite(tab, image, x, y);
+}
+
+void App::buildCharactersPage(QWidget *page)
+{
+    fillCharactersPage(page, [this] { show_charmenu(); });
+}
+
+void App::buildStatsPage(QWidget *page)
+{
+    fillStatsPage(page, [this](const QString &section) { show_statwindow(section); });
+}
+
+// ---- The windows ----
+
+void App::show_howto()
+{
+    showHowTo(frame);
+}
+
+void App::show_about()
+{
+    showAbout(frame);
+}
+
+CharacterMenuActions App::menuActions()
+{
+    return {[this](qint64 offset, const QString &name) { characterwrite(offset, name); },
+            [this](const QString &mode) {
+                characterlockunlockall(mode);
+            }};
+}
+
+void App::show_charmenu()
+{
+    const qreal fit = characterMenuFit(this);
+    CharacterMenu window(dir, h, fit, menuActions());
+    // Every write to a flag comes back here before its message opens.
+    connect(this, &App::fighterFlagsChanged, &window, [&window] { window.showFlags(); });
+    window.moveByArrows();
+    frame.run(window, tr("Character Menu"), QStringLiteral("icon.ico"), characterMenuSize(fit));
+}
+
+void App::show_statwindow(const QString &category)
+{
+    if (!checkforsave())
+        return;
+    if (const StatSection *section = statSectionNamed(category))
+        runStatWindow(frame, *h, *section);
 }
