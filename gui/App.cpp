@@ -138,31 +138,6 @@ void App::buildAdventurePage(QWidget *page)
     slotChoice->move(50, 50);
 }
 
-bool App::checkforsave()
-{
-    if (h)
-        return true;
-    frame.showMessage(QMessageBox::Warning, tr("No Save File"),
-                      tr("Open a <b>Save File</b> first!"));
-    return false;
-}
-
-quint32 App::readFromPosition(qint64 startOffset, qint64 endOffset, ValueKind type) const
-{
-    return h ? h->read(startOffset, endOffset, type) : 0;
-}
-
-void App::writeToPosition(quint32 value, qint64 startOffset, qint64 endOffset, ValueKind type)
-{
-    if (h)
-        h->write(value, startOffset, endOffset, type);
-}
-
-bool App::writeToPositionStr(const QByteArray &hexstring, qint64 startOffset, qint64 endOffset)
-{
-    return h && h->writeHex(hexstring, startOffset, endOffset);
-}
-
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
     frame.run(window, title, iconFile, size);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's edits: the amounts, the language, the bulk unlocks and the fighters' flags.
-// Each checks for a save, has its dialog ask, and tells the user.
+// The main window's edits, and the save image's primitives under them: the amounts, the
+// language, the bulk unlocks and the fighters' flags. Each checks for a save, has its dialog
+// ask, and tells the user.
 
 #include "gui/App.h"
 
@@ -9,6 +10,31 @@
 
 #include "gui/AmountEditors.h"
 #include "gui/GeneralPage.h"
+
+bool App::checkforsave()
+{
+    if (h)
+        return true;
+    frame.showMessage(QMessageBox::Warning, tr("No Save File"),
+                      tr("Open a <b>Save File</b> first!"));
+    return false;
+}
+
+quint32 App::readFromPosition(qint64 startOffset, qint64 endOffset, ValueKind type) const
+{
+    return h ? h->read(startOffset, endOffset, type) : 0;
+}
+
+void App::writeToPosition(quint32 value, qint64 startOffset, qint64 endOffset, ValueKind type)
+{
+    if (h)
+        h->write(value, startOffset, endOffset, type);
+}
+
+bool App::writeToPositionStr(const QByteArray &hexstring, qint64 startOffset, qint64 endOffset)
+{
+    return h && h->writeHex(hexstring, startOffset, endOffset);
+}
 
 void App::inputAmount(const AmountField &field)
 {
