@@ -48,8 +48,7 @@ void TestAccessibilityBus::initTestCase()
     QDBusConnection reader = QDBusConnection::connectToBus(m_address, QStringLiteral("reader"));
     QVERIFY(reader.isConnected());
     QVERIFY(reader.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
-                           QStringLiteral("PropertyChange"), this,
-                           SLOT(heard(QDBusMessage))));
+                           QStringLiteral("PropertyChange"), this, SLOT(heard(QDBusMessage))));
     QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("a11y")).isConnected());
 }
 
@@ -78,8 +77,8 @@ void TestAccessibilityBus::descriptionChangeGoesOnTheBus()
     announceDescription(&widget);
     QTRY_COMPARE(m_heard.size(), 1);
     const QDBusMessage &signal = m_heard.front();
-    QCOMPARE(signal.path(), QStringLiteral("/org/a11y/atspi/accessible/%1")
-                                .arg(QAccessible::uniqueId(iface)));
+    QCOMPARE(signal.path(),
+             QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface)));
     const QVariantList arguments = signal.arguments();
     QCOMPARE(arguments.size(), 5);
     QCOMPARE(arguments[0].toString(), QStringLiteral("accessible-description"));
