@@ -164,28 +164,19 @@ void App::prepareWindows()
 
 void App::buildGeneralPage(QWidget *page)
 {
+    const auto call = [this](void (App::*operation)()) {
+        return [this, operation] {
+            (this->*operation)();
+        };
+    };
     GeneralPageActions actions;
-    actions.language = [this] {
-        inputLanguage();
-    };
-    actions.gold = [this] {
-        inputGold();
-    };
-    actions.sp = [this] {
-        inputSP();
-    };
-    actions.hammers = [this] {
-        inputHammers();
-    };
-    actions.tickets = [this] {
-        inputTickets();
-    };
-    actions.milestones = [this] {
-        unlockmilestones();
-    };
-    actions.miiClothes = [this] {
-        unlockmiiclothes();
-    };
+    actions.language = call(&App::inputLanguage);
+    actions.gold = call(&App::inputGold);
+    actions.sp = call(&App::inputSP);
+    actions.hammers = call(&App::inputHammers);
+    actions.tickets = call(&App::inputTickets);
+    actions.milestones = call(&App::unlockmilestones);
+    actions.miiClothes = call(&App::unlockmiiclothes);
     fillGeneralPage(page, actions);
 }
 
