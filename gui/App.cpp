@@ -35,10 +35,10 @@ App::App()
 
     // Centre the frame the window has before any size is applied, as the window has always
     // been placed; the fixed size then grows from that rectangle's top-left corner.
-    QRect frame = frameGeometry();
+    QRect placed = frameGeometry();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+        placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
 
     setFixedSize(580, 240);
     setAcceptDrops(true);
