@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The nineteen amount editors: one flow, driven by a row of the amount table.
+// The amount editor: one flow for the nineteen amounts, driven by a row of the amount table.
 
-#include "gui/App.h"
+#include "gui/AmountEditors.h"
 
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
@@ -9,19 +9,18 @@
 #include "gui/Accessibility.h"
 #include "gui/AmountLimitNote.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QSpinBox>
 
-void App::inputAmount(const AmountField &field)
+void askAmount(QWidget *parent, SaveImage &image, const AmountField &field)
 {
-    if (!checkforsave())
-        return;
     // Built as QInputDialog::getInt builds it, so that the spin box can carry its range.
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(tr(field.title));
-    dialog.setLabelText(tr("Amount:"));
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("App", field.title));
+    dialog.setLabelText(QCoreApplication::translate("App", "Amount:"));
     dialog.setIntRange(0, field.maximum);
-    dialog.setIntValue(amountDialogStart(readAmount(*h, field), field));
+    dialog.setIntValue(amountDialogStart(readAmount(image, field), field));
     dialog.setIntStep(field.step);
     if (auto *spinBox = dialog.findChild<QSpinBox *>()) {
         describeRange(spinBox);
@@ -29,27 +28,5 @@ void App::inputAmount(const AmountField &field)
     }
     // The dialog holds the amount inside [0, maximum], so it fits the field's kind.
     if (dialog.exec() == QDialog::Accepted)
-        writeAmount(*h, field, quint32(dialog.intValue()));
+        writeAmount(image, field, quint32(dialog.intValue()));
 }
-
-// clang-format off
-void App::inputGold() { inputAmount(amountField(Amount::Gold)); }
-void App::inputSP() { inputAmount(amountField(Amount::SP)); }
-void App::inputHammers() { inputAmount(amountField(Amount::Hammers)); }
-void App::inputTickets() { inputAmount(amountField(Amount::Tickets)); }
-void App::inputSnackS() { inputAmount(amountField(Amount::SnackS)); }
-void App::inputSnackM() { inputAmount(amountField(Amount::SnackM)); }
-void App::inputSnackL() { inputAmount(amountField(Amount::SnackL)); }
-void App::inputShuffleAll() { inputAmount(amountField(Amount::ShuffleAll)); }
-void App::inputAllPrimaries() { inputAmount(amountField(Amount::AllPrimaries)); }
-void App::inputAllSupports() { inputAmount(amountField(Amount::AllSupports)); }
-void App::inputFiller() { inputAmount(amountField(Amount::Filler)); }
-void App::inputRematch() { inputAmount(amountField(Amount::Rematch)); }
-void App::inputDamage50() { inputAmount(amountField(Amount::Damage50)); }
-void App::inputSlowFSCharging() { inputAmount(amountField(Amount::SlowFSCharging)); }
-void App::inputWeakenMinions() { inputAmount(amountField(Amount::WeakenMinions)); }
-void App::inputHealthDrain() { inputAmount(amountField(Amount::HealthDrain)); }
-void App::inputDisableItems() { inputAmount(amountField(Amount::DisableItems)); }
-void App::inputShieldSpacer() { inputAmount(amountField(Amount::ShieldSpacer)); }
-void App::inputSluggishShield() { inputAmount(amountField(Amount::SluggishShield)); }
-// clang-format on

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/App.h"
 
+#include "core/FieldTables.h"
 #include "core/Version.h"
 #include "gui/Accessibility.h"
+#include "gui/CharacterMenu.h"
+#include "gui/GeneralPage.h"
+#include "gui/HelpWindows.h"
+#include "gui/ItemsPage.h"
 #include "gui/PageFit.h"
+#include "gui/StatsWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,8 +17,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
-#include <QImage>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,10 +35,10 @@ App::App()
 
     // Centre the frame the window has before any size is applied, as the window has always
     // been placed; the fixed size then grows from that rectangle's top-left corner.
-    QRect frame = frameGeometry();
+    QRect placed = frameGeometry();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+        placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
 
     setFixedSize(580, 240);
     setAcceptDrops(true);
@@ -134,54 +138,9 @@ void App::buildAdventurePage(QWidget *page)
     slotChoice->move(50, 50);
 }
 
-bool App::checkforsave()
-{
-    if (h)
-        return true;
-    showMessage(QMessageBox::Warning, tr("No Save File"), tr("Open a <b>Save File</b> first!"));
-    return false;
-}
-
-quint32 App::readFromPosition(qint64 startOffset, qint64 endOffset, ValueKind type) const
-{
-    return h ? h->read(startOffset, endOffset, type) : 0;
-}
-
-void App::writeToPosition(quint32 value, qint64 startOffset, qint64 endOffset, ValueKind type)
-{
-    if (h)
-        h->write(value, startOffset, endOffset, type);
-}
-
-bool App::writeToPositionStr(const QByteArray &hexstring, qint64 startOffset, qint64 endOffset)
-{
-    return h && h->writeHex(hexstring, startOffset, endOffset);
-}
-
-void App::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                      bool withWindowIcon)
-{
-    QMessageBox box(icon, title, text);
-    if (withWindowIcon)
-        box.setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
-    box.exec();
-}
-
-void App::fitOwnWindow(QDialog &window, QSize size)
-{
-    if (const QLayout *layout = window.layout())
-        size = size.expandedTo(layout->totalMinimumSize());
-    window.setFixedSize(size);
-}
-
 void App::runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size)
 {
-    window.setWindowFlags(ownWindowFlags);
-    window.setWindowTitle(title);
-    window.setWindowIcon(resourceIcon(iconFile));
-    fitOwnWindow(window, size);
-    window.setWindowModality(Qt::ApplicationModal);
-    window.exec();
+    frame.run(window, title, iconFile, size);
 }
 
 bool App::event(QEvent *event)
@@ -196,21 +155,85 @@ bool App::event(QEvent *event)
 
 void App::prepareWindows()
 {
-    prepareHelpWindows();
-    prepareStatWindows();
-    prepareCharacterMenu();
+    prepareHelpWindows(frame);
+    prepareStatWindow(frame);
+    prepareCharacterMenu(this, frame, dir, h, this, menuActions());
 }
 
-void App::prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const
+// ---- The pages: each button calls one of the operations below ----
+
+void App::buildGeneralPage(QWidget *page)
 {
-    window.setWindowFlags(ownWindowFlags);
-    // The frame asks for every size of its icon at every opening; the first one decodes them.
-    const QIcon icon = resourceIcon(iconFile);
-    for (const QSize &available : icon.availableSizes())
-        icon.pixmap(available);
-    fitOwnWindow(window, size);
-    const qreal ratio = devicePixelRatioF();
-    QImage drawn(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    drawn.setDevicePixelRatio(ratio);
-    window.render(&drawn);
+    const auto call = [this](void (App::*operation)()) {
+        return [this, operation] {
+            (this->*operation)();
+        };
+    };
+    GeneralPageActions actions;
+    actions.language = call(&App::inputLanguage);
+    actions.gold = call(&App::inputGold);
+    actions.sp = call(&App::inputSP);
+    actions.hammers = call(&App::inputHammers);
+    actions.tickets = call(&App::inputTickets);
+    actions.milestones = call(&App::unlockmilestones);
+    actions.miiClothes = call(&App::unlockmiiclothes);
+    fillGeneralPage(page, actions);
+}
+
+void App::buildItemsPage(QWidget *page)
+{
+    fillItemsPage(page, dir, [this](Amount amount) { inputAmount(amountField(amount)); });
+}
+
+void App::showSprite(QWidget *tab, const QString &image, int x, int y)
+{
+    ::showSprite(tab, image, x, y);
+}
+
+void App::buildCharactersPage(QWidget *page)
+{
+    fillCharactersPage(page, [this] { show_charmenu(); });
+}
+
+void App::buildStatsPage(QWidget *page)
+{
+    fillStatsPage(page, [this](const QString &section) { show_statwindow(section); });
+}
+
+// ---- The windows ----
+
+void App::show_howto()
+{
+    showHowTo(frame);
+}
+
+void App::show_about()
+{
+    showAbout(frame);
+}
+
+CharacterMenuActions App::menuActions()
+{
+    return {[this](qint64 offset, const QString &name) { characterwrite(offset, name); },
+            [this](const QString &mode) {
+                characterlockunlockall(mode);
+            }};
+}
+
+void App::show_charmenu()
+{
+    const qreal fit = characterMenuFit(this);
+    CharacterMenu window(dir, h, fit, menuActions());
+    // Every write to a flag comes back here before its message opens.
+    connect(this, &App::fighterFlagsChanged, &window, [&window] { window.showFlags(); });
+    window.moveByArrows();
+    frame.run(window, tr("Character Menu"), QStringLiteral("icon.ico"), characterMenuSize(fit));
+}
+
+void App::show_statwindow(const QString &category)
+{
+    if (!checkforsave())
+        return;
+    if (const StatSection *section = statSectionNamed(category))
+        runStatWindow(frame, *h, *section);
 }

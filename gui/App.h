@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/SaveImage.h"
+#include "gui/WindowFrame.h"
 
 #include <QHash>
 #include <QIcon>
@@ -11,7 +12,6 @@
 
 #include <optional>
 
-class FighterTile;
 class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
@@ -19,7 +19,9 @@ class QTabWidget;
 class QWidget;
 
 // The main window. It owns the save image `h` and carries every operation of the editor;
-// each operation checks for a save, asks the user, calls the image and tells the user.
+// each operation checks for a save, asks the user, calls the image and tells the user. The
+// pages and windows are built elsewhere and given what they need: the image, the frame and
+// messages (`frame`), and the operations their buttons call.
 class App : public QMainWindow
 {
     Q_OBJECT
@@ -55,17 +57,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 public:
-    // Every message box is made here: no parent, an icon, a text, a title and, unless
-    // `withWindowIcon` is false, the program's icon.
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                     bool withWindowIcon = true);
-
-    // Every window the program builds itself runs in this frame: no parent, title and close
-    // button only, a fixed size, and the whole program blocked until it closes. A window with
-    // a layout grows past `size` only where the platform's font needs room, so no text is cut.
-    // A window made with `ownWindowFlags` opens faster: its flags need not be set again.
-    static constexpr Qt::WindowFlags ownWindowFlags =
-        Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // Runs `window` in the frame every window of the program's has (WindowFrame).
     void runOwnWindow(QDialog &window, const QString &title, const QString &iconFile, QSize size);
 
 protected:
@@ -124,15 +116,10 @@ public:
 
 private:
     void prepareWindows();
-    void prepareHelpWindows();
-    void prepareStatWindows();
-    void prepareCharacterMenu();
-    // The roster's tiles and the two roster-wide buttons in `window`, the grid scaled by
-    // `fit`; returns the tiles.
-    QVector<FighterTile *> fillCharacterMenu(QDialog &window, qreal fit);
-    // Sizes `window` as runOwnWindow would and draws it once, out of sight.
-    void prepareOwnWindow(QDialog &window, const QString &iconFile, QSize size) const;
-    static void fitOwnWindow(QDialog &window, QSize size);
+    struct CharacterMenuActions menuActions();
+    // Sets every byte of `runs` to 0xFF, then says `text`.
+    void unlockRuns(const struct ByteRun *runs, std::size_t count, const QString &title,
+                    const QString &text);
     void initUI();
     void buildMenus();
     void buildPages();
@@ -154,5 +141,8 @@ private:
     // is made, and the windows and message boxes ask for "icon.ico" at every opening.
     mutable QHash<QString, QIcon> icons;
     QTabWidget *tabContainer = nullptr;
+    const WindowFrame frame{this, [this](const QString &file) {
+                                return resourceIcon(file);
+                            }};
     bool windowsPrepared = false;
 };

@@ -2,7 +2,7 @@
 // The "Characters" page and the Character Menu: one picture button per fighter, and two that
 // lock or unlock the whole roster.
 
-#include "gui/App.h"
+#include "gui/CharacterMenu.h"
 
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
@@ -11,8 +11,10 @@
 #include "gui/FighterTile.h"
 #include "gui/PageFit.h"
 #include "gui/TileLook.h"
+#include "gui/WindowFrame.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
@@ -79,7 +81,9 @@ const FighterPicture &fighterPicture(const QString &path)
 // grows, and at scale 1 it keeps its size, which every screen from 1024x600 up holds.
 const QSize menuSize(958, 510);
 
-qreal menuFit(const QWidget *mainWindow)
+} // namespace
+
+qreal characterMenuFit(const QWidget *mainWindow)
 {
     const QScreen *screen = mainWindow->screen();
     if (!screen || screen->devicePixelRatio() <= 1)
@@ -88,6 +92,13 @@ qreal menuFit(const QWidget *mainWindow)
     const QSize room = screen->availableGeometry().size() - frame;
     return shrinkToFit(menuSize, room);
 }
+
+QSize characterMenuSize(qreal fit)
+{
+    return menuSize * fit;
+}
+
+namespace {
 
 std::optional<quint8> fighterFlag(const std::optional<SaveImage> &image, qint64 offset)
 {
@@ -224,56 +235,39 @@ private:
     QVector<QPushButton *> m_buttons;
 };
 
-void moveByArrows(QDialog &window)
-{
-    new GridArrows(window.findChildren<QPushButton *>().toVector(), &window);
-}
-
 } // namespace
 
-void App::buildCharactersPage(QWidget *page)
+void fillCharactersPage(QWidget *page, const std::function<void()> &open)
 {
-    auto *btn_charmenu = new QPushButton(tr("Character Menu"), page);
+    auto *btn_charmenu =
+        new QPushButton(QCoreApplication::translate("App", "Character Menu"), page);
     btn_charmenu->setObjectName(QStringLiteral("btn_charmenu"));
     btn_charmenu->setAccessibleName(btn_charmenu->text());
-    btn_charmenu->setToolTip(tr("(Un)Lock specific characters"));
+    btn_charmenu->setToolTip(QCoreApplication::translate("App", "(Un)Lock specific characters"));
     btn_charmenu->move(235, 60);
-    connect(btn_charmenu, &QPushButton::clicked, this, &App::show_charmenu);
+    QObject::connect(btn_charmenu, &QPushButton::clicked, page, open);
 }
 
-void App::prepareCharacterMenu()
+CharacterMenu::CharacterMenu(const QString &folder, const std::optional<SaveImage> &image,
+                             qreal fit, const CharacterMenuActions &actions)
+    : QDialog(nullptr, WindowFrame::flags)
+    , m_image(image)
 {
-    // Once the pictures are in, one menu drawn out of sight leaves the style, the glyphs and
-    // the tiles' looks ready, so the first opening does not pay for them. Not while a window
-    // of the program's is open: the fetch runs in that window's event loop too, and the
-    // drawing would hold up what the player is looking at.
-    new PictureFetch(this, dir, [this] {
-        if (QApplication::activeModalWidget())
-            return;
-        const qreal fit = menuFit(this);
-        QDialog window(nullptr, ownWindowFlags);
-        fillCharacterMenu(window, fit);
-        prepareOwnWindow(window, QStringLiteral("icon.ico"), menuSize * fit);
-    });
-}
+    setStyleSheet(QStringLiteral("background-color: black;"));
 
-QVector<FighterTile *> App::fillCharacterMenu(QDialog &window, qreal fit)
-{
-    window.setStyleSheet(QStringLiteral("background-color: black;"));
-
-    const auto picture = [this](const char *file) -> const FighterPicture & {
-        return fighterPicture(dir + QLatin1String(file));
+    const auto picture = [&folder](const char *file) -> const FighterPicture & {
+        return fighterPicture(folder + QLatin1String(file));
     };
 
-    QVector<FighterTile *> tiles;
-    auto char_button = [&](const QString &charactername, const FighterPicture &image, qint64 offset,
+    auto char_button = [&](const QString &charactername, const FighterPicture &look, qint64 offset,
                            int x, int y) {
-        auto *tile = new FighterTile(image.picture, image.locked, charactername, &window);
+        auto *tile = new FighterTile(look.picture, look.locked, charactername, this);
         placeTile(tile, x, y, fit);
-        tile->showFlag(fighterFlag(h, offset));
+        tile->showFlag(fighterFlag(m_image, offset));
+        const auto toggle = actions.toggle;
         connect(tile, &QPushButton::clicked, this,
-                [this, offset, charactername] { characterwrite(offset, charactername); });
-        tiles.append(tile);
+                [toggle, offset, charactername] { toggle(offset, charactername); });
+        m_tiles.append(tile);
     };
 
     constexpr int lastRow = rosterSlotCount / tilesPerRow;
@@ -287,73 +281,48 @@ QVector<FighterTile *> App::fillCharacterMenu(QDialog &window, qreal fit)
 
     for (const RosterWide &entry : rosterWide) {
         // The buttons show only their pictures; the accessible name is what tells them apart.
-        auto *button = new QPushButton(QIcon(picture(entry.picture).picture), QString(), &window);
-        button->setAccessibleName(tr(entry.accessibleName));
+        auto *button = new QPushButton(QIcon(picture(entry.picture).picture), QString(), this);
+        button->setAccessibleName(QCoreApplication::translate("App", entry.accessibleName));
         placeTile(button, entry.x, rowHeight * lastRow, fit);
         const QString mode = QString::fromUtf8(entry.mode);
-        connect(button, &QPushButton::clicked, this,
-                [this, mode] { characterlockunlockall(mode); });
+        const auto setAll = actions.setAll;
+        connect(button, &QPushButton::clicked, this, [setAll, mode] { setAll(mode); });
     }
-    return tiles;
 }
 
-void App::show_charmenu()
+void CharacterMenu::showFlags()
 {
-    // Made with its frame's flags, so that setting them later does not redo 73 children.
-    QDialog window(nullptr, ownWindowFlags);
-    const qreal fit = menuFit(this);
-    const QVector<FighterTile *> tiles = fillCharacterMenu(window, fit);
-    // Every write to a flag comes back here before its message opens.
-    connect(this, &App::fighterFlagsChanged, &window, [&] {
-        QVector<std::optional<quint8>> flags;
-        int changes = 0;
-        for (int i = 0; i < rosterSlotCount; ++i) {
-            flags << fighterFlag(h, roster[i].flag);
-            changes += flags.back() != tiles[i]->flag();
-        }
-        // One tile tells of its change in place; many at once would drown the message that
-        // follows, which says it for all of them.
-        const auto telling =
-            changes > 1 ? FighterTile::Telling::Quietly : FighterTile::Telling::AtOnce;
-        for (int i = 0; i < rosterSlotCount; ++i)
-            tiles[i]->showFlag(flags[i], telling);
+    QVector<std::optional<quint8>> flags;
+    int changes = 0;
+    for (int i = 0; i < rosterSlotCount; ++i) {
+        flags << fighterFlag(m_image, roster[i].flag);
+        changes += flags.back() != m_tiles[i]->flag();
+    }
+    // One tile tells of its change in place; many at once would drown the message that
+    // follows, which says it for all of them.
+    const auto telling = changes > 1 ? FighterTile::Telling::Quietly : FighterTile::Telling::AtOnce;
+    for (int i = 0; i < rosterSlotCount; ++i)
+        m_tiles[i]->showFlag(flags[i], telling);
+}
+
+void CharacterMenu::moveByArrows()
+{
+    new GridArrows(findChildren<QPushButton *>().toVector(), this);
+}
+
+void prepareCharacterMenu(QObject *owner, const WindowFrame &frame, const QString &folder,
+                          const std::optional<SaveImage> &image, const QWidget *mainWindow,
+                          const CharacterMenuActions &actions)
+{
+    // Once the pictures are in, one menu drawn out of sight leaves the style, the glyphs and
+    // the tiles' looks ready, so the first opening does not pay for them. Not while a window
+    // of the program's is open: the fetch runs in that window's event loop too, and the
+    // drawing would hold up what the player is looking at.
+    new PictureFetch(owner, folder, [&frame, folder, &image, mainWindow, actions] {
+        if (QApplication::activeModalWidget())
+            return;
+        const qreal fit = characterMenuFit(mainWindow);
+        CharacterMenu window(folder, image, fit, actions);
+        frame.prepare(window, QStringLiteral("icon.ico"), characterMenuSize(fit));
     });
-    moveByArrows(window);
-
-    runOwnWindow(window, tr("Character Menu"), QStringLiteral("icon.ico"), menuSize * fit);
-}
-
-void App::characterwrite(qint64 charoffset, const QString &charactername)
-{
-    if (!checkforsave())
-        return;
-    QString outcome;
-    switch (toggleFighter(*h, charoffset)) {
-    case FlagToggle::Locked:
-        outcome = tr(" locked!");
-        break;
-    case FlagToggle::Unlocked:
-        outcome = tr(" unlocked!");
-        break;
-    case FlagToggle::Untouched:
-        // Neither locked nor unlocked: a value this program does not understand stays as is.
-        return;
-    }
-    emit fighterFlagsChanged();
-    showMessage(QMessageBox::Information, tr("Character Menu"),
-                QStringLiteral("<b>") + charactername + QStringLiteral("</b>") + outcome);
-}
-
-void App::characterlockunlockall(const QString &mode)
-{
-    if (!checkforsave())
-        return;
-    const bool unlock = mode == QStringLiteral("unlock");
-    if (!unlock && mode != QStringLiteral("lock"))
-        return;
-    setAllFighters(*h, unlock);
-    emit fighterFlagsChanged();
-    showMessage(QMessageBox::Information, tr("Character Menu"),
-                unlock ? tr("<b>Unlocked</b> all characters!")
-                       : tr("<b>Locked</b> all characters!"));
 }

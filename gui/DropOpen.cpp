@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a save by dropping it on the main window.
+// Which drops on the main window open a save.
 
-#include "gui/App.h"
+#include "gui/DropOpen.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
-
-namespace {
 
 // The path of the one local file a drag carries, or nothing for anything else: several
 // files, a folder, a remote address, plain text, or a drag that can only move its file.
@@ -37,27 +33,4 @@ void acceptAsCopy(QDropEvent *event)
 {
     event->setDropAction(Qt::CopyAction);
     event->accept();
-}
-
-} // namespace
-
-void App::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (droppedFile(event).isEmpty())
-        event->ignore();
-    else
-        acceptAsCopy(event);
-}
-
-void App::dropEvent(QDropEvent *event)
-{
-    const QString path = droppedFile(event);
-    if (path.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    acceptAsCopy(event);
-    // Opened after the drop returns, so the source program is not held up while a message
-    // about the file is on screen.
-    QTimer::singleShot(0, this, [this, path] { openPath(path); });
 }

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The File menu's open and save: ask for a path, then load or store through the save layer.
+// The File menu's dialogs: where they start, and the path they are given.
 
-#include "gui/App.h"
+#include "gui/FileActions.h"
 
-#include "core/FileNames.h"
-#include "core/SaveFile.h"
 #include "gui/ToolkitSettings.h"
 
 #include <QCoreApplication>
@@ -21,8 +19,10 @@ const QString saveFileName = QStringLiteral("system_data.bin");
 
 QString fileFilter()
 {
-    return App::tr("Binary files (*.bin)");
+    return QCoreApplication::translate("App", "Binary files (*.bin)");
 }
+
+} // namespace
 
 // Where the open dialog starts before any save is opened: the folder the program was started
 // from, unless that is the program's own (a ZIP unpacked, Program Files), which holds no
@@ -58,60 +58,4 @@ QString askForPath(QWidget *parent, const QString &title, const QString &folder,
         dialog.reset();
     }
     return accepted && !chosen.isEmpty() ? chosen.first() : QString();
-}
-
-} // namespace
-
-void App::openfile()
-{
-    const QString folder = openedFolder.isEmpty() ? startFolder() : openedFolder;
-    const QString path = askForPath(this, tr("Open File"), folder, QFileDialog::AcceptOpen);
-    if (!path.isEmpty())
-        openPath(path);
-}
-
-void App::savefile()
-{
-    if (!checkforsave())
-        return;
-    const QString path = askForPath(this, tr("Save File"), openedFolder, QFileDialog::AcceptSave);
-    if (!path.isEmpty())
-        savePath(path);
-}
-
-bool App::openPath(const QString &path)
-{
-    LoadResult loaded = loadSave(path);
-    switch (loaded.result.status) {
-    case FileResult::Ok:
-        h = std::move(loaded.image);
-        openedFolder = QFileInfo(path).absolutePath();
-        return true;
-    case FileResult::WrongSize:
-        showMessage(QMessageBox::Warning, tr("Not valid"), tr("Not a valid savefile!"));
-        return false;
-    case FileResult::Failed:
-        break;
-    }
-    showMessage(QMessageBox::Warning, tr("Error"),
-                tr("Could not open the file!") + QStringLiteral("<br>") +
-                    shownText(loaded.result.reason).toHtmlEscaped());
-    return false;
-}
-
-bool App::savePath(const QString &path)
-{
-    if (!checkforsave())
-        return false;
-    const FileResult stored = storeSave(*h, path);
-    if (stored.ok() && !stored.dropped.isEmpty())
-        showMessage(QMessageBox::Warning, tr("Saved"),
-                    tr("The file was saved, but:") + QStringLiteral("<br>") +
-                        shownText(stored.dropped).toHtmlEscaped());
-    if (stored.ok())
-        return true;
-    showMessage(QMessageBox::Warning, tr("Error"),
-                tr("Could not save the file!") + QStringLiteral("<br>") +
-                    shownText(stored.reason).toHtmlEscaped());
-    return false;
 }

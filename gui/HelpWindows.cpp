@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows of the Help menu: the steps for using the program, and About.
 
-#include "gui/App.h"
+#include "gui/HelpWindows.h"
 
 #include "gui/AboutLinks.h"
 #include "gui/Accessibility.h"
 #include "gui/FocusRing.h"
+#include "gui/WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QHash>
@@ -162,14 +164,17 @@ constexpr AboutRow aboutRows[] = {
 void buildHowTo(QDialog &window)
 {
     auto *layout = new QVBoxLayout(&window);
-    addLabel(layout, App::tr("<center><b>HOW TO USE</b><br><br></center>"), Qt::AlignLeft);
     addLabel(layout,
-             App::tr("<ul><li>1. Dump your save with your preferred save manager</li>"
-                     "<li>2. Open your save (system_data.bin)</li>"
-                     "<li>3. Edit stuff to your liking</li>"
-                     "<li>4. Save it (Ctrl + S)</li>"
-                     "<li>5. Overwrite your save with the one you just edited</li>"
-                     "<li>6. That's it!</li></ul>"),
+             QCoreApplication::translate("App", "<center><b>HOW TO USE</b><br><br></center>"),
+             Qt::AlignLeft);
+    addLabel(layout,
+             QCoreApplication::translate(
+                 "App", "<ul><li>1. Dump your save with your preferred save manager</li>"
+                        "<li>2. Open your save (system_data.bin)</li>"
+                        "<li>3. Edit stuff to your liking</li>"
+                        "<li>4. Save it (Ctrl + S)</li>"
+                        "<li>5. Overwrite your save with the one you just edited</li>"
+                        "<li>6. That's it!</li></ul>"),
              Qt::AlignLeft);
     layout->addStretch();
 }
@@ -182,7 +187,7 @@ void buildAbout(QDialog &window, const std::function<void(const QUrl &)> &open)
             layout->addStretch();
             continue;
         }
-        QString text = App::tr(row.text);
+        QString text = QCoreApplication::translate("App", row.text);
         if (row.link)
             text = text.arg(QString::fromUtf8(row.link).toHtmlEscaped());
         if (!row.link) {
@@ -203,31 +208,34 @@ const QSize aboutSize(420, 300);
 
 } // namespace
 
-void App::show_howto()
+void showHowTo(const WindowFrame &frame)
 {
-    QDialog window(nullptr, ownWindowFlags);
+    QDialog window(nullptr, WindowFrame::flags);
     buildHowTo(window);
-    runOwnWindow(window, tr("How To Use"), QStringLiteral("help.png"), howToSize);
+    frame.run(window, QCoreApplication::translate("App", "How To Use"), QStringLiteral("help.png"),
+              howToSize);
 }
 
-void App::show_about()
+void showAbout(const WindowFrame &frame)
 {
-    QDialog window(nullptr, ownWindowFlags);
-    buildAbout(window, [this](const QUrl &target) {
+    QDialog window(nullptr, WindowFrame::flags);
+    buildAbout(window, [&frame](const QUrl &target) {
         if (!QDesktopServices::openUrl(target))
-            showMessage(QMessageBox::Warning, tr("Error"),
-                        tr("No web browser could be started to open %1")
-                            .arg(target.toDisplayString().toHtmlEscaped()));
+            frame.showMessage(
+                QMessageBox::Warning, QCoreApplication::translate("App", "Error"),
+                QCoreApplication::translate("App", "No web browser could be started to open %1")
+                    .arg(target.toDisplayString().toHtmlEscaped()));
     });
-    runOwnWindow(window, tr("About"), QStringLiteral("about.png"), aboutSize);
+    frame.run(window, QCoreApplication::translate("App", "About"), QStringLiteral("about.png"),
+              aboutSize);
 }
 
-void App::prepareHelpWindows()
+void prepareHelpWindows(const WindowFrame &frame)
 {
-    QDialog howTo(nullptr, ownWindowFlags);
+    QDialog howTo(nullptr, WindowFrame::flags);
     buildHowTo(howTo);
-    prepareOwnWindow(howTo, QStringLiteral("help.png"), howToSize);
-    QDialog about(nullptr, ownWindowFlags);
+    frame.prepare(howTo, QStringLiteral("help.png"), howToSize);
+    QDialog about(nullptr, WindowFrame::flags);
     buildAbout(about, [](const QUrl &) {});
-    prepareOwnWindow(about, QStringLiteral("about.png"), aboutSize);
+    frame.prepare(about, QStringLiteral("about.png"), aboutSize);
 }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Items" page: a picture and a button for each of the fifteen item counters.
 
-#include "gui/App.h"
+#include "gui/ItemsPage.h"
 
 #include "core/FieldTables.h"
 #include "gui/DisplayScale.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -22,48 +24,41 @@ struct ItemCounter {
     int buttonX;
     int buttonY;
     const char *tooltip;
-    void (App::*clicked)();
     Amount amount; // the item's name, as its dialog's title
 };
 
 // Labels, tooltips and dialog titles differ on purpose ("Damage 50%" opens "50% Damage").
 constexpr ItemCounter itemCounters[] = {
     {"snacks.png", 10, 20, QT_TRANSLATE_NOOP("App", "Snack (S)"), 30, 20,
-     QT_TRANSLATE_NOOP("App", "Snack (S) amount"), &App::inputSnackS, Amount::SnackS},
+     QT_TRANSLATE_NOOP("App", "Snack (S) amount"), Amount::SnackS},
     {"snackm.png", 10, 60, QT_TRANSLATE_NOOP("App", "Snack (M)"), 30, 60,
-     QT_TRANSLATE_NOOP("App", "Snack (M) amount"), &App::inputSnackM, Amount::SnackM},
+     QT_TRANSLATE_NOOP("App", "Snack (M) amount"), Amount::SnackM},
     {"snackl.png", 10, 100, QT_TRANSLATE_NOOP("App", "Snack (L)"), 30, 100,
-     QT_TRANSLATE_NOOP("App", "Snack (L) amount"), &App::inputSnackL, Amount::SnackL},
+     QT_TRANSLATE_NOOP("App", "Snack (L) amount"), Amount::SnackL},
     {"shuffle.png", 120, 21, QT_TRANSLATE_NOOP("App", "Shuffle All"), 140, 20,
-     QT_TRANSLATE_NOOP("App", "Shuffle All amount"), &App::inputShuffleAll, Amount::ShuffleAll},
+     QT_TRANSLATE_NOOP("App", "Shuffle All amount"), Amount::ShuffleAll},
     {"allprimaries.png", 120, 61, QT_TRANSLATE_NOOP("App", "All Primaries"), 140, 60,
-     QT_TRANSLATE_NOOP("App", "All Primaries amount"), &App::inputAllPrimaries,
-     Amount::AllPrimaries},
+     QT_TRANSLATE_NOOP("App", "All Primaries amount"), Amount::AllPrimaries},
     {"allsupports.png", 120, 101, QT_TRANSLATE_NOOP("App", "All Supports"), 140, 100,
-     QT_TRANSLATE_NOOP("App", "All Supports amount"), &App::inputAllSupports, Amount::AllSupports},
+     QT_TRANSLATE_NOOP("App", "All Supports amount"), Amount::AllSupports},
     {"rematch.png", 230, 21, QT_TRANSLATE_NOOP("App", "Rematch"), 250, 20,
-     QT_TRANSLATE_NOOP("App", "Rematch amount"), &App::inputRematch, Amount::Rematch},
+     QT_TRANSLATE_NOOP("App", "Rematch amount"), Amount::Rematch},
     {"filler.png", 230, 61, QT_TRANSLATE_NOOP("App", "Filler"), 250, 60,
-     QT_TRANSLATE_NOOP("App", "Filler amount"), &App::inputFiller, Amount::Filler},
+     QT_TRANSLATE_NOOP("App", "Filler amount"), Amount::Filler},
     {"damage50.png", 230, 101, QT_TRANSLATE_NOOP("App", "Damage 50%"), 250, 100,
-     QT_TRANSLATE_NOOP("App", "Damage 50% amount"), &App::inputDamage50, Amount::Damage50},
+     QT_TRANSLATE_NOOP("App", "Damage 50% amount"), Amount::Damage50},
     {"slowfscharging.png", 340, 21, QT_TRANSLATE_NOOP("App", "Slow FS Chrg."), 360, 20,
-     QT_TRANSLATE_NOOP("App", "Slow FS Charging amount"), &App::inputSlowFSCharging,
-     Amount::SlowFSCharging},
+     QT_TRANSLATE_NOOP("App", "Slow FS Charging amount"), Amount::SlowFSCharging},
     {"weakenminions.png", 340, 61, QT_TRANSLATE_NOOP("App", "Wkn. Minions"), 360, 60,
-     QT_TRANSLATE_NOOP("App", "Weak. Minions amount"), &App::inputWeakenMinions,
-     Amount::WeakenMinions},
+     QT_TRANSLATE_NOOP("App", "Weak. Minions amount"), Amount::WeakenMinions},
     {"healthdrain.png", 340, 101, QT_TRANSLATE_NOOP("App", "Health Drain"), 360, 100,
-     QT_TRANSLATE_NOOP("App", "Health Drain amount"), &App::inputHealthDrain, Amount::HealthDrain},
+     QT_TRANSLATE_NOOP("App", "Health Drain amount"), Amount::HealthDrain},
     {"disableitems.png", 450, 21, QT_TRANSLATE_NOOP("App", "Disable Items"), 470, 20,
-     QT_TRANSLATE_NOOP("App", "Disable Items amount"), &App::inputDisableItems,
-     Amount::DisableItems},
+     QT_TRANSLATE_NOOP("App", "Disable Items amount"), Amount::DisableItems},
     {"shieldspacer.png", 450, 61, QT_TRANSLATE_NOOP("App", "Shield Spacer"), 470, 60,
-     QT_TRANSLATE_NOOP("App", "Shield Spacer amount"), &App::inputShieldSpacer,
-     Amount::ShieldSpacer},
+     QT_TRANSLATE_NOOP("App", "Shield Spacer amount"), Amount::ShieldSpacer},
     {"sluggishshield.png", 450, 101, QT_TRANSLATE_NOOP("App", "Sluggish Shld."), 470, 100,
-     QT_TRANSLATE_NOOP("App", "Sluggish Shield amount"), &App::inputSluggishShield,
-     Amount::SluggishShield},
+     QT_TRANSLATE_NOOP("App", "Sluggish Shield amount"), Amount::SluggishShield},
 };
 
 // A screen reader names each picture after its item, as the item's dialog does.
@@ -73,13 +68,14 @@ void nameSprites(QWidget *page)
         page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     for (int i = 0; i < sprites.size() && i < int(std::size(itemCounters)); ++i) {
         const ItemCounter &item = itemCounters[i];
-        sprites[i]->setAccessibleName(App::tr(amountField(item.amount).title));
+        sprites[i]->setAccessibleName(
+            QCoreApplication::translate("App", amountField(item.amount).title));
     }
 }
 
 } // namespace
 
-void App::showSprite(QWidget *tab, const QString &image, int x, int y)
+void showSprite(QWidget *tab, const QString &image, int x, int y)
 {
     auto *sprite = new QLabel(tab);
     // A missing file gives a null pixmap, which leaves the place empty.
@@ -100,16 +96,17 @@ void App::showSprite(QWidget *tab, const QString &image, int x, int y)
     sprite->show();
 }
 
-void App::buildItemsPage(QWidget *page)
+void fillItemsPage(QWidget *page, const QString &folder, const std::function<void(Amount)> &ask)
 {
     for (const ItemCounter &item : itemCounters)
-        showSprite(page, dir + QLatin1String(item.picture), item.pictureX, item.pictureY);
+        showSprite(page, folder + QLatin1String(item.picture), item.pictureX, item.pictureY);
     nameSprites(page);
     for (const ItemCounter &item : itemCounters) {
-        auto *button = new QPushButton(tr(item.label), page);
-        button->setToolTip(tr(item.tooltip));
+        auto *button = new QPushButton(QCoreApplication::translate("App", item.label), page);
+        button->setToolTip(QCoreApplication::translate("App", item.tooltip));
         button->setAccessibleName(button->text());
         button->move(item.buttonX, item.buttonY);
-        connect(button, &QPushButton::clicked, this, item.clicked);
+        const Amount amount = item.amount;
+        QObject::connect(button, &QPushButton::clicked, page, [ask, amount] { ask(amount); });
     }
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Stats" page and the statistics windows: one table per stat section, saved in one go.
 
-#include "gui/App.h"
+#include "gui/StatsWindows.h"
 
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
+
+#include "gui/WindowFrame.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -44,14 +47,6 @@ constexpr StatButton statButtons[] = {
 
 const QSize statWindowSize(550, 400);
 
-const StatSection *findSection(const QString &name)
-{
-    const StatSection *section =
-        std::find_if(std::begin(statSections), std::end(statSections),
-                     [&](const StatSection &s) { return QString::fromUtf8(s.name) == name; });
-    return section == std::end(statSections) ? nullptr : section;
-}
-
 // A Value cell as a screen reader reads it: the row's name, then the value ("Power-On Count,
 // 42"), since the Name cells are never read and a value alone says nothing of its row.
 class ValueCell : public QTableWidgetItem
@@ -65,7 +60,7 @@ public:
     QVariant data(int role) const override
     {
         if (role == Qt::AccessibleTextRole)
-            return App::tr("%1, %2").arg(m_rowName, text());
+            return QCoreApplication::translate("App", "%1, %2").arg(m_rowName, text());
         return QTableWidgetItem::data(role);
     }
 
@@ -216,13 +211,14 @@ StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const S
                        new ValueCell(QCoreApplication::translate("Stats", stat.label),
                                      QString::number(value)));
     }
-    table->setHorizontalHeaderLabels({App::tr("Name"), App::tr("Value")});
+    table->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("App", "Name"), QCoreApplication::translate("App", "Value")});
     table->verticalHeader()->hide();
     table->setColumnWidth(0, 350);
     table->setColumnWidth(1, 150);
 
-    auto *saveButton = new QPushButton(App::tr("Save Changes"), &window);
-    auto *cancelButton = new QPushButton(App::tr("Cancel"), &window);
+    auto *saveButton = new QPushButton(QCoreApplication::translate("App", "Save Changes"), &window);
+    auto *cancelButton = new QPushButton(QCoreApplication::translate("App", "Cancel"), &window);
     for (QPushButton *button : {saveButton, cancelButton})
         button->setAccessibleName(button->text());
     table->setAccessibleName(QCoreApplication::translate("Stats", section.name));
@@ -255,66 +251,72 @@ QStringList valueTexts(const QTableWidget &table)
 
 } // namespace
 
-void App::buildStatsPage(QWidget *page)
+void fillStatsPage(QWidget *page, const std::function<void(const QString &)> &open)
 {
     for (const StatButton &entry : statButtons) {
         const QString section = QString::fromUtf8(statSections[entry.section].name);
         const QString shown =
             QCoreApplication::translate("Stats", statSections[entry.section].name);
-        auto *button = new QPushButton(tr(entry.label), page);
+        auto *button = new QPushButton(QCoreApplication::translate("App", entry.label), page);
         button->setObjectName(QString::fromUtf8(entry.objectName));
         button->setAccessibleName(shown);
-        button->setToolTip(tr("\"%1\" Stat Section").arg(shown));
+        button->setToolTip(QCoreApplication::translate("App", "\"%1\" Stat Section").arg(shown));
         button->move(entry.x, entry.y);
-        connect(button, &QPushButton::clicked, this, [this, section] { show_statwindow(section); });
+        QObject::connect(button, &QPushButton::clicked, page, [open, section] { open(section); });
     }
 }
 
-void App::show_statwindow(const QString &category)
+const StatSection *statSectionNamed(const QString &name)
 {
-    if (!checkforsave())
-        return;
-    const StatSection *section = findSection(category);
-    if (!section)
-        return;
+    const StatSection *section =
+        std::find_if(std::begin(statSections), std::end(statSections),
+                     [&](const StatSection &s) { return QString::fromUtf8(s.name) == name; });
+    return section == std::end(statSections) ? nullptr : section;
+}
 
+void runStatWindow(const WindowFrame &frame, SaveImage &image, const StatSection &section)
+{
     QDialog window;
-    const StatWindowParts parts = buildStatWindow(window, &*h, *section);
+    const StatWindowParts parts = buildStatWindow(window, &image, section);
 
     // Row by row; a refused row stops the save, and the rows before it stay written.
     auto writeStats = [&] {
-        const SectionCheck check = checkStatSection(*section, valueTexts(*parts.table));
+        const SectionCheck check = checkStatSection(section, valueTexts(*parts.table));
         for (int row = 0; row < check.firstRefused(); ++row)
-            writeStat(*h, section->rows[row], check.values[std::size_t(row)]);
+            writeStat(image, section.rows[row], check.values[std::size_t(row)]);
         if (check.ok())
             window.done(0);
         else {
             const SectionCheck::Refusal &refused = check.refusals.front();
             if (refused.why == StatValue::TooHigh)
-                showMessage(QMessageBox::Warning, tr("Error"),
-                            tr("One or more values are too high!"), false);
+                frame.showMessage(
+                    QMessageBox::Warning, QCoreApplication::translate("App", "Error"),
+                    QCoreApplication::translate("App", "One or more values are too high!"), false);
             else
-                showMessage(QMessageBox::Warning, tr("Error"),
-                            tr("One or more values are invalid!"), false);
+                frame.showMessage(
+                    QMessageBox::Warning, QCoreApplication::translate("App", "Error"),
+                    QCoreApplication::translate("App", "One or more values are invalid!"), false);
             // Where the first refused value is, so the player need not look through every row.
             parts.table->focusCell(refused.row, 1);
         }
     };
-    connect(parts.saveButton, &QPushButton::clicked, &window, writeStats);
-    connect(parts.cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
+    QObject::connect(parts.saveButton, &QPushButton::clicked, &window, writeStats);
+    QObject::connect(parts.cancelButton, &QPushButton::clicked, &window, [&] { window.done(0); });
     // The values are what the window is for; the buttons are a Shift+Tab away. Never a Name
     // cell: typing at once would overwrite a name that is never saved.
     parts.table->setCurrentCell(0, 1);
     parts.table->setFocus();
 
-    runOwnWindow(window, tr("Stats - ") + QCoreApplication::translate("Stats", section->name),
-                 QStringLiteral("icon.ico"), statWindowSize);
+    frame.run(window,
+              QCoreApplication::translate("App", "Stats - ") +
+                  QCoreApplication::translate("Stats", section.name),
+              QStringLiteral("icon.ico"), statWindowSize);
 }
 
-void App::prepareStatWindows()
+void prepareStatWindow(const WindowFrame &frame)
 {
     QDialog window;
     const StatWindowParts parts = buildStatWindow(window, nullptr, statSections[0]);
     parts.table->setFocus();
-    prepareOwnWindow(window, QStringLiteral("icon.ico"), statWindowSize);
+    frame.prepare(window, QStringLiteral("icon.ico"), statWindowSize);
 }

@@ -131,6 +131,7 @@ private slots:
     void windowFrame();
     void pages();
     void tabBarSaysTheTab();
+    void screenReaderPressesTheTabs();
     void menusAndToolbar_data();
     void menusAndToolbar();
     void shortcutsReachTheirActions();
@@ -615,6 +616,30 @@ void TestMainWindow::tabBarSaysTheTab()
     heard << lastTabHeard();
     QCOMPARE(heard, (QStringList{QStringLiteral("General, 1 of 5"), QStringLiteral("Items, 2 of 5"),
                                  QStringLiteral("Items, 2 of 5")}));
+}
+
+// A screen reader finds each tab once, where the bar shows it, and nothing past the last; its
+// Press chooses a tab only where a click could.
+void TestMainWindow::screenReaderPressesTheTabs()
+{
+    auto *tabs = app->findChild<QTabWidget *>();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QCOMPARE(list->childCount(), tabs->count());
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(list->indexOfChild(list->child(i)), i);
+    QVERIFY(!list->child(-1));
+    QVERIFY(!list->child(tabs->count()));
+
+    const auto press = [&](int index) {
+        QAccessibleActionInterface *actions = list->child(index)->actionInterface();
+        if (!actions)
+            return -1;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        return tabs->currentIndex();
+    };
+    QCOMPARE(press(4), 4);
+    QCOMPARE(press(3), 4); // Adventure Mode is disabled
+    QCOMPARE(press(0), 0);
 }
 
 QTEST_MAIN(TestMainWindow)
