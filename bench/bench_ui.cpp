@@ -36,6 +36,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+
+#include <psapi.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,7 +128,8 @@ struct Subject {
     std::function<void()> open;
 };
 
-// The process's resident memory in KiB, or -1 where the system does not say.
+// The process's resident memory in KiB (on Windows its working set), or -1 where the system
+// does not say.
 long ownResidentKib()
 {
 #ifdef Q_OS_LINUX
@@ -135,6 +143,10 @@ long ownResidentKib()
             return ok ? kib : -1;
         }
     }
+#elif defined(Q_OS_WIN)
+    PROCESS_MEMORY_COUNTERS counters;
+    if (K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return long(counters.WorkingSetSize / 1024);
 #endif
     return -1;
 }
