@@ -159,7 +159,7 @@ qint64 steadyNs()
         .count();
 }
 
-enum class StartupKind { Program, Empty, EmptyRaster, PageSwitch };
+enum class StartupKind { Program, Empty, EmptyRaster, PageSwitch, EarlyPageSwitch };
 
 // The milliseconds from a switch to `page` to the end of the window's repaint.
 double timePageSwitch(QMainWindow &window, int page)
@@ -176,8 +176,10 @@ double timePageSwitch(QMainWindow &window, int page)
 
 // Launched as a process of its own: builds the program's main window, or an empty one, and
 // ends as soon as it has painted, saying how much memory it held then. For PageSwitch, the
-// program's window then switches at once to `page`, as a player's
+// program's window then switches to `page` as soon as its event loop runs again, as a player's
 // first click could, and again once it is back on the first page; it says how long each took.
+// EarlyPageSwitch switches within the first paint's own event, before anything the program
+// left for later has run.
 int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
 {
     const qint64 launchedAt = qEnvironmentVariableIsSet("TARNWICK_BENCH_LAUNCHED_AT")
@@ -187,7 +189,9 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
     QApplication qapp(argc, argv);
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Translations> translations;
-    if (kind == StartupKind::Program || kind == StartupKind::PageSwitch) {
+    const bool switching =
+        kind == StartupKind::PageSwitch || kind == StartupKind::EarlyPageSwitch;
+    if (kind == StartupKind::Program || switching) {
         // As the program's main() starts it.
         translations = std::make_unique<Translations>();
         setupApplication(qapp);
@@ -211,7 +215,10 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
                 if (residentKib < 0) {
                     frameAt = steadyNs();
                     residentKib = ownResidentKib();
-                    QTimer::singleShot(0, qApp, then);
+                    if (early)
+                        then();
+                    else
+                        QTimer::singleShot(0, qApp, then);
                 }
                 return true;
             }
@@ -219,10 +226,12 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
         }
         long residentKib = -1;
         qint64 frameAt = -1;
+        bool early = false;
         std::function<void()> then = &QCoreApplication::quit;
     } painted;
     double firstSwitchMs = -1, laterSwitchMs = -1;
-    if (kind == StartupKind::PageSwitch)
+    painted.early = kind == StartupKind::EarlyPageSwitch;
+    if (switching)
         painted.then = [&] {
             firstSwitchMs = timePageSwitch(*window, page);
             window->findChild<QTabWidget *>()->setCurrentIndex(0);
@@ -232,7 +241,7 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
         };
     qapp.installEventFilter(&painted);
     const int status = qapp.exec();
-    if (kind == StartupKind::PageSwitch)
+    if (switching)
         std::printf("page-ms %d %s %s\n", page, QByteArray::number(firstSwitchMs, 'f', 6).constData(),
                     QByteArray::number(laterSwitchMs, 'f', 6).constData());
     else
@@ -362,8 +371,9 @@ bool startupBench(const QString &self)
     return allMet;
 }
 
-// The first switch to each page, at once after the first frame, before the program has had
-// any idle time: the median of several processes, against a later switch to the same page.
+// The first switch to each page once the first frame is up, the median of several processes,
+// against a later switch to the same page; beside it, the same switch made within the first
+// paint, before the program has made the pages it leaves for then.
 bool pageSwitchBench(const QString &self)
 {
     constexpr double frameMs = 1000.0 / 60.0;
@@ -371,33 +381,39 @@ bool pageSwitchBench(const QString &self)
         int index;
         const char *name;
     } pages[] = {{1, "Items"}, {2, "Characters"}, {4, "Stats"}};
+    const auto run = [&self](const QProcessEnvironment &environment, const QString &mode,
+                             std::vector<double> &first, std::vector<double> &later) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(self, {mode});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            fail(QStringLiteral("the page switch run %1 failed").arg(mode));
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+        if (said.size() != 4 || said[0] != "page-ms")
+            fail(QStringLiteral("unexpected figures: %1").arg(QString::fromLatin1(said.join(' '))));
+        first.push_back(said[2].toDouble());
+        later.push_back(said[3].toDouble());
+    };
     bool allMet = true;
     for (const char *scale : {"1", "2"}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
         for (const auto &page : pages) {
-            std::vector<double> first, later;
-            for (int run = 0; run < benchtable::firstOpeningProcesses; ++run) {
-                QProcess child;
-                child.setProcessEnvironment(environment);
-                child.start(self, {QStringLiteral("--page-switch=%1").arg(page.index)});
-                if (!child.waitForFinished(30000) || child.exitCode() != 0)
-                    fail(QStringLiteral("the page switch run %1 failed").arg(page.index));
-                const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
-                if (said.size() != 4 || said[0] != "page-ms")
-                    fail(QStringLiteral("unexpected figures: %1")
-                             .arg(QString::fromLatin1(said.join(' '))));
-                first.push_back(said[2].toDouble());
-                later.push_back(said[3].toDouble());
+            std::vector<double> first, later, early, earlyLater;
+            for (int i = 0; i < benchtable::firstOpeningProcesses; ++i) {
+                run(environment, QStringLiteral("--page-switch=%1").arg(page.index), first, later);
+                run(environment, QStringLiteral("--early-page-switch=%1").arg(page.index), early,
+                    earlyLater);
             }
             const double f = median(first);
             const double l = median(later);
             const bool met = f <= frameMs;
-            benchtable::goalLine(
-                qPrintable(QStringLiteral("first switch to %1, scale %2")
-                               .arg(QLatin1String(page.name), QLatin1String(scale))),
-                f, "later switch", l, f / l, met,
-                qPrintable(QStringLiteral("at most %1 ms").arg(frameMs, 0, 'f', 1)));
+            const QString name = QStringLiteral("first switch to %1, scale %2")
+                                     .arg(QLatin1String(page.name), QLatin1String(scale));
+            benchtable::goalLine(qPrintable(name), f, "later switch", l, f / l, met,
+                                 qPrintable(QStringLiteral("at most %1 ms").arg(frameMs, 0, 'f', 1)));
+            comparisonRow(name + QStringLiteral(", in the first paint"), median(early),
+                          "later switch", l);
             allMet = met && allMet;
         }
     }
@@ -620,6 +636,8 @@ int main(int argc, char *argv[])
         return startupChild(argc, argv, StartupKind::EmptyRaster);
     if (mode.startsWith(QLatin1String("--page-switch=")))
         return startupChild(argc, argv, StartupKind::PageSwitch, mode.mid(14).toInt());
+    if (mode.startsWith(QLatin1String("--early-page-switch=")))
+        return startupChild(argc, argv, StartupKind::EarlyPageSwitch, mode.mid(20).toInt());
     if (mode == QLatin1String("--windows"))
         return windowBench(argc, argv) ? 0 : 3;
 
