@@ -2,12 +2,12 @@
 // Measures the program's start-up, from launch to the main window's first paint, against an
 // empty fusion window of the same size started the same way that paints in software as the
 // program does (and, for comparison, one that loads OpenGL), and the memory each holds at that
-// paint (where the system tells a process its own); the first switch to each page; and how long each window the program
-// builds itself takes from the call that opens it to its first paint, against an empty dialog
-// of the same size and flags opened the same way in the same run; a window's first opening,
-// the first of its process, against an empty dialog's first opening. Both at scale 1 and at
-// scale 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
-// machine.
+// paint (where the system tells a process its own); the first switch to each page; and how long
+// each window the program builds itself takes from the call that opens it to its first paint,
+// against an empty dialog of the same size and flags opened the same way in the same run; a
+// window's first opening, the first of its process, against an empty dialog's first opening. Both
+// at scale 1 and at scale 2, each in processes of its own. Prints the ratios. Not a test: figures
+// depend on the machine.
 //
 // Runs headless (offscreen, at 96 dpi) unless a display is set, e.g. under xvfb-run.
 // Arguments, if any, pick the windows to measure by the start of their names ("Character",
@@ -189,8 +189,7 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
     QApplication qapp(argc, argv);
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Translations> translations;
-    const bool switching =
-        kind == StartupKind::PageSwitch || kind == StartupKind::EarlyPageSwitch;
+    const bool switching = kind == StartupKind::PageSwitch || kind == StartupKind::EarlyPageSwitch;
     if (kind == StartupKind::Program || switching) {
         // As the program's main() starts it.
         translations = std::make_unique<Translations>();
@@ -242,13 +241,14 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
     qapp.installEventFilter(&painted);
     const int status = qapp.exec();
     if (switching)
-        std::printf("page-ms %d %s %s\n", page, QByteArray::number(firstSwitchMs, 'f', 6).constData(),
+        std::printf("page-ms %d %s %s\n", page,
+                    QByteArray::number(firstSwitchMs, 'f', 6).constData(),
                     QByteArray::number(laterSwitchMs, 'f', 6).constData());
     else
-        std::printf("frame-ms %s\nresident-kib %ld\n",
-                    QByteArray::number(double(painted.frameAt - launchedAt) / 1e6, 'f', 6)
-                        .constData(),
-                    painted.residentKib);
+        std::printf(
+            "frame-ms %s\nresident-kib %ld\n",
+            QByteArray::number(double(painted.frameAt - launchedAt) / 1e6, 'f', 6).constData(),
+            painted.residentKib);
     return status;
 }
 
@@ -284,9 +284,9 @@ Launch launchStartup(const QString &self, const QString &mode, const char *scale
 // The program and each of the empty windows, launched in turn round after round, so that
 // whatever else the machine does falls on all three alike.
 struct StartupFigures {
-    double ms, rasterMs, glMs;          // medians
-    double toRaster, toGl;              // medians of each round's ratio
-    double mib, rasterMib, glMib;       // medians; negative where not known
+    double ms, rasterMs, glMs;    // medians
+    double toRaster, toGl;        // medians of each round's ratio
+    double mib, rasterMib, glMib; // medians; negative where not known
 };
 
 StartupFigures timeStartup(const QString &self, const char *scale)
@@ -310,10 +310,14 @@ StartupFigures timeStartup(const QString &self, const char *scale)
         }
     }
     const bool known = mib.size() == ms.size();
-    return {median(ms),       median(rasterMs),
-            median(glMs),     median(toRaster),
-            median(toGl),     known ? median(mib) : -1,
-            known ? median(rasterMib) : -1, known ? median(glMib) : -1};
+    return {median(ms),
+            median(rasterMs),
+            median(glMs),
+            median(toRaster),
+            median(toGl),
+            known ? median(mib) : -1,
+            known ? median(rasterMib) : -1,
+            known ? median(glMib) : -1};
 }
 
 // One row of the table: the operation, its time, its floor and the ratio, which is that of
@@ -410,8 +414,9 @@ bool pageSwitchBench(const QString &self)
             const bool met = f <= frameMs;
             const QString name = QStringLiteral("first switch to %1, scale %2")
                                      .arg(QLatin1String(page.name), QLatin1String(scale));
-            benchtable::goalLine(qPrintable(name), f, "later switch", l, f / l, met,
-                                 qPrintable(QStringLiteral("at most %1 ms").arg(frameMs, 0, 'f', 1)));
+            benchtable::goalLine(
+                qPrintable(name), f, "later switch", l, f / l, met,
+                qPrintable(QStringLiteral("at most %1 ms").arg(frameMs, 0, 'f', 1)));
             comparisonRow(name + QStringLiteral(", in the first paint"), median(early),
                           "later switch", l);
             allMet = met && allMet;
