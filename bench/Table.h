@@ -14,9 +14,10 @@ constexpr int firstOpeningProcesses = 7;
 
 inline void printWindowMethod()
 {
-    std::printf("start-up: medians of %d launches; windows: of %d openings, and first openings "
-                "of %d processes",
-                startupLaunches, windowOpenings, firstOpeningProcesses);
+    std::printf("start-up: medians of %d launches, each taking turns with the empty windows'; "
+                "first page switches: of %d processes; windows: of %d openings, and first "
+                "openings of %d processes",
+                startupLaunches, firstOpeningProcesses, windowOpenings, firstOpeningProcesses);
 }
 
 inline void header()

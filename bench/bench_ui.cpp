@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program's start-up, from launch to the main window's first paint, against an
-// empty fusion window of the same size started the same way, and the memory each holds at that
-// paint (where the system tells a process its own); and how long each window the program
-// builds itself takes from the call that opens it to its first paint, against an empty dialog
-// of the same size and flags opened the same way in the same run; a window's first opening,
-// the first of its process, against an empty dialog's first opening. Both at scale 1 and at
-// scale 2, each in processes of its own. Prints the ratios. Not a test: figures depend on the
-// machine.
+// empty fusion window of the same size started the same way that paints in software as the
+// program does (and, for comparison, one that loads OpenGL), and the memory each holds at that
+// paint (where the system tells a process its own); the first switch to each page; and how long
+// each window the program builds itself takes from the call that opens it to its first paint,
+// against an empty dialog of the same size and flags opened the same way in the same run; a
+// window's first opening, the first of its process, against an empty dialog's first opening. Both
+// at scale 1 and at scale 2, each in processes of its own. Prints the ratios. Not a test: figures
+// depend on the machine.
 //
 // Runs headless (offscreen, at 96 dpi) unless a display is set, e.g. under xvfb-run.
 // Arguments, if any, pick the windows to measure by the start of their names ("Character",
@@ -18,6 +19,7 @@
 
 #include "core/FieldTables.h"
 #include "core/SaveImage.h"
+#include "translations/Translations.h"
 
 #include "Table.h"
 
@@ -29,11 +31,22 @@
 #include <QMainWindow>
 #include <QPixmapCache>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <psapi.h>
+#endif
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -117,7 +130,8 @@ struct Subject {
     std::function<void()> open;
 };
 
-// The process's resident memory in KiB, or -1 where the system does not say.
+// The process's resident memory in KiB (on Windows its working set), or -1 where the system
+// does not say.
 long ownResidentKib()
 {
 #ifdef Q_OS_LINUX
@@ -131,25 +145,61 @@ long ownResidentKib()
             return ok ? kib : -1;
         }
     }
+#elif defined(Q_OS_WIN)
+    PROCESS_MEMORY_COUNTERS counters;
+    if (K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return long(counters.WorkingSetSize / 1024);
 #endif
     return -1;
 }
 
-enum class StartupKind { Program, Empty, EmptyRaster };
+// A clock that every process on the machine reads alike, in nanoseconds.
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+enum class StartupKind { Program, Empty, EmptyRaster, PageSwitch, EarlyPageSwitch };
+
+// The milliseconds from a switch to `page` to the end of the window's repaint.
+double timePageSwitch(QMainWindow &window, int page)
+{
+    auto *tabs = window.findChild<QTabWidget *>();
+    if (!tabs || page <= 0 || page >= tabs->count() || !tabs->isTabEnabled(page))
+        fail(QStringLiteral("no page %1 to switch to").arg(page));
+    QElapsedTimer timer;
+    timer.start();
+    tabs->setCurrentIndex(page);
+    window.repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // Launched as a process of its own: builds the program's main window, or an empty one, and
-// ends as soon as it has painted, saying how much memory it held then.
-int startupChild(int argc, char *argv[], StartupKind kind)
+// ends as soon as it has painted, saying how much memory it held then. For PageSwitch, the
+// program's window then switches to `page` as soon as its event loop runs again, as a player's
+// first click could, and again once it is back on the first page; it says how long each took.
+// EarlyPageSwitch switches within the first paint's own event, before anything the program
+// left for later has run.
+int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
 {
+    const qint64 launchedAt = qEnvironmentVariableIsSet("TARNWICK_BENCH_LAUNCHED_AT")
+                                  ? qgetenv("TARNWICK_BENCH_LAUNCHED_AT").toLongLong()
+                                  : steadyNs();
     setupDisplayScale();
     QApplication qapp(argc, argv);
     std::unique_ptr<QMainWindow> window;
-    if (kind == StartupKind::Program) {
+    std::unique_ptr<Translations> translations;
+    const bool switching = kind == StartupKind::PageSwitch || kind == StartupKind::EarlyPageSwitch;
+    if (kind == StartupKind::Program || switching) {
+        // As the program's main() starts it.
+        translations = std::make_unique<Translations>();
         setupApplication(qapp);
         window = std::make_unique<App>();
     } else {
-        // The program paints in software only, which spares it loading OpenGL; an empty window
-        // that does the same shows what is left of its own start-up.
+        // The program paints in software only, which spares it loading OpenGL; the fair floor
+        // does the same.
         if (kind == StartupKind::EmptyRaster)
             QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
         qapp.setStyle(QStringLiteral("fusion"));
@@ -163,56 +213,122 @@ int startupChild(int argc, char *argv[], StartupKind kind)
             if (event->type() == QEvent::Expose && watched->isWindowType() &&
                 static_cast<QWindow *>(watched)->isExposed()) {
                 watched->event(event);
-                if (residentKib < 0)
+                if (residentKib < 0) {
+                    frameAt = steadyNs();
                     residentKib = ownResidentKib();
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                    if (early)
+                        then();
+                    else
+                        QTimer::singleShot(0, qApp, then);
+                }
                 return true;
             }
             return false;
         }
         long residentKib = -1;
+        qint64 frameAt = -1;
+        bool early = false;
+        std::function<void()> then = &QCoreApplication::quit;
     } painted;
+    double firstSwitchMs = -1, laterSwitchMs = -1;
+    painted.early = kind == StartupKind::EarlyPageSwitch;
+    if (switching)
+        painted.then = [&] {
+            firstSwitchMs = timePageSwitch(*window, page);
+            window->findChild<QTabWidget *>()->setCurrentIndex(0);
+            window->repaint();
+            laterSwitchMs = timePageSwitch(*window, page);
+            QCoreApplication::quit();
+        };
     qapp.installEventFilter(&painted);
     const int status = qapp.exec();
-    if (painted.residentKib >= 0)
-        std::printf("resident-kib %ld\n", painted.residentKib);
+    if (switching)
+        std::printf("page-ms %d %s %s\n", page,
+                    QByteArray::number(firstSwitchMs, 'f', 6).constData(),
+                    QByteArray::number(laterSwitchMs, 'f', 6).constData());
+    else
+        std::printf(
+            "frame-ms %s\nresident-kib %ld\n",
+            QByteArray::number(double(painted.frameAt - launchedAt) / 1e6, 'f', 6).constData(),
+            painted.residentKib);
     return status;
 }
 
-struct StartupFigures {
-    double ms;          // median from launch to end
-    double residentMib; // median at first paint; negative where not known
+struct Launch {
+    double ms;          // from launch to the first frame
+    double residentMib; // at the first frame; negative where not known
 };
 
-StartupFigures timeStartup(const QString &self, const QString &mode, const char *scale)
+Launch launchStartup(const QString &self, const QString &mode, const char *scale)
 {
-    constexpr int rounds = benchtable::startupLaunches;
-    std::vector<double> times, resident;
-    for (int i = 0; i < rounds + 1; ++i) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
-        child.setProcessEnvironment(environment);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(self, {mode});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0)
-            fail(QStringLiteral("the start-up run %1 failed").arg(mode));
-        if (i == 0) // the first run warms the disk cache
-            continue;
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
-        if (said.size() == 2 && said[0] == "resident-kib")
-            resident.push_back(said[1].toDouble() / 1024);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+    // Taken as late as can be: the child's first frame is timed from here.
+    environment.insert(QStringLiteral("TARNWICK_BENCH_LAUNCHED_AT"), QString::number(steadyNs()));
+    child.setProcessEnvironment(environment);
+    child.start(self, {mode});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        fail(QStringLiteral("the start-up run %1 failed").arg(mode));
+    Launch launch{-1, -1};
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> said = line.trimmed().split(' ');
+        if (said.size() == 2 && said[0] == "frame-ms")
+            launch.ms = said[1].toDouble();
+        else if (said.size() == 2 && said[0] == "resident-kib" && said[1].toLong() >= 0)
+            launch.residentMib = said[1].toDouble() / 1024;
     }
-    return {median(times), resident.size() == times.size() ? median(resident) : -1};
+    if (launch.ms <= 0)
+        fail(QStringLiteral("the start-up run %1 said no time").arg(mode));
+    return launch;
 }
 
-// One row of the table: the operation, its time, its floor and the ratio.
-bool row(const QString &operation, double ms, const char *floor, double floorMs, double goal,
-         double frameLimitMs = 0)
+// The program and each of the empty windows, launched in turn round after round, so that
+// whatever else the machine does falls on all three alike.
+struct StartupFigures {
+    double ms, rasterMs, glMs;    // medians
+    double toRaster, toGl;        // medians of each round's ratio
+    double mib, rasterMib, glMib; // medians; negative where not known
+};
+
+StartupFigures timeStartup(const QString &self, const char *scale)
 {
-    const double ratio = ms / floorMs;
+    std::vector<double> ms, rasterMs, glMs, toRaster, toGl, mib, rasterMib, glMib;
+    for (int i = 0; i < benchtable::startupLaunches + 1; ++i) {
+        const Launch raster = launchStartup(self, QStringLiteral("--startup-empty-raster"), scale);
+        const Launch program = launchStartup(self, QStringLiteral("--startup-program"), scale);
+        const Launch gl = launchStartup(self, QStringLiteral("--startup-empty"), scale);
+        if (i == 0) // the first round warms the disk cache
+            continue;
+        ms.push_back(program.ms);
+        rasterMs.push_back(raster.ms);
+        glMs.push_back(gl.ms);
+        toRaster.push_back(program.ms / raster.ms);
+        toGl.push_back(program.ms / gl.ms);
+        if (program.residentMib >= 0 && raster.residentMib >= 0 && gl.residentMib >= 0) {
+            mib.push_back(program.residentMib);
+            rasterMib.push_back(raster.residentMib);
+            glMib.push_back(gl.residentMib);
+        }
+    }
+    const bool known = mib.size() == ms.size();
+    return {median(ms),
+            median(rasterMs),
+            median(glMs),
+            median(toRaster),
+            median(toGl),
+            known ? median(mib) : -1,
+            known ? median(rasterMib) : -1,
+            known ? median(glMib) : -1};
+}
+
+// One row of the table: the operation, its time, its floor and the ratio, which is that of
+// the two times unless given.
+bool row(const QString &operation, double ms, const char *floor, double floorMs, double goal,
+         double frameLimitMs = 0, double ratio = -1)
+{
+    if (ratio < 0)
+        ratio = ms / floorMs;
     const bool met = ratio <= goal && (frameLimitMs <= 0 || ms <= frameLimitMs);
     QString goalText = QStringLiteral("at most %1x").arg(goal, 0, 'f', 1);
     if (frameLimitMs > 0)
@@ -240,31 +356,73 @@ bool memoryRow(const QString &operation, double mib, const char *floor, double f
 
 bool startupBench(const QString &self)
 {
+    // The program paints in software only; the goals are set against an empty window that does
+    // the same. The one that loads OpenGL, as a plain Qt window does, is beside it.
+    constexpr const char *fair = "empty window, software painting";
+    constexpr const char *withGl = "empty window with OpenGL";
     bool allMet = true;
     for (const char *scale : {"1", "2"}) {
-        const StartupFigures empty = timeStartup(self, QStringLiteral("--startup-empty"), scale);
-        const StartupFigures program =
-            timeStartup(self, QStringLiteral("--startup-program"), scale);
-        allMet = row(QStringLiteral("start-up, scale %1").arg(QLatin1String(scale)), program.ms,
-                     "empty fusion window", empty.ms, 1.1) &&
-                 allMet;
-        if (program.residentMib >= 0 && empty.residentMib >= 0)
-            allMet =
-                memoryRow(
-                    QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale)),
-                    program.residentMib, "empty fusion window", empty.residentMib, 3) &&
-                allMet;
-        // For comparison only: the goals are set against the plain empty window above.
-        const StartupFigures raster =
-            timeStartup(self, QStringLiteral("--startup-empty-raster"), scale);
+        const StartupFigures f = timeStartup(self, scale);
         const QString startup = QStringLiteral("start-up, scale %1").arg(QLatin1String(scale));
-        comparisonRow(startup, program.ms, "empty window, no OpenGL", raster.ms);
-        if (program.residentMib >= 0 && raster.residentMib >= 0)
-            benchtable::marginLine(
-                qPrintable(
-                    QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale))),
-                program.residentMib, "empty window, no OpenGL", raster.residentMib,
-                "(for comparison)");
+        const QString resident =
+            QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale));
+        allMet = row(startup, f.ms, fair, f.rasterMs, 1.1, 0, f.toRaster) && allMet;
+        if (f.mib >= 0)
+            allMet = memoryRow(resident, f.mib, fair, f.rasterMib, 3) && allMet;
+        benchtable::comparisonLine(qPrintable(startup), f.ms, withGl, f.glMs, f.toGl);
+        if (f.mib >= 0)
+            benchtable::marginLine(qPrintable(resident), f.mib, withGl, f.glMib,
+                                   "(for comparison)");
+    }
+    return allMet;
+}
+
+// The first switch to each page once the first frame is up, the median of several processes,
+// against a later switch to the same page; beside it, the same switch made within the first
+// paint, before the program has made the pages it leaves for then.
+bool pageSwitchBench(const QString &self)
+{
+    constexpr double frameMs = 1000.0 / 60.0;
+    const struct {
+        int index;
+        const char *name;
+    } pages[] = {{1, "Items"}, {2, "Characters"}, {4, "Stats"}};
+    const auto run = [&self](const QProcessEnvironment &environment, const QString &mode,
+                             std::vector<double> &first, std::vector<double> &later) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(self, {mode});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            fail(QStringLiteral("the page switch run %1 failed").arg(mode));
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+        if (said.size() != 4 || said[0] != "page-ms")
+            fail(QStringLiteral("unexpected figures: %1").arg(QString::fromLatin1(said.join(' '))));
+        first.push_back(said[2].toDouble());
+        later.push_back(said[3].toDouble());
+    };
+    bool allMet = true;
+    for (const char *scale : {"1", "2"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+        for (const auto &page : pages) {
+            std::vector<double> first, later, early, earlyLater;
+            for (int i = 0; i < benchtable::firstOpeningProcesses; ++i) {
+                run(environment, QStringLiteral("--page-switch=%1").arg(page.index), first, later);
+                run(environment, QStringLiteral("--early-page-switch=%1").arg(page.index), early,
+                    earlyLater);
+            }
+            const double f = median(first);
+            const double l = median(later);
+            const bool met = f <= frameMs;
+            const QString name = QStringLiteral("first switch to %1, scale %2")
+                                     .arg(QLatin1String(page.name), QLatin1String(scale));
+            benchtable::goalLine(
+                qPrintable(name), f, "later switch", l, f / l, met,
+                qPrintable(QStringLiteral("at most %1 ms").arg(frameMs, 0, 'f', 1)));
+            comparisonRow(name + QStringLiteral(", in the first paint"), median(early),
+                          "later switch", l);
+            allMet = met && allMet;
+        }
     }
     return allMet;
 }
@@ -483,6 +641,10 @@ int main(int argc, char *argv[])
         return startupChild(argc, argv, StartupKind::Empty);
     if (mode == QLatin1String("--startup-empty-raster"))
         return startupChild(argc, argv, StartupKind::EmptyRaster);
+    if (mode.startsWith(QLatin1String("--page-switch=")))
+        return startupChild(argc, argv, StartupKind::PageSwitch, mode.mid(14).toInt());
+    if (mode.startsWith(QLatin1String("--early-page-switch=")))
+        return startupChild(argc, argv, StartupKind::EarlyPageSwitch, mode.mid(20).toInt());
     if (mode == QLatin1String("--windows"))
         return windowBench(argc, argv) ? 0 : 3;
 
@@ -507,6 +669,7 @@ int main(int argc, char *argv[])
         benchtable::header();
     }
     bool allMet = startupBench(self);
+    allMet = pageSwitchBench(self) && allMet;
     std::fflush(stdout);
     // Each scale in a process of its own, since the scale is fixed when the application starts.
     for (const char *scale : {"1", "2"}) {

@@ -25,6 +25,36 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
+namespace {
+
+// A page whose controls are made only when it is first shown, or when the program is idle,
+// whichever comes first: the first frame shows the first page alone.
+class LazyPage : public QWidget
+{
+public:
+    void setVisible(bool visible) override
+    {
+        if (visible)
+            build();
+        QWidget::setVisible(visible);
+    }
+
+    void build()
+    {
+        if (!m_build)
+            return;
+        const std::function<void()> build = std::move(m_build);
+        m_build = nullptr;
+        build();
+    }
+
+    std::function<void()> m_build;
+};
+
+} // namespace
+
 App::App()
     : dir(QStringLiteral(":/resources/"))
 {
@@ -113,18 +143,20 @@ void App::buildPages()
         {QT_TRANSLATE_NOOP("App", "Stats"), &App::buildStatsPage},
     };
     for (const PageRow &row : pages) {
-        auto *page = new QWidget;
+        auto *page = new LazyPage;
         // Said when focus enters the page, as on Ctrl+Tab. Marked first: naming the page, or
         // adding it, already makes its accessible object.
         presentAsGroup(page);
         page->setAccessibleName(tr(row.title));
+        page->m_build = [this, page, build = row.build] {
+            (this->*build)(page);
+            fitButtonsToPage(page);
+            // Return and Enter press a focused button, as Space does; Qt does so by itself
+            // only in dialogs.
+            for (QPushButton *button : page->findChildren<QPushButton *>())
+                button->setAutoDefault(true);
+        };
         tabContainer->addTab(page, tr(row.title));
-        (this->*row.build)(page);
-        fitButtonsToPage(page);
-        // Return and Enter press a focused button, as Space does; Qt does so by itself only
-        // in dialogs.
-        for (QPushButton *button : page->findChildren<QPushButton *>())
-            button->setAutoDefault(true);
     }
     // Adventure Mode is not editable yet.
     tabContainer->setTabEnabled(3, false);
@@ -147,6 +179,11 @@ bool App::event(QEvent *event)
 {
     if (event->type() == QEvent::Paint && !windowsPrepared) {
         windowsPrepared = true;
+        // The pages not shown yet, one at a time, before a player could switch to them.
+        for (int i = 0; i < tabContainer->count(); ++i) {
+            auto *page = static_cast<LazyPage *>(tabContainer->widget(i));
+            QTimer::singleShot(0, page, [page] { page->build(); });
+        }
         // Late enough to stay out of the way of anything the first paint set going.
         QTimer::singleShot(250, this, &App::prepareWindows);
     }

@@ -69,7 +69,8 @@ private:
 bool TestCharacterMenu::inMenu(
     const std::function<void(QDialog *, const QList<QPushButton *> &)> &inside)
 {
-    auto *open = app->findChild<QPushButton *>(QStringLiteral("btn_charmenu"));
+    auto *open = page(QStringLiteral("Characters"))
+                     ->findChild<QPushButton *>(QStringLiteral("btn_charmenu"));
     if (!open)
         return false;
     bool wasDialog = false;
@@ -97,7 +98,8 @@ QString TestCharacterMenu::load(const QByteArray &bytes)
 void TestCharacterMenu::pageButtonAndWindow()
 {
     auto *tabs = app->findChild<QTabWidget *>();
-    auto *open = app->findChild<QPushButton *>(QStringLiteral("btn_charmenu"));
+    auto *open = page(QStringLiteral("Characters"))
+                     ->findChild<QPushButton *>(QStringLiteral("btn_charmenu"));
     QVERIFY(open);
     QCOMPARE(open->parentWidget(), tabs->widget(2));
     QCOMPARE(open->text(), QStringLiteral("Character Menu"));

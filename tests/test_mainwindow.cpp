@@ -205,8 +205,9 @@ void TestMainWindow::pages()
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
     QCOMPARE(tabs->currentIndex(), 4);
 
+    // A page no one can switch to is still made, once the program is idle.
+    QTRY_VERIFY(tabs->widget(3)->findChild<QComboBox *>());
     auto *slotChoice = tabs->widget(3)->findChild<QComboBox *>();
-    QVERIFY(slotChoice);
     QCOMPARE(slotChoice->pos(), QPoint(50, 50));
     QCOMPARE(slotChoice->count(), 3);
     QCOMPARE(slotChoice->itemText(2), QStringLiteral("Slot 3"));
@@ -286,26 +287,33 @@ void TestMainWindow::shortcutsReachTheirActions()
 void TestMainWindow::keysPressTheFocusedButton_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Return") << int(Qt::Key_Return) << "General"
+                            << "Gold";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "General"
+                           << "Gold";
+    QTest::newRow("Space") << int(Qt::Key_Space) << "General"
+                           << "Gold";
+    // A page whose buttons are made after the first frame.
+    QTest::newRow("Return, Items") << int(Qt::Key_Return) << "Items"
+                                   << "Snack (S)";
 }
 
 void TestMainWindow::keysPressTheFocusedButton()
 {
     QFETCH(int, key);
+    QFETCH(QString, page);
+    QFETCH(QString, button);
     QApplication::setActiveWindow(app.get());
     QVERIFY(QTest::qWaitForWindowActive(app.get()));
-    QPushButton *gold = nullptr;
-    for (QPushButton *button : app->findChildren<QPushButton *>())
-        if (button->text() == QLatin1String("Gold"))
-            gold = button;
-    QVERIFY(gold);
-    gold->setFocus();
-    QVERIFY(gold->hasFocus());
+    QPushButton *pressed = pageButton(page, button);
+    QVERIFY(pressed);
+    pressed->setFocus();
+    QVERIFY(pressed->hasFocus());
     // Without a save, the button stops at the warning.
     SeenMessage seen;
-    QVERIFY(expectMessage([&] { QTest::keyClick(gold, Qt::Key(key)); }, &seen));
+    QVERIFY(expectMessage([&] { QTest::keyClick(pressed, Qt::Key(key)); }, &seen));
     QCOMPARE(seen.title, QStringLiteral("No Save File"));
 }
 
