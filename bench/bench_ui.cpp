@@ -28,12 +28,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPixmapCache>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -120,6 +124,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+constexpr int opensInARow = 100;
+
 // The windows measured, in the order windowBench lists them.
 constexpr int windowCount = 4;
 
@@ -161,7 +167,29 @@ qint64 steadyNs()
         .count();
 }
 
-enum class StartupKind { Program, Empty, EmptyRaster, PageSwitch, EarlyPageSwitch };
+enum class StartupKind { Program, Empty, EmptyRaster, FairFloor, PageSwitch, EarlyPageSwitch };
+
+// The window the start-up goals are set against: what the program's first frame shows, in its
+// plainest form. An empty fusion window of the program's size that paints in software, with a
+// menu bar of two menus, a toolbar of two actions with a small icon, and a line of text; given
+// a save, it reads the file as the program does.
+void showFairFloor(QMainWindow &window, const QString &save)
+{
+    if (!save.isEmpty()) {
+        QFile file(save);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().size() != SaveImage::FileSize)
+            fail(QStringLiteral("the floor could not read %1").arg(save));
+    }
+    window.setFixedSize(580, 240);
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"));
+    QToolBar *toolbar = window.addToolBar(QStringLiteral("File"));
+    const QIcon icon(QStringLiteral(":/resources/open_file.png"));
+    toolbar->addAction(icon, QStringLiteral("Open File"));
+    toolbar->addAction(icon, QStringLiteral("Save File"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Open a save with File > Open."), &window));
+    window.show();
+}
 
 // The milliseconds from a switch to `page` to the end of the window's repaint.
 double timePageSwitch(QMainWindow &window, int page)
@@ -182,7 +210,10 @@ double timePageSwitch(QMainWindow &window, int page)
 // first click could, and again once it is back on the first page; it says how long each took.
 // EarlyPageSwitch switches within the first paint's own event, before anything the program
 // left for later has run.
-int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
+// With TARNWICK_BENCH_EXIT_AT_FRAME set, the process prints its figures and ends right at the
+// frame, so that a count of its instructions is the count to the first frame.
+int startupChild(int argc, char *argv[], StartupKind kind, int page = -1,
+                 const QString &save = QString())
 {
     const qint64 launchedAt = qEnvironmentVariableIsSet("TARNWICK_BENCH_LAUNCHED_AT")
                                   ? qgetenv("TARNWICK_BENCH_LAUNCHED_AT").toLongLong()
@@ -196,17 +227,25 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
         // As the program's main() starts it.
         translations = std::make_unique<Translations>();
         setupApplication(qapp);
-        window = std::make_unique<App>();
+        auto app = std::make_unique<App>();
+        if (!save.isEmpty())
+            openAtStartup(*app, save);
+        window = std::move(app);
     } else {
-        // The program paints in software only, which spares it loading OpenGL; the fair floor
-        // does the same.
-        if (kind == StartupKind::EmptyRaster)
+        // The program paints in software only, which spares it loading OpenGL; the floors
+        // do the same.
+        if (kind != StartupKind::Empty)
             QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
         qapp.setStyle(QStringLiteral("fusion"));
         window = std::make_unique<QMainWindow>();
-        window->setFixedSize(580, 240);
-        window->show();
+        if (kind == StartupKind::FairFloor) {
+            showFairFloor(*window, save);
+        } else {
+            window->setFixedSize(580, 240);
+            window->show();
+        }
     }
+    const bool exitAtFrame = qEnvironmentVariableIsSet("TARNWICK_BENCH_EXIT_AT_FRAME");
     struct Painted : QObject {
         bool eventFilter(QObject *watched, QEvent *event) override
         {
@@ -216,6 +255,11 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
                 if (residentKib < 0) {
                     frameAt = steadyNs();
                     residentKib = ownResidentKib();
+                    if (exitAtFrame) {
+                        std::printf("frame\n");
+                        std::fflush(stdout);
+                        std::_Exit(0);
+                    }
                     if (early)
                         then();
                     else
@@ -228,10 +272,12 @@ int startupChild(int argc, char *argv[], StartupKind kind, int page = -1)
         long residentKib = -1;
         qint64 frameAt = -1;
         bool early = false;
+        bool exitAtFrame = false;
         std::function<void()> then = &QCoreApplication::quit;
     } painted;
     double firstSwitchMs = -1, laterSwitchMs = -1;
     painted.early = kind == StartupKind::EarlyPageSwitch;
+    painted.exitAtFrame = exitAtFrame;
     if (switching)
         painted.then = [&] {
             firstSwitchMs = timePageSwitch(*window, page);
@@ -259,17 +305,23 @@ struct Launch {
     double residentMib; // at the first frame; negative where not known
 };
 
-Launch launchStartup(const QString &self, const QString &mode, const char *scale)
+QProcessEnvironment scaled(const char *scale)
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+    return environment;
+}
+
+Launch launchStartup(const QString &self, const QStringList &arguments, const char *scale)
+{
+    QProcess child;
+    QProcessEnvironment environment = scaled(scale);
     // Taken as late as can be: the child's first frame is timed from here.
     environment.insert(QStringLiteral("TARNWICK_BENCH_LAUNCHED_AT"), QString::number(steadyNs()));
     child.setProcessEnvironment(environment);
-    child.start(self, {mode});
+    child.start(self, arguments);
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
-        fail(QStringLiteral("the start-up run %1 failed").arg(mode));
+        fail(QStringLiteral("the start-up run %1 failed").arg(arguments.join(QLatin1Char(' '))));
     Launch launch{-1, -1};
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> said = line.trimmed().split(' ');
@@ -279,47 +331,77 @@ Launch launchStartup(const QString &self, const QString &mode, const char *scale
             launch.residentMib = said[1].toDouble() / 1024;
     }
     if (launch.ms <= 0)
-        fail(QStringLiteral("the start-up run %1 said no time").arg(mode));
+        fail(QStringLiteral("the start-up run %1 said no time").arg(arguments.join(QLatin1Char(' '))));
     return launch;
 }
 
-// The program and each of the empty windows, launched in turn round after round, so that
-// whatever else the machine does falls on all three alike.
+// The instructions from launch to the first frame, counted by callgrind: unlike time, they do
+// not depend on what else the machine is doing. -1 where valgrind is not installed.
+double instructionsToFrame(const QString &self, const QStringList &arguments, const char *scale)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return -1;
+    QTemporaryDir out;
+    QProcess child;
+    QProcessEnvironment environment = scaled(scale);
+    environment.insert(QStringLiteral("TARNWICK_BENCH_EXIT_AT_FRAME"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TARNWICK_BENCH_LAUNCHED_AT"), QStringLiteral("0"));
+    child.setProcessEnvironment(environment);
+    child.start(valgrind, QStringList{QStringLiteral("--tool=callgrind"),
+                                      QStringLiteral("--callgrind-out-file=") +
+                                          out.filePath(QStringLiteral("counts")),
+                                      self} +
+                              arguments);
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        fail(QStringLiteral("callgrind on %1 failed").arg(arguments.join(QLatin1Char(' '))));
+    // "==PID== Collected : N"
+    for (const QByteArray &line : child.readAllStandardError().split('\n')) {
+        const int at = line.indexOf("Collected :");
+        if (at >= 0)
+            return line.mid(at + 11).trimmed().toDouble();
+    }
+    fail(QStringLiteral("callgrind said no count for %1").arg(arguments.join(QLatin1Char(' '))));
+}
+
+// The program, the fair floor and, for comparison, the bare empty window and the one that
+// loads OpenGL, launched in turn round after round, so that whatever else the machine does
+// falls on all alike.
 struct StartupFigures {
-    double ms, rasterMs, glMs;    // medians
-    double toRaster, toGl;        // medians of each round's ratio
-    double mib, rasterMib, glMib; // medians; negative where not known
+    double ms, fairMs, rasterMs, glMs;      // medians
+    double toFair, toRaster, toGl;          // medians of each round's ratio
+    double mib, fairMib, rasterMib, glMib;  // medians; negative where not known
 };
 
-StartupFigures timeStartup(const QString &self, const char *scale)
+StartupFigures timeStartup(const QString &self, const char *scale, const QString &save)
 {
-    std::vector<double> ms, rasterMs, glMs, toRaster, toGl, mib, rasterMib, glMib;
+    const QStringList withSave = save.isEmpty() ? QStringList() : QStringList{save};
+    const QStringList kinds[] = {QStringList{QStringLiteral("--startup-program")} + withSave,
+                                 QStringList{QStringLiteral("--startup-fair")} + withSave,
+                                 {QStringLiteral("--startup-empty-raster")},
+                                 {QStringLiteral("--startup-empty")}};
+    std::vector<double> ms[4], mib[4], ratio[3];
+    bool memoryKnown = true;
     for (int i = 0; i < benchtable::startupLaunches + 1; ++i) {
-        const Launch raster = launchStartup(self, QStringLiteral("--startup-empty-raster"), scale);
-        const Launch program = launchStartup(self, QStringLiteral("--startup-program"), scale);
-        const Launch gl = launchStartup(self, QStringLiteral("--startup-empty"), scale);
+        Launch launches[4];
+        for (int k = 0; k < 4; ++k)
+            launches[k] = launchStartup(self, kinds[k], scale);
         if (i == 0) // the first round warms the disk cache
             continue;
-        ms.push_back(program.ms);
-        rasterMs.push_back(raster.ms);
-        glMs.push_back(gl.ms);
-        toRaster.push_back(program.ms / raster.ms);
-        toGl.push_back(program.ms / gl.ms);
-        if (program.residentMib >= 0 && raster.residentMib >= 0 && gl.residentMib >= 0) {
-            mib.push_back(program.residentMib);
-            rasterMib.push_back(raster.residentMib);
-            glMib.push_back(gl.residentMib);
+        for (int k = 0; k < 4; ++k) {
+            ms[k].push_back(launches[k].ms);
+            mib[k].push_back(launches[k].residentMib);
+            memoryKnown = memoryKnown && launches[k].residentMib >= 0;
+            if (k > 0)
+                ratio[k - 1].push_back(launches[0].ms / launches[k].ms);
         }
     }
-    const bool known = mib.size() == ms.size();
-    return {median(ms),
-            median(rasterMs),
-            median(glMs),
-            median(toRaster),
-            median(toGl),
-            known ? median(mib) : -1,
-            known ? median(rasterMib) : -1,
-            known ? median(glMib) : -1};
+    const auto memory = [&](int k) {
+        return memoryKnown ? median(mib[k]) : -1;
+    };
+    return {median(ms[0]),    median(ms[1]),    median(ms[2]),    median(ms[3]),
+            median(ratio[0]), median(ratio[1]), median(ratio[2]), memory(0),
+            memory(1),        memory(2),        memory(3)};
 }
 
 // One row of the table: the operation, its time, its floor and the ratio, which is that of
@@ -354,25 +436,58 @@ bool memoryRow(const QString &operation, double mib, const char *floor, double f
     return met;
 }
 
-bool startupBench(const QString &self)
+bool startupBench(const QString &self, const QString &save)
 {
-    // The program paints in software only; the goals are set against an empty window that does
-    // the same. The one that loads OpenGL, as a plain Qt window does, is beside it.
-    constexpr const char *fair = "empty window, software painting";
+    // The program paints in software only; the goals are set against the fair floor, which
+    // does the same and shows what the first frame shows in its plainest form. The bare empty
+    // window, which loads no font, and the one that loads OpenGL, as a plain Qt window does,
+    // are beside it.
+    constexpr const char *fair = "fair floor";
+    constexpr const char *bare = "empty window, software painting";
     constexpr const char *withGl = "empty window with OpenGL";
     bool allMet = true;
+    const QString given = save.isEmpty() ? QString() : QStringLiteral(", a save given");
     for (const char *scale : {"1", "2"}) {
-        const StartupFigures f = timeStartup(self, scale);
-        const QString startup = QStringLiteral("start-up, scale %1").arg(QLatin1String(scale));
-        const QString resident =
-            QStringLiteral("resident MiB at start-up, scale %1").arg(QLatin1String(scale));
-        allMet = row(startup, f.ms, fair, f.rasterMs, 1.1, 0, f.toRaster) && allMet;
+        const StartupFigures f = timeStartup(self, scale, save);
+        const QString at = QStringLiteral(", scale %1").arg(QLatin1String(scale));
+        const QString startup = QStringLiteral("start-up") + given + at;
+        const QString resident = QStringLiteral("resident MiB at start-up") + given + at;
+        allMet = row(startup, f.ms, fair, f.fairMs, 1.1, 0, f.toFair) && allMet;
         if (f.mib >= 0)
-            allMet = memoryRow(resident, f.mib, fair, f.rasterMib, 3) && allMet;
-        benchtable::comparisonLine(qPrintable(startup), f.ms, withGl, f.glMs, f.toGl);
-        if (f.mib >= 0)
-            benchtable::marginLine(qPrintable(resident), f.mib, withGl, f.glMib,
-                                   "(for comparison)");
+            allMet = memoryRow(resident, f.mib, fair, f.fairMib, 2) && allMet;
+        if (save.isEmpty()) {
+            benchtable::comparisonLine(qPrintable(startup), f.ms, bare, f.rasterMs, f.toRaster);
+            benchtable::comparisonLine(qPrintable(startup), f.ms, withGl, f.glMs, f.toGl);
+            if (f.mib >= 0) {
+                benchtable::marginLine(qPrintable(resident), f.mib, bare, f.rasterMib,
+                                       "(for comparison)");
+                benchtable::marginLine(qPrintable(resident), f.mib, withGl, f.glMib,
+                                       "(for comparison)");
+            }
+        }
+        // Instructions, in millions, where callgrind is at hand.
+        const QStringList withSave = save.isEmpty() ? QStringList() : QStringList{save};
+        const double program =
+            instructionsToFrame(self, QStringList{QStringLiteral("--startup-program")} + withSave, scale);
+        if (program < 0) {
+            benchtable::skippedLine(qPrintable(QStringLiteral("instructions to the first frame") + at),
+                                    "valgrind is not installed");
+            continue;
+        }
+        const double floor =
+            instructionsToFrame(self, QStringList{QStringLiteral("--startup-fair")} + withSave, scale);
+        const double ratio = program / floor;
+        benchtable::goalLine(
+            qPrintable(QStringLiteral("M instructions to the first frame") + given + at),
+            program / 1e6, fair, floor / 1e6, ratio, ratio <= 1.15, "at most 1.15x");
+        allMet = ratio <= 1.15 && allMet;
+        if (save.isEmpty()) {
+            const double empty = instructionsToFrame(
+                self, QStringList{QStringLiteral("--startup-empty-raster")}, scale);
+            benchtable::comparisonLine(
+                qPrintable(QStringLiteral("M instructions to the first frame") + at),
+                program / 1e6, bare, empty / 1e6, program / empty);
+        }
     }
     return allMet;
 }
@@ -427,6 +542,68 @@ bool pageSwitchBench(const QString &self)
     return allMet;
 }
 
+// A save whose fighters are unlocked, locked and neither, so every kind of tile is drawn.
+void writeSave(const QString &path)
+{
+    QByteArray bytes(int(SaveImage::FileSize), '\0');
+    for (int slot = 0; slot < rosterSlotCount; ++slot)
+        bytes[int(rosterFlag(slot))] = char(slot % 3);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot write the save to open"));
+}
+
+// Shows the window and returns once it has done what it leaves for after its first frame.
+void waitForDeferredWork(App &app)
+{
+    QEventLoop loop;
+    QObject::connect(&app, &App::deferredWorkDone, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, [] { fail(QStringLiteral("the deferred work never ended")); });
+    app.show();
+    loop.exec();
+}
+
+// "--opens": one window opening the same save again and again, as a player going through
+// saves does; prints the resident memory after the first opening and after the last.
+int opensChild(int argc, char *argv[])
+{
+    setupDisplayScale();
+    QApplication qapp(argc, argv);
+    setupApplication(qapp);
+    const QString path = qapp.arguments().value(2);
+    App app;
+    waitForDeferredWork(app);
+    const auto open = [&] {
+        if (!app.openPath(path))
+            fail(QStringLiteral("the program did not open the save"));
+        QCoreApplication::processEvents();
+    };
+    open();
+    const long once = ownResidentKib();
+    for (int i = 1; i < opensInARow; ++i)
+        open();
+    std::printf("opens-kib %ld %ld\n", once, ownResidentKib());
+    return 0;
+}
+
+bool opensBench(const QString &self, const QString &save)
+{
+    QProcess child;
+    child.setProcessEnvironment(scaled("1"));
+    child.start(self, {QStringLiteral("--opens"), save});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        fail(QStringLiteral("the run of repeated openings failed"));
+    const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+    const QString operation =
+        QStringLiteral("resident MiB after %1 opens").arg(opensInARow);
+    if (said.size() != 3 || said[0] != "opens-kib" || said[1].toLong() < 0) {
+        benchtable::skippedLine(qPrintable(operation), "the system does not say");
+        return true;
+    }
+    return memoryRow(operation, said[2].toDouble() / 1024, "after one open",
+                     said[1].toDouble() / 1024, 3);
+}
+
 // The windows at this process's scale.
 bool windowBench(int argc, char *argv[])
 {
@@ -437,24 +614,15 @@ bool windowBench(int argc, char *argv[])
     // A save whose fighters are unlocked, locked and neither, so every kind of tile is drawn.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system_data.bin"));
-    QByteArray bytes(int(SaveImage::FileSize), '\0');
-    for (int slot = 0; slot < rosterSlotCount; ++slot)
-        bytes[int(rosterFlag(slot))] = char(slot % 3);
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        fail(QStringLiteral("cannot write the save to open"));
-    file.close();
+    writeSave(path);
 
     App app;
     if (!app.openPath(path))
         fail(QStringLiteral("the program did not open the save"));
     // A player opens a window a while after the main one is up, not in its first frame; by
-    // then the program has done what it leaves for when it is idle.
-    app.show();
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // then the program has done what it leaves for when it is idle. Waited for, not timed, so
+    // that a slow or busy machine measures the same thing.
+    waitForDeferredWork(app);
     FirstPaintProbe probe(&app);
 
     const Subject subjects[] = {
@@ -635,8 +803,13 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString given = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (mode == QLatin1String("--startup-program"))
-        return startupChild(argc, argv, StartupKind::Program);
+        return startupChild(argc, argv, StartupKind::Program, -1, given);
+    if (mode == QLatin1String("--startup-fair"))
+        return startupChild(argc, argv, StartupKind::FairFloor, -1, given);
+    if (mode == QLatin1String("--opens"))
+        return opensChild(argc, argv);
     if (mode == QLatin1String("--startup-empty"))
         return startupChild(argc, argv, StartupKind::Empty);
     if (mode == QLatin1String("--startup-empty-raster"))
@@ -668,7 +841,12 @@ int main(int argc, char *argv[])
         std::printf("\n");
         benchtable::header();
     }
-    bool allMet = startupBench(self);
+    QTemporaryDir saves;
+    const QString save = saves.filePath(QStringLiteral("system_data.bin"));
+    writeSave(save);
+    bool allMet = startupBench(self, QString());
+    allMet = startupBench(self, save) && allMet;
+    allMet = opensBench(self, save) && allMet;
     allMet = pageSwitchBench(self) && allMet;
     std::fflush(stdout);
     // Each scale in a process of its own, since the scale is fixed when the application starts.

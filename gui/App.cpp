@@ -8,6 +8,7 @@
 #include "gui/GeneralPage.h"
 #include "gui/HelpWindows.h"
 #include "gui/ItemsPage.h"
+#include "gui/OnDemandIcon.h"
 #include "gui/PageFit.h"
 #include "gui/StatsWindows.h"
 
@@ -61,7 +62,10 @@ App::App()
     // The pictures live in a static library; this keeps the linker from dropping them.
     Q_INIT_RESOURCE(resources);
     installAccessibility();
-    setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
+    // The title bar and the task bar take the small sizes. On X11 every size a window's icon
+    // holds is converted and sent before its first frame, the large ones as much as the rest
+    // of the icons together, so they follow once the frame is up.
+    setWindowIcon(iconUpTo(resourceIcon(QStringLiteral("icon.ico")), 48, qApp->devicePixelRatio()));
 
     // Centre the frame the window has before any size is applied, as the window has always
     // been placed; the fixed size then grows from that rectangle's top-left corner.
@@ -87,7 +91,7 @@ QIcon App::resourceIcon(const QString &file) const
 {
     auto found = icons.constFind(file);
     if (found == icons.constEnd())
-        found = icons.insert(file, QIcon(dir + file));
+        found = icons.insert(file, onDemandIcon(dir + file));
     return *found;
 }
 
@@ -192,9 +196,11 @@ bool App::event(QEvent *event)
 
 void App::prepareWindows()
 {
+    setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
     prepareHelpWindows(frame);
     prepareStatWindow(frame);
     prepareCharacterMenu(this, frame, dir, h, this, menuActions());
+    emit deferredWorkDone();
 }
 
 // ---- The pages: each button calls one of the operations below ----

@@ -108,6 +108,9 @@ signals:
     // A fighter's flag was written; sent before the user is told, so an open Character Menu
     // shows the new state under the message.
     void fighterFlagsChanged();
+    // What the first frame left for later (the other pages, the windows' first openings) is
+    // done: what a player meets from here on is what every later start meets.
+    void deferredWorkDone();
 
 public:
     // ---- Statistics ----
@@ -137,8 +140,8 @@ private:
     // Save replaces the file that was opened. Part of the loaded save, not a setting.
     QString openedFolder;
     QString dir;
-    // Each picture decoded once: an icon file is read whole, every size in it, when its QIcon
-    // is made, and the windows and message boxes ask for "icon.ico" at every opening.
+    // Each picture read once: the windows and message boxes ask for "icon.ico" at every
+    // opening; a size is decoded the first time it is asked for.
     mutable QHash<QString, QIcon> icons;
     QTabWidget *tabContainer = nullptr;
     const WindowFrame frame{this, [this](const QString &file) {

@@ -73,8 +73,9 @@ QImage appIcon(int size)
     return image;
 }
 
-// Sizes up to 128 are stored as bitmaps, which every reader takes; 256 as PNG, which keeps
-// the file small and is what readers expect at that size.
+// Every size is stored as a 32-bit bitmap, which every reader takes and which needs no
+// decoding: the window's icon is made at start-up from all seven sizes on X11, and a PNG at
+// 256 cost more than the rest of the first frame's pictures together.
 QByteArray icoBytes(const std::vector<QImage> &images)
 {
     QByteArray header, data;
@@ -101,39 +102,35 @@ QByteArray icoBytes(const std::vector<QImage> &images)
         const QImage image = source.convertToFormat(QImage::Format_ARGB32);
         const int w = image.width(), h = image.height();
         QByteArray entry;
-        if (w >= 256) {
-            entry = pngBytes(image);
-        } else {
-            const int maskStride = ((w + 31) / 32) * 4;
-            u32(entry, 40);
-            u32(entry, quint32(w));
-            u32(entry, quint32(2 * h)); // colour rows, then mask rows
-            u16(entry, 1);
-            u16(entry, 32);
-            u32(entry, 0); // uncompressed
-            u32(entry, quint32(w * h * 4 + maskStride * h));
-            u32(entry, 0);
-            u32(entry, 0);
-            u32(entry, 0);
-            u32(entry, 0);
-            for (int y = h - 1; y >= 0; --y) {
-                const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-                for (int x = 0; x < w; ++x) {
-                    u8(entry, quint8(qBlue(row[x])));
-                    u8(entry, quint8(qGreen(row[x])));
-                    u8(entry, quint8(qRed(row[x])));
-                    u8(entry, quint8(qAlpha(row[x])));
-                }
+        const int maskStride = ((w + 31) / 32) * 4;
+        u32(entry, 40);
+        u32(entry, quint32(w));
+        u32(entry, quint32(2 * h)); // colour rows, then mask rows
+        u16(entry, 1);
+        u16(entry, 32);
+        u32(entry, 0); // uncompressed
+        u32(entry, quint32(w * h * 4 + maskStride * h));
+        u32(entry, 0);
+        u32(entry, 0);
+        u32(entry, 0);
+        u32(entry, 0);
+        for (int y = h - 1; y >= 0; --y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                u8(entry, quint8(qBlue(row[x])));
+                u8(entry, quint8(qGreen(row[x])));
+                u8(entry, quint8(qRed(row[x])));
+                u8(entry, quint8(qAlpha(row[x])));
             }
-            // The mask marks fully clear pixels, for readers that ignore alpha.
-            for (int y = h - 1; y >= 0; --y) {
-                const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-                QByteArray bits(maskStride, '\0');
-                for (int x = 0; x < w; ++x)
-                    if (qAlpha(row[x]) == 0)
-                        bits[x / 8] = char(bits[x / 8] | (0x80 >> (x % 8)));
-                entry += bits;
-            }
+        }
+        // The mask marks fully clear pixels, for readers that ignore alpha.
+        for (int y = h - 1; y >= 0; --y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            QByteArray bits(maskStride, '\0');
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(row[x]) == 0)
+                    bits[x / 8] = char(bits[x / 8] | (0x80 >> (x % 8)));
+            entry += bits;
         }
         u8(header, quint8(w >= 256 ? 0 : w));
         u8(header, quint8(h >= 256 ? 0 : h));

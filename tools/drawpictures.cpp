@@ -54,8 +54,13 @@ public:
         QByteArray qrc =
             "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
             "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/resources\">\n";
-        for (const QString &name : m_names)
-            qrc += "    <file>" + name.toUtf8() + "</file>\n";
+        for (const QString &name : m_names) {
+            // The window's icon is read where it lies in the program, not unpacked first.
+            const char *open = name.endsWith(QLatin1String(".ico"))
+                                   ? "    <file compression-algorithm=\"none\">"
+                                   : "    <file>";
+            qrc += open + name.toUtf8() + "</file>\n";
+        }
         qrc += "</qresource>\n</RCC>\n";
         write(QStringLiteral("resources.qrc"), qrc);
     }
