@@ -241,11 +241,18 @@ QIcon iconUpTo(const QIcon &icon, int largest, qreal ratio)
         QIcon m_icon;
         QList<QSize> m_sizes;
     };
-    QList<QSize> sizes;
+    // Exactly where the ratio allows; else (a ratio such as 1.04) the sides nearest to each
+    // held size, so that each is scaled by the least.
+    QList<QSize> exact, nearest;
     for (const QSize &held : icon.availableSizes()) {
         const int side = qRound(held.width() / ratio);
-        if (side <= largest && qFuzzyCompare(side * ratio, qreal(held.width())))
-            sizes.push_back(QSize(side, side));
+        if (side > largest)
+            continue;
+        if (qFuzzyCompare(side * ratio, qreal(held.width())))
+            exact.push_back(QSize(side, side));
+        if (!nearest.contains(QSize(side, side)))
+            nearest.push_back(QSize(side, side));
     }
+    const QList<QSize> sizes = exact.isEmpty() ? nearest : exact;
     return sizes.isEmpty() ? icon : QIcon(new Fewer(icon, sizes));
 }

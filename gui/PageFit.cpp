@@ -56,6 +56,10 @@ protected:
 private:
     void fit()
     {
+        // A page is shown before its layout gives it room; nothing can fit in none, and
+        // stepping the font down for it would only be undone at the next resize.
+        if (m_page->size().isEmpty())
+            return;
         // Showing the page again changes nothing that was fitted.
         const QFont pageFont = m_page->font();
         if (pageFont == m_fittedFont && m_page->size() == m_fittedSize)

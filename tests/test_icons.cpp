@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 QImage pixels(const QPixmap &pixmap)
@@ -184,6 +186,8 @@ void TestIcons::firstFrameSizes_data()
     QTest::newRow("1.5") << 1.5 << QList<int>{16, 32};
     QTest::newRow("2") << 2.0 << QList<int>{8, 12, 16, 24, 32};
     QTest::newRow("3") << 3.0 << QList<int>{8, 16};
+    // A ratio none of whose forms the icon holds: the sides that come nearest each size.
+    QTest::newRow("1.04") << 1.042 << QList<int>{15, 23, 31, 46};
 }
 
 void TestIcons::firstFrameSizes()
@@ -196,9 +200,14 @@ void TestIcons::firstFrameSizes()
     for (int side : sides)
         expected << QSize(side, side);
     QCOMPARE(first.availableSizes(), expected);
+    const QList<QSize> held = full.availableSizes();
     for (int side : sides) {
         const QSize device = QSize(side, side) * ratio;
         QCOMPARE(pixels(first.pixmap(device)), pixels(full.pixmap(device)));
+        // Each of them a size the icon holds, or within a pixel of one.
+        QVERIFY(std::any_of(held.begin(), held.end(), [&](QSize size) {
+            return qAbs(size.width() - device.width()) <= 1;
+        }));
     }
 }
 
