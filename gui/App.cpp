@@ -199,8 +199,8 @@ void App::prepareWindows()
     setWindowIcon(resourceIcon(QStringLiteral("icon.ico")));
     prepareHelpWindows(frame);
     prepareStatWindow(frame);
-    prepareCharacterMenu(this, frame, dir, h, this, menuActions());
-    emit deferredWorkDone();
+    prepareCharacterMenu(this, frame, dir, h, this, menuActions(),
+                         [this] { emit deferredWorkDone(); });
 }
 
 // ---- The pages: each button calls one of the operations below ----

@@ -5,6 +5,7 @@
 #include "gui/App.h"
 
 #include "core/FileNames.h"
+#include "core/FreedMemory.h"
 #include "core/SaveFile.h"
 #include "gui/DropOpen.h"
 #include "gui/FileActions.h"
@@ -37,6 +38,9 @@ bool App::openPath(const QString &path)
     switch (loaded.result.status) {
     case FileResult::Ok:
         h = std::move(loaded.image);
+        // The save it replaced is in `loaded` now: freed here, and its memory given back.
+        loaded.image.reset();
+        giveBackFreedMemory();
         openedFolder = QFileInfo(path).absolutePath();
         return true;
     case FileResult::WrongSize:

@@ -312,17 +312,18 @@ void CharacterMenu::moveByArrows()
 
 void prepareCharacterMenu(QObject *owner, const WindowFrame &frame, const QString &folder,
                           const std::optional<SaveImage> &image, const QWidget *mainWindow,
-                          const CharacterMenuActions &actions)
+                          const CharacterMenuActions &actions, std::function<void()> done)
 {
     // Once the pictures are in, one menu drawn out of sight leaves the style, the glyphs and
     // the tiles' looks ready, so the first opening does not pay for them. Not while a window
     // of the program's is open: the fetch runs in that window's event loop too, and the
     // drawing would hold up what the player is looking at.
-    new PictureFetch(owner, folder, [&frame, folder, &image, mainWindow, actions] {
-        if (QApplication::activeModalWidget())
-            return;
-        const qreal fit = characterMenuFit(mainWindow);
-        CharacterMenu window(folder, image, fit, actions);
-        frame.prepare(window, QStringLiteral("icon.ico"), characterMenuSize(fit));
+    new PictureFetch(owner, folder, [&frame, folder, &image, mainWindow, actions, done] {
+        if (!QApplication::activeModalWidget()) {
+            const qreal fit = characterMenuFit(mainWindow);
+            CharacterMenu window(folder, image, fit, actions);
+            frame.prepare(window, QStringLiteral("icon.ico"), characterMenuSize(fit));
+        }
+        done();
     });
 }

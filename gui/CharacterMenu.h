@@ -48,8 +48,9 @@ private:
     QVector<FighterTile *> m_tiles;
 };
 
-// Decodes the menu's pictures in the background, then draws one menu out of sight; `owner`
-// ends the decoding when it goes. `frame`, `image` and `mainWindow` must outlive it.
+// Decodes the menu's pictures in the background, then draws one menu out of sight, then calls
+// `done`; `owner` ends the decoding when it goes. `frame`, `image` and `mainWindow` must outlive
+// it.
 void prepareCharacterMenu(QObject *owner, const WindowFrame &frame, const QString &folder,
                           const std::optional<SaveImage> &image, const QWidget *mainWindow,
-                          const CharacterMenuActions &actions);
+                          const CharacterMenuActions &actions, std::function<void()> done);

@@ -163,7 +163,14 @@ void TestMainWindow::fontIsNinePointOnLinux()
 void TestMainWindow::windowFrame()
 {
     QCOMPARE(app->windowTitle(), QStringLiteral("Tarnwick 2.0-alpha1"));
-    QVERIFY(app->windowIcon().availableSizes().size() > 1); // every size of icon.ico
+    // The first frame holds the small sizes of icon.ico; every size follows once the work left
+    // for after it is done.
+    QVERIFY(!app->windowIcon().isNull());
+    if (app->windowIcon().availableSizes().size() < 7)
+        QVERIFY(QSignalSpy(app.get(), &App::deferredWorkDone).wait(10000));
+    QCOMPARE(app->windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48),
+                           QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
     QCOMPARE(app->size(), QSize(580, 240));
     QCOMPARE(app->minimumSize(), QSize(580, 240));
     QCOMPARE(app->maximumSize(), QSize(580, 240));
