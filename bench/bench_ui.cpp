@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures the program's start-up, from launch to the main window's first paint, against an
-// empty fusion window of the same size started the same way that paints in software as the
-// program does (and, for comparison, one that loads OpenGL), and the memory each holds at that
-// paint (where the system tells a process its own); the first switch to each page; and how long
-// each window the program builds itself takes from the call that opens it to its first paint,
-// against an empty dialog of the same size and flags opened the same way in the same run; a
-// window's first opening, the first of its process, against an empty dialog's first opening. Both
-// at scale 1 and at scale 2, each in processes of its own. Prints the ratios. Not a test: figures
-// depend on the machine.
+// Measures the program's start-up, from launch to the main window's first paint, against the
+// fair floor: an empty fusion window of the same size started the same way that paints in
+// software as the program does and shows what the first frame shows in its plainest form (two
+// menus, a toolbar of two actions with a small icon, a line of text), with and without a save
+// to read; beside it the bare empty window and one that loads OpenGL. Also the memory each
+// holds at that paint (where the system tells a process its own), the instructions to it
+// (counted by callgrind where valgrind is installed), the memory after a hundred opens in one
+// window, the first switch to each page, and how long each window the program builds itself
+// takes from the call that opens it to its first paint, against an empty dialog of the same
+// size and flags opened the same way in the same run; a window's first opening, the first of
+// its process, against an empty dialog's first opening. Windows are opened once the program
+// says the work it leaves for after its first frame is done. Both at scale 1 and at scale 2,
+// each in processes of its own. Prints the ratios. Not a test: figures depend on the machine.
 //
 // Runs headless (offscreen, at 96 dpi) unless a display is set, e.g. under xvfb-run.
 // Arguments, if any, pick the windows to measure by the start of their names ("Character",
@@ -353,13 +357,14 @@ double instructionsToFrame(const QString &self, const QStringList &arguments, co
                                           out.filePath(QStringLiteral("counts")),
                                       self} +
                               arguments);
+    // valgrind runs the program in its own process. "==PID== Collected : N", of that process:
+    // Qt may fork a helper, which callgrind counts apart.
+    const QByteArray own = "==" + QByteArray::number(child.processId()) + "== Collected :";
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
         fail(QStringLiteral("callgrind on %1 failed").arg(arguments.join(QLatin1Char(' '))));
-    // "==PID== Collected : N"
     for (const QByteArray &line : child.readAllStandardError().split('\n')) {
-        const int at = line.indexOf("Collected :");
-        if (at >= 0)
-            return line.mid(at + 11).trimmed().toDouble();
+        if (line.startsWith(own))
+            return line.mid(own.size()).trimmed().toDouble();
     }
     fail(QStringLiteral("callgrind said no count for %1").arg(arguments.join(QLatin1Char(' '))));
 }
