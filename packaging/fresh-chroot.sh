@@ -134,10 +134,11 @@ for scenario in "${scenarios[@]}"; do
             chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
                 autopkgtest lintian >"$work/logs/package-tools-install.log" 2>&1 || failed=1
             step "$root" package lintian builder \
-                'lintian --fail-on error,warning --display-info ../*.changes ../*.dsc' || failed=1
+                'lintian --display-info --pedantic --fail-on error,warning ../tarnwick_*.changes' ||
+                failed=1
             # autopkgtest with the built .debs, in this system itself (it is root's to change).
             step "$root" package autopkgtest root \
-                'autopkgtest --no-built-binaries ../*.deb ./ -- null' || failed=1
+                'autopkgtest --no-built-binaries ../tarnwick_*.deb ./ -- null' || failed=1
             ;;
         *)
             echo "unknown scenario: $scenario" >&2
