@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CommandLine.h"
 #include "gui/App.h"
+#include "gui/DisplayCheck.h"
 #include "gui/DisplayScale.h"
 #include "gui/Startup.h"
 
@@ -98,6 +99,14 @@ int main(int argc, char *argv[])
         QCoreApplication core(argc, argv);
         const Translations translations;
         return finish(parseStartup(arguments), streams);
+    }
+
+    // Qt would abort without a display; wrong usage and the missing display are said instead.
+    const DisplayCheck display = checkDisplay(arguments);
+    if (display.missing) {
+        QCoreApplication core(argc, argv);
+        const Translations translations;
+        return finish(noDisplayRequest(arguments, display), streams);
     }
 
     setupDisplayScale();

@@ -7,6 +7,7 @@
 #include "core/Version.h"
 #include "gui/App.h"
 #include "gui/AppIdentity.h"
+#include "gui/DisplayCheck.h"
 #include "gui/FocusRing.h"
 
 #include <QApplication>
@@ -137,6 +138,24 @@ StartupRequest parseStartup(const QStringList &arguments)
             QCoreApplication::translate("Startup", "one FILE at most, not %1").arg(files.size()));
     if (!files.isEmpty())
         request.file = files.first();
+    return request;
+}
+
+StartupRequest noDisplayRequest(const QStringList &arguments, const DisplayCheck &check)
+{
+    StartupRequest request = parseStartup(withoutToolkitOptions(arguments));
+    if (request.exitNow)
+        return request;
+    request.exitNow = true;
+    request.exitStatus = 1;
+    request.file.clear();
+    request.err =
+        check.display.isEmpty()
+            ? QCoreApplication::translate(
+                  "Startup", "tarnwick: no display to open the window on: DISPLAY is not set\n")
+            : QCoreApplication::translate(
+                  "Startup", "tarnwick: no display to open the window on: \"%1\" does not answer\n")
+                  .arg(check.display);
     return request;
 }
 

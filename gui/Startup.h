@@ -30,6 +30,13 @@ struct StartupRequest {
 // toolkit starts, unless an unknown option is among them.
 StartupRequest parseStartup(const QStringList &arguments);
 
+struct DisplayCheck;
+
+// What a line that needs the window comes to when there is no display for it: wrong usage
+// stays wrong usage (status 2) once the toolkit's options are out of it; anything else is
+// the sentence that says there is no display, status 1.
+StartupRequest noDisplayRequest(const QStringList &arguments, const DisplayCheck &check);
+
 // Prints the request's texts and returns its status, or 1 when standard output failed.
 int finishStartup(const StartupRequest &request, const StandardStreams &streams);
 

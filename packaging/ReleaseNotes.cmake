@@ -75,36 +75,58 @@ function(tarnwick_release_notes changelog version date_var xml_var)
     set(${xml_var} "${blocks}" PARENT_SCOPE)
 endfunction()
 
+# The upstream part of a Debian version: no epoch, no Debian revision, and for a native
+# version no binNMU suffix ("1:2.0-1+b1" and "2.0+b1" are both 2.0).
+#   tarnwick_upstream_version(VERSION VARIABLE)
+function(tarnwick_upstream_version debian_version var)
+    string(REGEX REPLACE "^[0-9]+:" "" upstream "${debian_version}")
+    if(upstream MATCHES "-")
+        string(REGEX REPLACE "-[^-]*$" "" upstream "${upstream}")
+    else()
+        string(REGEX REPLACE "\\+b[0-9]+$" "" upstream "${upstream}")
+    endif()
+    set(${var} ${upstream} PARENT_SCOPE)
+endfunction()
+
 # Stops the configure unless the newest entry of debian/changelog, which gives the package its
-# version and date, is for VERSION (the package's spelling) and dated DATE (YYYY-MM-DD), as
-# CHANGELOG.md's section is: the two changelogs move together.
+# version, is of VERSION upstream (the package's spelling), and the first entry of that
+# version is dated DATE (YYYY-MM-DD), as CHANGELOG.md's section is: the two changelogs move
+# together. Debian's own later entries of the release (a new revision, a binNMU, a security
+# upload) stay out of it. Sets TARNWICK_DEBIAN_VERSION to the newest entry's version.
 #   tarnwick_check_debian_changelog(DEBIAN-CHANGELOG VERSION DATE)
 function(tarnwick_check_debian_changelog changelog version date)
     file(STRINGS ${changelog} lines ENCODING UTF-8)
-    set(entry_version "")
-    set(entry_date "")
+    set(newest "")
+    set(entry_upstream "")
+    set(first_date "")
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     foreach(line IN LISTS lines)
-        if(NOT entry_version AND line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
-            set(entry_version ${CMAKE_MATCH_1})
-        elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
-            set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+        if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
+            if(NOT newest)
+                set(newest ${CMAKE_MATCH_1})
+            endif()
+            tarnwick_upstream_version(${CMAKE_MATCH_1} entry_upstream)
+        elseif(entry_upstream STREQUAL version AND
+               line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
             list(FIND months ${CMAKE_MATCH_2} month)
             math(EXPR month "${month} + 1")
             math(EXPR day "${CMAKE_MATCH_1}")
-            set(entry_date ${CMAKE_MATCH_3})
+            set(first_date ${CMAKE_MATCH_3})
             foreach(part ${month} ${day})
                 if(part LESS 10)
-                    string(APPEND entry_date "-0${part}")
+                    string(APPEND first_date "-0${part}")
                 else()
-                    string(APPEND entry_date "-${part}")
+                    string(APPEND first_date "-${part}")
                 endif()
             endforeach()
-            break()
         endif()
     endforeach()
-    if(NOT entry_version STREQUAL version OR NOT entry_date STREQUAL date)
-        message(FATAL_ERROR "The newest entry of ${changelog} is for ${entry_version} of "
-                            "${entry_date}, but the version is ${version}, of ${date} in "
-                            "CHANGELOG.md: give it an entry of that version and date (dch -v ${version})")
+    tarnwick_upstream_version("${newest}" newest_upstream)
+    if(NOT newest_upstream STREQUAL version OR NOT first_date STREQUAL date)
+        message(FATAL_ERROR "The newest entry of ${changelog} is for ${newest} (upstream "
+                            "${newest_upstream}, first dated ${first_date}), but the version is "
+                            "${version}, of ${date} in CHANGELOG.md: give it an entry of that "
+                            "version and date (dch -v ${version}-1)")
     endif()
+    set(TARNWICK_DEBIAN_VERSION ${newest} PARENT_SCOPE)
 endfunction()

@@ -16,16 +16,15 @@ fail() {
     exit 1
 }
 
+# Each tool, and the package that brings it.
 missing=()
-for tool in dpkg-buildpackage dh dh_bash-completion dpkg-deb desktop-file-validate appstreamcli \
-    file readelf timeout lintian hardening-check; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
+for tool in dpkg-buildpackage:dpkg-dev dh:debhelper dpkg-deb:dpkg \
+    desktop-file-validate:desktop-file-utils appstreamcli:appstream file:file readelf:binutils \
+    timeout:coreutils lintian:lintian hardening-check:devscripts; do
+    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
 done
 if ((${#missing[@]})); then
-    # CI must have them (scripts/setup.sh installs them); elsewhere the check is skipped.
-    echo "missing: ${missing[*]} (scripts/setup.sh installs them)" >&2
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
+    fail "the package check needs ${missing[*]}: install them (scripts/test.sh does)"
 fi
 
 work=$(mktemp -d "$build/package-check.XXXXXX")

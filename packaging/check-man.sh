@@ -7,10 +7,8 @@ set -euo pipefail
 page=$1
 shift
 if ! command -v man >/dev/null; then
-    # CI must have it (scripts/setup.sh installs it); elsewhere the check is skipped.
-    echo "man is missing (man-db; scripts/setup.sh installs it)" >&2
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
+    echo "FAIL: man is missing: install man-db (scripts/test.sh does)" >&2
+    exit 1
 fi
 export LC_ALL=C.UTF-8 MANWIDTH=80
 warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)

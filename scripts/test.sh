@@ -4,6 +4,7 @@
 # with the address and undefined-behaviour sanitizers, where any finding fails its test and
 # so the run.
 set -euo pipefail
+tarnwick_setup=test
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure --timeout 300)
@@ -17,6 +18,16 @@ printed=$(cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY bash "$OLDPWD/scripts/run
               </dev/null 2>/dev/null)
 if [ "$(head -n 1 <<<"$printed")" != "tarnwick $version" ] || [ "$printed" != "$expected" ]; then
     printf 'scripts/run.sh --version printed, on standard output:\n%s\n' "$printed" >&2
+    exit 1
+fi
+
+# Without a display, run.sh says so in a sentence and exits with status 1, as the program does.
+status=0
+said=$(cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash "$OLDPWD/scripts/run.sh" \
+           </dev/null 2>&1 >/dev/null) || status=$?
+if [ "$status" -ne 1 ] || ! grep -q '^tarnwick: no display to open the window on: ' <<<"$said"; then
+    printf 'scripts/run.sh without a display: status %s, and on standard error:\n%s\n' \
+        "$status" "$said" >&2
     exit 1
 fi
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestedPrograms.h"
 #include "CliRun.h"
 #include "EditCases.h"
 #include "Layout.h"
@@ -660,7 +661,7 @@ void TestCli::programKeepsToItsStreams()
     };
     const auto run = [](const QStringList &arguments) {
         QProcess process;
-        process.start(QStringLiteral(TARNWICK_CLI_PATH), arguments);
+        process.start(TARNWICK_CLI_PROGRAM, arguments);
         Process result;
         if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
             result.status = process.exitCode();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnwick-cli as a Unix tool: its conventions, its JSON in and out, and its completion.
 
+#include "TestedPrograms.h"
 #include "CliRun.h"
 #include "EditCases.h"
 #include "Layout.h"
@@ -871,7 +872,7 @@ void TestCliUnix::programReadsAndWritesStreams()
     const QString input = folder.write(QStringLiteral("in.bin"), editBase());
     QProcess process;
     process.setStandardInputFile(input);
-    process.start(QStringLiteral(TARNWICK_CLI_PATH),
+    process.start(TARNWICK_CLI_PROGRAM,
                   {QStringLiteral("set"), QStringLiteral("-"), QStringLiteral("--out"),
                    QStringLiteral("-"), QStringLiteral("Hammers=9")});
     QVERIFY(process.waitForFinished(30000));
@@ -881,12 +882,12 @@ void TestCliUnix::programReadsAndWritesStreams()
             patched(editBase(), {{layout::amountAt("Hammers"), QByteArray(1, '\x09')}}));
 
     QProcess version;
-    version.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--version")});
+    version.start(TARNWICK_CLI_PROGRAM, {QStringLiteral("--version")});
     QVERIFY(version.waitForFinished(30000));
     QVERIFY(version.readAllStandardOutput().startsWith("tarnwick-cli " TARNWICK_VERSION "\n"));
 
     QProcess missing;
-    missing.start(QStringLiteral(TARNWICK_CLI_PATH),
+    missing.start(TARNWICK_CLI_PROGRAM,
                   {QStringLiteral("show"), folder.path(QStringLiteral("x"))});
     QVERIFY(missing.waitForFinished(30000));
     QCOMPARE(missing.exitCode(), 1);
@@ -900,7 +901,7 @@ void TestCliUnix::outputFailures_data()
     QTest::addColumn<QString>("redirection");   // of the shell that runs the program
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
-    const QString cli = QStringLiteral(TARNWICK_CLI_PATH), window = QStringLiteral(TARNWICK_PATH);
+    const QString cli = TARNWICK_CLI_PROGRAM, window = TARNWICK_PROGRAM;
     const QString full = QStringLiteral(">/dev/full"), closed = QStringLiteral(">&-");
     const QString show = QStringLiteral("show"), json = QStringLiteral("--json"),
                   help = QStringLiteral("--help"), version = QStringLiteral("--version");
@@ -1000,8 +1001,8 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
         folder.write(QStringLiteral("s.bin"), base);
         QProcess first;
         QProcess second;
-        first.start(QStringLiteral(TARNWICK_CLI_PATH), gold);
-        second.start(QStringLiteral(TARNWICK_CLI_PATH), hammers);
+        first.start(TARNWICK_CLI_PROGRAM, gold);
+        second.start(TARNWICK_CLI_PROGRAM, hammers);
         QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);
@@ -1025,7 +1026,7 @@ bool runInShell(QProcess &shell, const SaveFolder &folder, const char *script)
     folder.write(QStringLiteral("in.bin"), editBase());
     shell.setWorkingDirectory(folder.path(QString()));
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
-                                            QStringLiteral(TARNWICK_CLI_PATH)});
+                                            TARNWICK_CLI_PROGRAM});
     return shell.waitForFinished(30000);
 }
 
@@ -1196,7 +1197,7 @@ void TestCliUnix::latin1Locale()
         shell.setProcessEnvironment(environment);
         shell.setWorkingDirectory(folder.path(QString()));
         shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script),
-                                                QStringLiteral(TARNWICK_CLI_PATH)});
+                                                TARNWICK_CLI_PROGRAM});
         shell.waitForFinished(30000);
         return std::make_pair(shell.readAllStandardOutput(), shell.readAllStandardError());
     };

@@ -3,6 +3,7 @@
 // mode a save keeps, the kinds of file that are refused, and a file that changes while it is
 // read. The main save cases run through the core, the window and the built command line alike.
 
+#include "TestedPrograms.h"
 #include "AppTestCase.h"
 #include "ModalAnswerer.h"
 #include "core/FieldTables.h"
@@ -239,10 +240,10 @@ Told TestFileSystem::saveThrough(Saver saver, const QString &input, const QStrin
     const QStringList arguments{QStringLiteral("set"), input, QStringLiteral("--out"), target,
                                 QStringLiteral("Gold=51")};
     if (asUser.isEmpty())
-        process.start(QStringLiteral(TARNWICK_CLI_PATH), arguments);
+        process.start(TARNWICK_CLI_PROGRAM, arguments);
     else
         process.start(QStringLiteral("setpriv"),
-                      asUser + QStringList{QStringLiteral(TARNWICK_CLI_PATH)} + arguments);
+                      asUser + QStringList{TARNWICK_CLI_PROGRAM} + arguments);
     if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
         told.status = process.exitCode();
     told.ok = told.status == 0;
@@ -556,7 +557,7 @@ void TestFileSystem::saveKeepsAclAndAttributes()
     if (saver == Saver::CommandLine) {
         QProcess process;
         process.start(
-            QStringLiteral(TARNWICK_CLI_PATH),
+            TARNWICK_CLI_PROGRAM,
             {QStringLiteral("set"), old, QStringLiteral("--in-place"), QStringLiteral("Gold=51")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
@@ -619,8 +620,11 @@ void TestFileSystem::setAcrossFileSystems()
         QSKIP("there is no /dev/shm");
     if (memory.st_dev == disk.st_dev)
         QSKIP("/dev/shm and the test folder are on one file system here");
+    // A chroot's /dev may be the host's, where only root writes.
+    if (::access("/dev/shm", W_OK | X_OK) != 0)
+        QSKIP("/dev/shm is not writable here");
     QTemporaryDir inMemory(QStringLiteral("/dev/shm/tarnwick-XXXXXX"));
-    QVERIFY(inMemory.isValid());
+    QVERIFY2(inMemory.isValid(), qPrintable(inMemory.errorString()));
     const QString input = inMemory.filePath(QStringLiteral("system_data.bin"));
     QFile file(input);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -726,7 +730,7 @@ void TestFileSystem::outsiderSaveOpensNoGroup()
         QStringList arguments{QStringLiteral("--reuid=%1").arg(saverId),
                               QStringLiteral("--regid=%1").arg(saverId),
                               QStringLiteral("--clear-groups"),
-                              QStringLiteral(TARNWICK_CLI_PATH),
+                              TARNWICK_CLI_PROGRAM,
                               QStringLiteral("set"),
                               input};
         arguments << (withAcl ? QStringList{QStringLiteral("--in-place")}
@@ -898,7 +902,7 @@ void TestFileSystem::setInPlaceWhileRewritten()
     for (int run = 0; run < 20; ++run) {
         QProcess process;
         process.start(
-            QStringLiteral(TARNWICK_CLI_PATH),
+            TARNWICK_CLI_PROGRAM,
             {QStringLiteral("set"), path, QStringLiteral("--in-place"), QStringLiteral("Gold=51")});
         const bool finished = process.waitForFinished(30000);
         if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1) {

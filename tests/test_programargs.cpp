@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestedPrograms.h"
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "TerminalWidth.h"
 #include "core/Version.h"
 #include "gui/App.h"
+#include "gui/DisplayCheck.h"
 #include "gui/Startup.h"
 
 #include <QApplication>
@@ -22,6 +24,11 @@ private slots:
     void builtProgram_data();
     void builtProgram();
     void x11Options();
+    void noDisplay_data();
+    void noDisplay();
+    void displayCheck_data();
+    void displayCheck();
+    void toolkitOptionsTaken();
     void fileOperand_data();
     void fileOperand();
     void openedAtStartup_data();
@@ -119,7 +126,7 @@ void TestProgramArgs::builtProgram()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARNWICK_PATH), arguments);
+    process.start(TARNWICK_PROGRAM, arguments);
     QVERIFY(process.waitForFinished(30000));
     const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
     const QString stdErr = QString::fromUtf8(process.readAllStandardError());
@@ -153,13 +160,175 @@ void TestProgramArgs::x11Options()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARNWICK_PATH),
+    process.start(TARNWICK_PROGRAM,
                   {QStringLiteral("-name"), QStringLiteral("foo"), QStringLiteral("-title"),
                    QStringLiteral("bar"), QStringLiteral("-nograb"), QStringLiteral("--version")});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(process.readAllStandardOutput().startsWith("tarnwick " TARNWICK_VERSION "\n"));
+}
+
+void TestProgramArgs::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // DISPLAY; none when empty
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err"); // the first line on standard error
+    QTest::addColumn<bool>("usage"); // the usage error's pointer to --help follows
+
+    const QString notSet =
+        QStringLiteral("tarnwick: no display to open the window on: DISPLAY is not set");
+    const QStringList style{QStringLiteral("-style"), QStringLiteral("fusion")};
+    QTest::newRow("nothing") << QStringList() << QString() << 1 << notSet << false;
+    QTest::newRow("a file") << QStringList{QStringLiteral("save.bin")} << QString() << 1
+                            << notSet << false;
+    QTest::newRow("a toolkit option") << style << QString() << 1 << notSet << false;
+    // Qt's options come out first, as Qt would take them: what is left decides.
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << QString() << 2
+        << QStringLiteral("tarnwick: unknown option \"--bogus\"") << true;
+    QTest::newRow("unknown option after a toolkit option")
+        << style + QStringList{QStringLiteral("--bogus")} << QString() << 2
+        << QStringLiteral("tarnwick: unknown option \"--bogus\"") << true;
+    QTest::newRow("two files after a toolkit option")
+        << style + QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")} << QString() << 2
+        << QStringLiteral("tarnwick: one FILE at most, not 2") << true;
+    QTest::newRow("help after a toolkit option")
+        << style + QStringList{QStringLiteral("--help")} << QString() << 0 << QString() << false;
+    // No X server is expected at display 4242 on a test machine.
+    QTest::newRow("a display that does not answer")
+        << QStringList() << QStringLiteral(":4242") << 1
+        << QStringLiteral("tarnwick: no display to open the window on: \":4242\" does not answer")
+        << false;
+}
+
+// The program started as from a terminal with no display, Qt's platform its default: it
+// says why it cannot open the window instead of Qt's abort.
+void TestProgramArgs::noDisplay()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the X11 display is checked on Linux");
+#endif
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(bool, usage);
+
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(TARNWICK_PROGRAM, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    if (err.isEmpty())
+        QCOMPARE(stdErr, QString());
+    else
+        QCOMPARE(stdErr, err + (usage ? QStringLiteral("\ntarnwick: try \"tarnwick --help\"\n")
+                                      : QStringLiteral("\n")));
+    if (status == 0)
+        QVERIFY(process.readAllStandardOutput().startsWith("Usage: tarnwick "));
+}
+
+void TestProgramArgs::displayCheck_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; unset when empty
+    QTest::addColumn<QString>("display");  // DISPLAY; unset when empty
+    QTest::addColumn<bool>("withXcb");     // libxcb can be loaded
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("tried");
+
+    const QString gone = QStringLiteral(":4242");
+    const QStringList none;
+    QTest::newRow("no DISPLAY") << none << QString() << QString() << true << true << QString();
+    QTest::newRow("xcb named") << none << QStringLiteral("xcb") << QString() << true << true
+                               << QString();
+    QTest::newRow("xcb with options") << none << QStringLiteral("xcb:nodri") << QString() << true
+                                      << true << QString();
+    QTest::newRow("offscreen needs none")
+        << none << QStringLiteral("offscreen") << QString() << true << false << QString();
+    QTest::newRow("a list is Qt's to try")
+        << none << QStringLiteral("wayland;xcb") << QString() << true << false << QString();
+    QTest::newRow("-platform over the environment")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+        << QStringLiteral("xcb") << QString() << true << false << QString();
+    QTest::newRow("--platform") << QStringList{QStringLiteral("--platform"),
+                                               QStringLiteral("minimal")}
+                                << QString() << QString() << true << false << QString();
+    QTest::newRow("after --, no option")
+        << QStringList{QStringLiteral("--"), QStringLiteral("-platform"),
+                       QStringLiteral("offscreen")}
+        << QString() << QString() << true << true << QString();
+    QTest::newRow("a display that does not answer")
+        << none << QString() << gone << true << true << gone;
+    QTest::newRow("-display over DISPLAY")
+        << QStringList{QStringLiteral("-display"), gone} << QString() << QStringLiteral(":0")
+        << true << true << gone;
+    // Without libxcb, a display that is named is left to Qt.
+    QTest::newRow("no libxcb") << none << QString() << gone << false << false << gone;
+    QTest::newRow("no libxcb, no DISPLAY")
+        << none << QString() << QString() << false << true << QString();
+}
+
+void TestProgramArgs::displayCheck()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the X11 display is checked on Linux");
+#endif
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(bool, withXcb);
+    QFETCH(bool, missing);
+    QFETCH(QString, tried);
+
+    const QByteArray oldPlatform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
+    const char *oldLibrary = xcbLibrary;
+    const auto set = [](const char *name, const QString &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toLocal8Bit());
+    };
+    set("QT_QPA_PLATFORM", platform);
+    set("DISPLAY", display);
+    if (!withXcb)
+        xcbLibrary = "libtarnwick-no-such-library.so.1";
+    const DisplayCheck check = checkDisplay(QStringList{QStringLiteral("tarnwick")} + arguments);
+    xcbLibrary = oldLibrary;
+    qputenv("QT_QPA_PLATFORM", oldPlatform);
+    set("DISPLAY", QString::fromLocal8Bit(oldDisplay));
+    QCOMPARE(check.missing, missing);
+    QCOMPARE(check.display, tried);
+}
+
+// Qt's options and their values come out as Qt takes them; a value option at the end stays,
+// for the program to say it needs its value.
+void TestProgramArgs::toolkitOptionsTaken()
+{
+    const auto list = [](const char *words) {
+        return QString::fromUtf8(words).split(QLatin1Char(' '));
+    };
+    QCOMPARE(withoutToolkitOptions(list("tarnwick -style fusion --reverse -qmljsdebugger=port:1 "
+                                        "-stylesheet=a.qss --display :1 --bogus a.bin")),
+             list("tarnwick --bogus a.bin"));
+    QCOMPARE(withoutToolkitOptions(list("tarnwick a.bin -- -style x")),
+             list("tarnwick a.bin -- -style x"));
+    QCOMPARE(withoutToolkitOptions(list("tarnwick a.bin -name")), list("tarnwick a.bin -name"));
+    QCOMPARE(withoutToolkitOptions(list("tarnwick -platform=offscreen")),
+             list("tarnwick -platform=offscreen"));
 }
 
 void TestProgramArgs::fileOperand_data()

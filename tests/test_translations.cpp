@@ -3,6 +3,7 @@
 // Qt's own texts with them, English untouched under English and C locales, and the formats
 // (JSON, field names, the field view) the same in every language.
 
+#include "TestedPrograms.h"
 #include "EditCases.h"
 #include "SaveFixture.h"
 #include "TerminalWidth.h"
@@ -39,8 +40,8 @@ Ran run(const QString &program, const QStringList &arguments, const QStringList 
     return ran;
 }
 
-const QString cliPath = QStringLiteral(TARNWICK_CLI_PATH);
-const QString windowPath = QStringLiteral(TARNWICK_PATH);
+const QString cliPath = TARNWICK_CLI_PROGRAM;
+const QString windowPath = TARNWICK_PROGRAM;
 
 } // namespace
 

@@ -1086,6 +1086,18 @@ doppelt angegebene Option.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: kein Bildschirm, auf dem das Fenster geöffnet werden kann: DISPLAY ist nicht gesetzt
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: kein Bildschirm, auf dem das Fenster geöffnet werden kann: „%1“ antwortet nicht
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

@@ -1085,6 +1085,18 @@ una opción dada dos veces.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: no hay ninguna pantalla en la que abrir la ventana: DISPLAY no está definida
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: no hay ninguna pantalla en la que abrir la ventana: «%1» no responde
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

@@ -1086,6 +1086,18 @@ comme une option donnée deux fois.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick&#xa0;: aucun écran où ouvrir la fenêtre&#xa0;: DISPLAY n’est pas défini
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick&#xa0;: aucun écran où ouvrir la fenêtre&#xa0;: «&#xa0;%1&#xa0;» ne répond pas
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

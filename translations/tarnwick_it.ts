@@ -1085,6 +1085,18 @@ data due volte.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: nessuno schermo su cui aprire la finestra: DISPLAY non è impostata
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: nessuno schermo su cui aprire la finestra: «%1» non risponde
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

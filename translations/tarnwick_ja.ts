@@ -1084,6 +1084,18 @@ FILE を指定すると、起動時に「ファイル &gt; 開く」と同じよ
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: ウィンドウを開くディスプレイがありません：DISPLAY が設定されていません
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: ウィンドウを開くディスプレイがありません：「%1」が応答しません
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

@@ -1083,6 +1083,18 @@ FILE을 주면 창이 시작할 때 파일 &gt; 열기처럼 엽니다: 정확�
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: 창을 열 디스플레이가 없습니다: DISPLAY가 설정되지 않았습니다
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: 창을 열 디스플레이가 없습니다: “%1”이(가) 응답하지 않습니다
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

@@ -1085,6 +1085,18 @@ twee keer is gegeven.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: geen beeldscherm om het venster op te openen: DISPLAY is niet ingesteld
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: geen beeldscherm om het venster op te openen: ‘%1’ antwoordt niet
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

@@ -1084,6 +1084,18 @@ given twice.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: нет дисплея, на котором можно открыть окно: DISPLAY не задан
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: нет дисплея, на котором можно открыть окно: «%1» не отвечает
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

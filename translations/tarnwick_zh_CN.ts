@@ -1080,6 +1080,18 @@ given twice.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: 没有可以打开窗口的显示器：未设置 DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: 没有可以打开窗口的显示器：“%1”没有响应
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>

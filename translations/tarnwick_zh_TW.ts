@@ -1080,6 +1080,18 @@ given twice.
 
 </translation>
     </message>
+    <message>
+        <source>tarnwick: no display to open the window on: DISPLAY is not set
+</source>
+        <translation>tarnwick: 沒有可以開啟視窗的顯示器：未設定 DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>tarnwick: no display to open the window on: &quot;%1&quot; does not answer
+</source>
+        <translation>tarnwick: 沒有可以開啟視窗的顯示器：「%1」沒有回應
+</translation>
+    </message>
 </context>
 <context>
     <name>Stats</name>
