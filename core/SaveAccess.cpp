@@ -39,8 +39,8 @@ Access Access::fromStat(const struct stat &st)
 const AccessEntry *Access::find(Tag tag, unsigned id) const
 {
     for (const AccessEntry &entry : entries) {
-        if (entry.tag == tag && ((tag != AccessEntry::User && tag != AccessEntry::Group) ||
-                                 entry.id == id))
+        if (entry.tag == tag &&
+            ((tag != AccessEntry::User && tag != AccessEntry::Group) || entry.id == id))
             return &entry;
     }
     return nullptr;
@@ -117,8 +117,8 @@ Access savedAccess(const Access &old, uid_t owner, gid_t group)
         otherCeiling &= ownerRights;
         // The old owner may be in the group class now: in the owning group, or in a named
         // user or group entry that stood aside while they owned the file.
-        const Tag groupClass = old.find(AccessEntry::Mask) ? AccessEntry::Mask
-                                                           : AccessEntry::OwningGroup;
+        const Tag groupClass =
+            old.find(AccessEntry::Mask) ? AccessEntry::Mask : AccessEntry::OwningGroup;
         setRights(now, groupClass, rightsOf(old, groupClass) & ownerRights);
     }
     if (groupChanged) {
@@ -164,9 +164,9 @@ QString accessDropped(const Access &old, const Access &now)
     QStringList told;
     const auto lessFor = [&](const QString &name, bool isGroup) {
         told << (isGroup ? SaveFileText::tr("The group \"%1\" may do less with it now, so that "
-                                            "no one it shut out gains access.")
+                                            "no one the save shut out gains access.")
                          : SaveFileText::tr("The user \"%1\" may do less with it now, so that no "
-                                            "one it shut out gains access."))
+                                            "one the save shut out gains access."))
                     .arg(name);
     };
     if (now.owner != old.owner)
@@ -203,8 +203,8 @@ QString accessDropped(const Access &old, const Access &now)
                     entry.tag == AccessEntry::Group);
     }
     if (lessThan(otherBefore, otherNow))
-        told << SaveFileText::tr("Everyone else may do less with it now, so that no one it shut "
-                                 "out gains access.");
+        told << SaveFileText::tr("Everyone else may do less with it now, so that no one the save "
+                                 "shut out gains access.");
     return told.join(QLatin1Char(' '));
 }
 
@@ -391,7 +391,7 @@ int statSystem(int fd, struct stat *st)
 
 AccessCalls systemAccessCalls()
 {
-    return {::fchown,        statSystem,           ::fchmod,       readSystemAcl,
+    return {::fchown,       statSystem,           ::fchmod,       readSystemAcl,
             writeSystemAcl, copySystemAttributes, systemUserName, systemGroupName};
 }
 

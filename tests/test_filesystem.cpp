@@ -748,8 +748,8 @@ void TestFileSystem::outsiderSaveOpensNoGroup()
                            // group was not.
                            .arg(withAcl ? QString()
                                         : QStringLiteral(" Everyone else may do less with it "
-                                                         "now, so that no one it shut out "
-                                                         "gains access.")));
+                                                         "now, so that no one the save shut "
+                                                         "out gains access.")));
     }
     QCOMPARE(readAll(old), savedBytes());
     const FileState state = stateOf(old);

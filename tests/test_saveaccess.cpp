@@ -29,7 +29,7 @@ namespace {
 
 // Ids no test machine gives out.
 enum : unsigned {
-    Alice = 64101, // owns the old file, and is in its group
+    Alice = 64101, // owns the old file, and is in its group and the ACL's named group
     Bob,           // in the old file's group
     Carol,         // in neither
     Dave,          // named in the ACL
@@ -50,10 +50,14 @@ struct Principal {
 const std::vector<Principal> &people()
 {
     static const std::vector<Principal> all{
-        {"alice", Alice, {Alice, Shared}}, {"bob", Bob, {Bob, Shared}},
-        {"carol", Carol, {Carol}},         {"dave", Dave, {Dave}},
-        {"erin", Erin, {Erin, Crew}},      {"frank", Frank, {Frank, Carol}},
-        {"gus", Gus, {Gus, Shared}},       {"olga", Olga, {Olga}},
+        {"alice", Alice, {Alice, Shared, Crew}},
+        {"bob", Bob, {Bob, Shared}},
+        {"carol", Carol, {Carol}},
+        {"dave", Dave, {Dave}},
+        {"erin", Erin, {Erin, Crew}},
+        {"frank", Frank, {Frank, Carol}},
+        {"gus", Gus, {Gus, Shared}},
+        {"olga", Olga, {Olga}},
     };
     return all;
 }
@@ -150,9 +154,8 @@ int modelChown(int fd, uid_t owner, gid_t group)
     if (model->kind == Kind::NoOwnersPerm)
         return fail(EPERM);
     const Principal &saver = *model->saver;
-    const bool mayGroup = group == gid_t(-1) ||
-                          std::find(saver.groups.begin(), saver.groups.end(), group) !=
-                              saver.groups.end();
+    const bool mayGroup = group == gid_t(-1) || std::find(saver.groups.begin(), saver.groups.end(),
+                                                          group) != saver.groups.end();
     if (saver.uid != 0 &&
         (file->owner != saver.uid || (owner != uid_t(-1) && owner != saver.uid) || !mayGroup))
         return fail(EPERM);
@@ -258,7 +261,8 @@ int modelWriteAcl(int fd, const saveFile::Access &access)
     return 0;
 }
 
-void noAttributes(const char *, int, int) {}
+void noAttributes(const char *, int, int)
+{}
 
 QString modelUserName(uid_t uid)
 {
@@ -271,10 +275,11 @@ QString modelUserName(uid_t uid)
 
 QString modelGroupName(gid_t gid)
 {
-    // Everyone's first group is named after them.
+    // Everyone's first group is theirs alone, named apart from them so that a message
+    // naming the one never passes for naming the other.
     return gid == Shared ? QStringLiteral("shared")
            : gid == Crew ? QStringLiteral("crew")
-                         : modelUserName(gid);
+                         : modelUserName(gid) + QStringLiteral("-group");
 }
 
 // Puts the model behind the seams for as long as it lives.
@@ -282,9 +287,8 @@ struct ModelInstalled {
     explicit ModelInstalled(Model &m)
     {
         model = &m;
-        saveFileSeams::accessCalls = {modelChown,    modelStat,    modelChmod,
-                                      modelReadAcl,  modelWriteAcl, noAttributes,
-                                      modelUserName, modelGroupName};
+        saveFileSeams::accessCalls = {modelChown,    modelStat,    modelChmod,    modelReadAcl,
+                                      modelWriteAcl, noAttributes, modelUserName, modelGroupName};
     }
     ~ModelInstalled()
     {
@@ -347,7 +351,10 @@ QString judge(const Model &m, const QString &message)
         const unsigned before = rightsOf(m.old, who);
         const unsigned after = rightsOf(m.saved, who);
         if (after & ~before)
-            wrong << QStringLiteral("%1 gains %2 -> %3").arg(QLatin1String(who.name)).arg(before).arg(after);
+            wrong << QStringLiteral("%1 gains %2 -> %3")
+                         .arg(QLatin1String(who.name))
+                         .arg(before)
+                         .arg(after);
         if (before & ~after) {
             anyoneLost = true;
             if (!named(message, who, m.old))
@@ -365,8 +372,7 @@ QString judge(const Model &m, const QString &message)
     if ((special & S_ISGID) && m.saved.group != m.old.group)
         wrong << QStringLiteral("set-group-id for another group");
     const bool ownerKept = m.saved.owner == m.old.owner;
-    if (message.contains(QLatin1Char('"') + modelUserName(Alice) + QLatin1Char('"')) ==
-        ownerKept)
+    if (message.contains(QLatin1Char('"') + modelUserName(Alice) + QLatin1Char('"')) == ownerKept)
         wrong << QStringLiteral("the owner's change told wrong");
     // Gus and Olga never save: the old group, or "everyone else", is told of only where they
     // lost something.
@@ -459,8 +465,8 @@ void TestSaveAccess::noSaveWidensAccess()
                 ++rows;
                 const QString wrong = judge(m, message);
                 if (!wrong.isEmpty() && failures.size() < 10)
-                    failures << describe(m, mode, mask) + wrong + QStringLiteral(" [") +
-                                    message + QLatin1Char(']');
+                    failures << describe(m, mode, mask) + wrong + QStringLiteral(" [") + message +
+                                    QLatin1Char(']');
             }
         }
     }
@@ -488,7 +494,9 @@ void TestSaveAccess::windowTellsWhomItShutOut()
     const uid_t oldOwner = real.st_uid;
     static saveFileSeams::AccessCalls calls;
     calls = saveFileSeams::systemAccessCalls();
-    calls.chown = [](int, uid_t, gid_t) { return fail(EPERM); };
+    calls.chown = [](int, uid_t, gid_t) {
+        return fail(EPERM);
+    };
     calls.stat = [](int fd, struct stat *st) {
         if (::fstat(fd, st) != 0)
             return -1;
@@ -496,7 +504,9 @@ void TestSaveAccess::windowTellsWhomItShutOut()
         st->st_gid = Carol;
         return 0;
     };
-    calls.readAcl = [](int, const char *, saveFile::Access &) { return fail(ENOTSUP); };
+    calls.readAcl = [](int, const char *, saveFile::Access &) {
+        return fail(ENOTSUP);
+    };
     saveFileSeams::accessCalls = calls;
     SeenMessage seen;
     const bool told = expectMessage([&] { app->savePath(path); }, &seen);
@@ -570,11 +580,11 @@ void TestSaveAccess::fatSaveTellsNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(patternedSave()), qint64(SaveImage::FileSize));
     }
-    QVERIFY2(run(QStringLiteral(TARNWICK_CLI_PATH),
-                 {QStringLiteral("set"), save, QStringLiteral("--in-place"),
-                  QStringLiteral("Gold=51")},
-                 &err),
-             qPrintable(err));
+    QVERIFY2(
+        run(QStringLiteral(TARNWICK_CLI_PATH),
+            {QStringLiteral("set"), save, QStringLiteral("--in-place"), QStringLiteral("Gold=51")},
+            &err),
+        qPrintable(err));
     QCOMPARE(err, QString());
     QVERIFY(readAll(save) != patternedSave());
 #else
