@@ -144,14 +144,8 @@ FileResult storeSave(const SaveImage &image, const QString &path, const SaveLock
     // Before the commit, so the saved name never shows the wrong owner, mode or ACL. A file
     // system without owners or modes (FAT) refuses them, which is no reason to fail the save.
     QString dropped;
-    if (replacing) {
-        const Kept kept = takeOver(file.handle(), old);
-        bool groupHadAccess = (old.st_mode & S_IRWXG) != 0;
-#ifdef TARNWICK_HAVE_ACL
-        keepAccess(oldName, lock.handle(), file.handle(), kept.group, groupHadAccess);
-#endif
-        dropped = accessDropped(old, file.handle(), kept, groupHadAccess);
-    }
+    if (replacing)
+        dropped = keepAccess(oldName, lock.handle(), old, file.handle());
 #endif
     if (!file.commit())
         return failed(file.errorString());

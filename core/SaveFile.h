@@ -32,9 +32,11 @@ LoadResult readOpenedSave(QFileDevice &file, qint64 sizeSeen);
 // takes the old one's owner and group where the process may set them, its mode, and on Linux its
 // ACL and extended attributes; where the ACL cannot be kept, the mode grants no more than the ACL
 // did. Where the group cannot be kept, the group the file has now gets no right at all (bits or the
-// ACL's owning-group entry), so no one gains access by the save; the result's `dropped` then says
-// whom the save shut out, as it does for an owner not kept. A new name gets the mode the umask
-// leaves. A target that exists and is not a regular file (or a link to one), or a link that leads
+// ACL's owning-group entry), and where the owner or group cannot be kept, "other" gets no more than
+// those who became "other" had, so no one gains access by the save; the result's `dropped` then
+// says whom the save shut out and who may do less, as it does for an owner not kept. A new name
+// gets the mode the umask leaves. A target that exists and is not a regular file (or a link to
+// one), or a link that leads
 // to none, is refused before anything is written. The lock on `path` is taken around the write
 // unless `held` is it already. An image read on demand is copied from its file in blocks, with only
 // its changed pages written over the copy; if that file changed meanwhile, nothing is replaced and

@@ -745,9 +745,15 @@ void TestFileSystem::outsiderSaveOpensNoGroup()
                                       "\"root\"; only root may give it back, so it belongs to "
                                       "\"%2\" now. Its group \"root\" could not be kept; the "
                                       "group \"%2\" it has now gets none of the access \"root\" "
-                                      "had.\n")
+                                      "had.%3\n")
                            .arg(old)
-                           .arg(saverId));
+                           .arg(saverId)
+                           // Anyone could write it, and would now be let in where the
+                           // group was not.
+                           .arg(withAcl ? QString()
+                                        : QStringLiteral(" Everyone else may do less with it "
+                                                         "now, so that no one the save shut "
+                                                         "out gains access.")));
     }
     QCOMPARE(readAll(old), savedBytes());
     const FileState state = stateOf(old);
@@ -760,7 +766,7 @@ void TestFileSystem::outsiderSaveOpensNoGroup()
         const QByteArray acl = tool(QStringLiteral("getfacl"), {old}).value_or("failed");
         QVERIFY2(acl.contains("group::---") && acl.contains("other::---"), acl.constData());
     } else {
-        QCOMPARE(state.mode, mode_t(0602));
+        QCOMPARE(state.mode, mode_t(0600));
     }
 #else
     QSKIP("owners, groups and ACLs are tried out on Linux");
