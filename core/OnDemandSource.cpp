@@ -32,7 +32,7 @@ qint64 milliseconds(const struct timespec &time)
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
-// Whether the file was last written within quietMs of being made, as a save that replaces the
+// Whether the file was last written within madeMs of being made, as a save that replaces the
 // file writes its new one, which no one read until it was whole.
 bool writtenAsMade(int fd, const struct stat &seen)
 {
@@ -41,7 +41,7 @@ bool writtenAsMade(int fd, const struct stat &seen)
     };
     if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &made) == 0 && (made.stx_mask & STATX_BTIME)) {
         const qint64 born = qint64(made.stx_btime.tv_sec) * 1000 + made.stx_btime.tv_nsec / 1000000;
-        return milliseconds(seen.st_mtim) - born < quietMs;
+        return milliseconds(seen.st_mtim) - born < madeMs;
     }
 #else
     Q_UNUSED(fd)

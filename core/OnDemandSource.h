@@ -13,9 +13,11 @@
 namespace saveFile {
 
 // How long a file must have gone unwritten before it is read on demand, and how long that is
-// waited for before the read is refused.
-constexpr int quietMs = 50;
-constexpr int quietBudgetMs = 500;
+// waited for before the read is refused; a file last written within madeMs of being made is
+// taken as whole already.
+constexpr int quietMs = 250;
+constexpr int quietBudgetMs = 1000;
+constexpr int madeMs = 50;
 
 // Opens `path` for reading on demand, once it has gone unwritten for quietMs; nullopt when it
 // must be read whole instead. On success the image's source keeps `lock`.

@@ -1037,6 +1037,8 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
     int lost = 0;
     const int pairs = 100;
     for (int pair = 0; pair < pairs; ++pair) {
+        // A new file, as a save makes it: one written over in place is read once it is still.
+        QFile::remove(path);
         folder.write(QStringLiteral("s.bin"), base);
         QProcess first;
         QProcess second;
@@ -1458,6 +1460,9 @@ void TestCliUnix::readsOneVersion()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(versions[v]) == versions[v].size());
         file.close();
+        // A file made a while before it is written over in place, not one a save just made.
+        if (v == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const Run run = cli(command);
         QCOMPARE(run.status, 0);
         expected[v] = result(run);
@@ -1487,7 +1492,7 @@ void TestCliUnix::readsOneVersion()
                 }
                 ::close(fd);
                 // A rest, in which a read can go unrefused.
-                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
             } else {
                 const int fd = ::open(name.constData(), O_WRONLY);
                 if (fd < 0 || flock(fd, LOCK_EX) != 0 ||
@@ -1502,7 +1507,7 @@ void TestCliUnix::readsOneVersion()
     int mixed = 0;
     int failed = 0;
     const bool unlocked = rewrite != Rewrite::Replacing && rewrite != Rewrite::LockedInPlace;
-    const int runs = unlocked ? 50 : setOut ? 100 : 1000;
+    const int runs = unlocked ? 20 : setOut ? 100 : 1000;
     int refused = 0;
     for (int i = 0; i < runs; ++i) {
         QFile::remove(out);

@@ -651,7 +651,7 @@ void TestSaveFile::readWaitsForAQuietFile()
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     // A file made a while ago, not just now by a save that replaced it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (const int pieces : {3, 1000}) {
         piecesLeft = pieces;
         paused = 0;
@@ -659,11 +659,11 @@ void TestSaveFile::readWaitsForAQuietFile()
         const LoadResult loaded = loadSave(path, LoadMode::OnDemand);
         if (pieces < 1000) {
             QVERIFY2(loaded.result.ok(), qPrintable(loaded.result.reason));
-            QVERIFY(paused >= 50);
+            QVERIFY(paused >= 250);
         } else {
             QCOMPARE(loaded.result.status, FileResult::Failed);
             QCOMPARE(loaded.result.reason, QStringLiteral("The file changed while it was read."));
-            QVERIFY(paused >= 500 && paused < 600);
+            QVERIFY(paused >= 1000 && paused < 1300);
         }
     }
 #else
