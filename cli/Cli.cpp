@@ -174,9 +174,18 @@ bool Context::intact(const SaveImage &image, const QString &path)
 bool Context::lock(SaveLock &lock, const QString &path)
 {
     const FileResult locked = lock.acquire(path);
-    if (!locked.ok())
-        say(Cli::tr("%1: Could not save the file: %2").arg(shownPath(path), locked.reason));
-    return locked.ok();
+    QString refusal = locked.reason;
+    // Without the lock, a save made meanwhile by another program would be lost under this one.
+    if (locked.ok() && lock.lockless())
+        refusal = Cli::tr("This file system cannot lock the file (%1), so a save made by "
+                          "another program at the same time could be lost. Write the edited "
+                          "save with --out to another file instead.")
+                      .arg(lock.locklessReason());
+    if (refusal.isEmpty())
+        return true;
+    say(Cli::tr("%1: Could not save the file: %2").arg(shownPath(path), refusal));
+    say(Cli::tr("Nothing was written."));
+    return false;
 }
 
 bool Context::store(const SaveImage &image, const QString &path, const SaveLock *held)

@@ -87,7 +87,8 @@ public:
     // Writes the save to a file through the core, or to standard output for "-"; `held` is
     // the file's lock when the caller holds it already.
     bool store(const SaveImage &image, const QString &path, const SaveLock *held = nullptr);
-    // Takes the lock a save of `path` waits for; says why not, if not.
+    // Takes the lock a save of `path` waits for; says why not, if not, and refuses where the
+    // file system cannot lock the file at all.
     bool lock(SaveLock &lock, const QString &path);
     // A JSON document on standard output, in UTF-8 whatever the locale.
     void printJson(const QByteArray &json);

@@ -143,8 +143,10 @@ int runSet(Context &context, const QStringList &arguments)
     if (inPlace && !context.lock(lock, input))
         return Failure;
     std::optional<SaveImage> image = context.load(input, inPlace ? &lock : nullptr);
-    if (!image)
+    if (!image) {
+        context.say(Cli::tr("Nothing was written."));
         return Failure;
+    }
 
     // Every edit is tried, in order, so one run reports every refusal.
     EditRun run(*image);

@@ -2,9 +2,12 @@
 #include "OnDemandSource.h"
 
 #ifdef Q_OS_UNIX
+#include "SaveFileSeams.h"
 #include "SaveReasons.h"
 
 #include <QFile>
+
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,20 +17,75 @@ namespace saveFile {
 
 namespace {
 
+// Every write sets the modification time, to the nanosecond where the file system keeps it; a
+// change of metadata alone (a chmod, a new link, a rename) sets only the change time and leaves
+// the bytes one version, so the change time is no reason to refuse. A writer that sets the
+// modification time back is caught by the pages read again (SaveImage::sourceIntact).
 bool sameState(const struct stat &a, const struct stat &b)
 {
-    // A file replaced by a rename loses its name (as a link made to it adds one), which sets
-    // its ctime but leaves its bytes one version.
-    const bool relinked = a.st_nlink != b.st_nlink;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           (relinked ||
-            (a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec));
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+qint64 milliseconds(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+// Whether the file was last written within madeMs of being made, as a save that replaces the
+// file writes its new one, which no one read until it was whole.
+bool writtenAsMade(int fd, const struct stat &seen)
+{
+#ifdef STATX_BTIME
+    struct statx made {
+    };
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &made) == 0 && (made.stx_mask & STATX_BTIME)) {
+        const qint64 born = qint64(made.stx_btime.tv_sec) * 1000 + made.stx_btime.tv_nsec / 1000000;
+        return milliseconds(seen.st_mtim) - born < madeMs;
+    }
+#else
+    Q_UNUSED(fd)
+    Q_UNUSED(seen)
+#endif
+    return false;
+}
+
+// A program that writes over the file in place, piece by piece, leaves it a mix of two versions
+// while it pauses between pieces, and such a mix reads the same twice over. So the file is read
+// only once it has gone unwritten for quietMs: then a writer that pauses for less midway is
+// still writing, and its next piece changes the modification time. False if the file is still
+// being written after waiting up to quietBudgetMs.
+bool waitUntilQuiet(int fd, struct stat &seen)
+{
+    if (writtenAsMade(fd, seen))
+        return true;
+    for (qint64 waited = 0;;) {
+        struct timespec now {
+        };
+        clock_gettime(CLOCK_REALTIME, &now);
+        const qint64 age = milliseconds(now) - milliseconds(seen.st_mtim);
+        if (age >= quietMs)
+            return true;
+        if (waited >= quietBudgetMs)
+            return false;
+        // A time in the future (another machine's clock) is waited out as a fresh one.
+        const qint64 nap = age >= 0 ? quietMs - age : quietMs;
+        saveFileSeams::pause(int(nap));
+        waited += nap;
+        struct stat again {
+        };
+        if (fstat(fd, &again) != 0)
+            return false;
+        // Unwritten all the while, whatever the clocks say.
+        if (sameState(again, seen) && nap >= quietMs)
+            return true;
+        seen = again;
+    }
 }
 
 // A save file kept open for the pages an image reads on demand. Any write to the file, or
-// a truncation, changes its times or its size, which is how a mixture of two states of the
-// file is caught instead of shown or saved.
+// a truncation, changes its modification time or its size, which is how a mixture of two
+// states of the file is caught instead of shown or saved.
 class FileSource : public SaveSource
 {
 public:
@@ -84,6 +142,10 @@ std::optional<LoadResult> openOnDemand(const QString &path, std::unique_ptr<Save
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
         return std::nullopt;
+    }
+    if (!waitUntilQuiet(fd, opened)) {
+        ::close(fd);
+        return LoadResult{failed(changedWhileRead()), {}};
     }
     if (opened.st_size != SaveImage::FileSize) {
         ::close(fd);

@@ -72,7 +72,7 @@ bool copyAndPatch(const SaveImage &image, int to)
         off64_t out = start;
         while (inKernel && in < end) {
             const ssize_t got =
-                ::copy_file_range(from.handle(), &in, to, &out, size_t(end - in), 0);
+                saveFileSeams::copyRange(from.handle(), &in, to, &out, size_t(end - in), 0);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got == 0 || (got < 0 && in > 0))

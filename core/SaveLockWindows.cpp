@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save's lock on Windows: LockFileEx on a byte far past the end of the file.
 #include "SaveLock.h"
+#include "SaveFileSeams.h"
 #include "SaveReasons.h"
 #include "SaveReplaceWindows.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <fcntl.h>
 #include <io.h>
@@ -34,9 +33,9 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
     if (fd >= 0)
         ::_close(fd);
     fd = -1;
+    m_unlocked.clear();
     const QString name = longName(path);
-    QElapsedTimer waited;
-    waited.start();
+    const qint64 start = saveFileSeams::clockMs();
     for (;;) {
         // A lock needs no access to the contents, so a file the saver may only write will do;
         // and it lets every other program read, write, rename and replace the file.
@@ -63,15 +62,24 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
         while (!LockFileEx(opened, flags, 0, 1, 0, &at)) {
             const DWORD error = GetLastError();
             if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-                // A file system without locks: nothing to wait for.
+                // A file system without locks: nothing to wait for; whoever needs the lock
+                // decides whether to go on without.
                 fd = _open_osfhandle(intptr_t(opened), _O_RDONLY);
+                m_unlocked = qt_error_string(int(error));
                 return {};
             }
-            if (waited.elapsed() >= waitMs) {
+            if (saveFileSeams::clockMs() - start >= waitMs) {
+                // Only readers hold it if a shared lock can be had beside them.
+                OVERLAPPED probe{};
+                probe.OffsetHigh = lockOffsetHigh;
+                const bool readers =
+                    kind == Exclusive &&
+                    LockFileEx(opened, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &probe) &&
+                    UnlockFileEx(opened, 0, 1, 0, &probe);
                 CloseHandle(opened);
-                return gaveUp(waitMs, kind == Shared);
+                return gaveUp(waitMs, readers);
             }
-            QThread::msleep(5);
+            saveFileSeams::pause(5);
         }
         const HANDLE now = CreateFileW(nativeName(name), 0, sharing, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -34,16 +34,16 @@ FileResult wrongSize()
     return result;
 }
 
-FileResult gaveUp(int waitMs, bool shared)
+FileResult gaveUp(int waitMs, bool byReaders)
 {
-    if (shared)
+    if (byReaders)
         return failed(
-            SaveFileText::tr("Another program has been saving this file for %1 seconds. Try again "
-                             "once it is done.")
+            SaveFileText::tr("Another program has been using this file for %1 seconds, reading "
+                             "it, not saving it. Try again once it has closed the file.")
                 .arg(waitMs / 1000.0));
     return failed(
-        SaveFileText::tr("Another program has been saving this file for %1 seconds; nothing was "
-                         "written. Try again once it is done.")
+        SaveFileText::tr("Another program has been saving this file for %1 seconds. Try again "
+                         "once it is done.")
             .arg(waitMs / 1000.0));
 }
 

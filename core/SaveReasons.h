@@ -18,8 +18,9 @@ struct SaveFileText {
 
 FileResult failed(const QString &reason);
 FileResult wrongSize();
-// A lock still held by another program after `waitMs`; `shared` for a read.
-FileResult gaveUp(int waitMs, bool shared);
+// A lock still held by another program after `waitMs`; `byReaders` when only programs that
+// read the file hold it. A save's caller says that nothing was written.
+FileResult gaveUp(int waitMs, bool byReaders);
 
 QString changedWhileRead();
 

@@ -8,6 +8,8 @@
 #include "SaveFixture.h"
 #include "core/CommandLine.h"
 #include "core/FileNames.h"
+#include "core/SaveFileSeams.h"
+#include "core/SaveLock.h"
 #include "core/Version.h"
 
 #include <QJsonArray>
@@ -133,7 +135,10 @@ private slots:
     void programReadsAndWritesStreams();
     void outputFailures_data();
     void outputFailures();
+    void concurrentSavesKeepBothEdits_data();
     void concurrentSavesKeepBothEdits();
+    void inPlaceLockRefusals();
+    void metadataAloneIsNoChange();
     void namesKeepTheirBytes();
     void nameBytesOneSpellingEach_data();
     void nameBytesOneSpellingEach();
@@ -977,10 +982,32 @@ void TestCliUnix::outputFailures()
              (QStringList{QStringLiteral("a.bin"), QStringLiteral("b.bin")}));
 }
 
+void TestCliUnix::concurrentSavesKeepBothEdits_data()
+{
+    QTest::addColumn<bool>("withoutFlock");
+    QTest::newRow("flock") << false;
+#ifdef TARNWICK_NOFLOCK
+    QTest::newRow("flock refused (ENOLCK)") << true;
+#endif
+}
+
 void TestCliUnix::concurrentSavesKeepBothEdits()
 {
 #ifdef Q_OS_UNIX
-    // Without the lock most pairs kept only one of the two edits, and both said so.
+    // Without the lock most pairs kept only one of the two edits, and both said so; where
+    // flock is refused, a record lock stands in for it.
+    QFETCH(bool, withoutFlock);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef TARNWICK_NOFLOCK
+    if (withoutFlock) {
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARNWICK_NOFLOCK));
+        // The sanitizers' runtime would otherwise insist on coming first.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan + QLatin1String(asan.isEmpty() ? "" : ":") +
+                               QLatin1String("verify_asan_link_order=0"));
+    }
+#endif
     SaveFolder folder;
     const QString path = folder.path(QStringLiteral("s.bin"));
     const QByteArray base = editBase();
@@ -995,12 +1022,29 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
                  .status,
              0);
     const QByteArray expected = readAll(both);
+    if (withoutFlock) {
+        // The preloaded flock fails: a save goes on though this one holds flock's lock.
+        folder.write(QStringLiteral("s.bin"), base);
+        const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
+        QProcess save;
+        save.setProcessEnvironment(environment);
+        save.start(QStringLiteral(TARNWICK_CLI_PATH), gold);
+        const bool finished = save.waitForFinished(30000);
+        ::close(held);
+        QVERIFY(finished);
+        QVERIFY2(save.exitCode() == 0, save.readAllStandardError().constData());
+    }
     int lost = 0;
     const int pairs = 100;
     for (int pair = 0; pair < pairs; ++pair) {
+        // A new file, as a save makes it: one written over in place is read once it is still.
+        QFile::remove(path);
         folder.write(QStringLiteral("s.bin"), base);
         QProcess first;
         QProcess second;
+        first.setProcessEnvironment(environment);
+        second.setProcessEnvironment(environment);
         first.start(TARNWICK_CLI_PROGRAM, gold);
         second.start(TARNWICK_CLI_PROGRAM, hammers);
         QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
@@ -1012,6 +1056,105 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
     QCOMPARE(lost, 0);
 #else
     QSKIP("the lock is Unix only");
+#endif
+}
+
+// Where no lock can be had at all, and where readers hold it, an in-place save refuses with
+// what happened, and writes nothing.
+void TestCliUnix::inPlaceLockRefusals()
+{
+#ifdef Q_OS_LINUX
+    SaveFolder folder;
+    const QByteArray base = editBase();
+    const QString path = folder.write(QStringLiteral("s.bin"), base);
+    const QStringList gold = {QStringLiteral("set"), path, QStringLiteral("--in-place"),
+                              QStringLiteral("Gold=111")};
+    static bool records;
+    saveFileSeams::flockFile = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
+        if (!records) {
+            errno = ENOLCK;
+            return -1;
+        }
+        return ::fcntl(fd, command, range);
+    };
+    const auto restore = qScopeGuard([clock = saveFileSeams::clockMs,
+                                      pause = saveFileSeams::pause] {
+        saveFileSeams::flockFile = ::flock;
+        saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
+            return ::fcntl(fd, command, range);
+        };
+        saveFileSeams::clockMs = clock;
+        saveFileSeams::pause = pause;
+    });
+    records = false;
+    const Run refused = cli(gold);
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.err,
+             QStringLiteral("tarnwick-cli: %1: Could not save the file: This file system cannot "
+                            "lock the file (No locks available), so a save made by another "
+                            "program at the same time could be lost. Write the edited save with "
+                            "--out to another file instead.\ntarnwick-cli: Nothing was written.\n")
+                 .arg(path));
+    QCOMPARE(readAll(path), base);
+    // The record lock stands in where flock is refused.
+    records = true;
+    QCOMPARE(cli(gold).status, 0);
+    QCOMPARE(readLE(readAll(path), layout::amountAt("Gold"), 4), 111u);
+
+    // A program reading the file holds the lock shared: it is named as using it. The wait runs
+    // on a clock that moves only when it pauses.
+    static qint64 now;
+    now = 0;
+    saveFileSeams::clockMs = [] { return now; };
+    saveFileSeams::pause = [](int ms) { now += ms; };
+    SaveLock reader;
+    QVERIFY(reader.acquire(path, 0, SaveLock::Shared).ok());
+    const QByteArray before = readAll(path);
+    const Run waited = cli(gold);
+    QCOMPARE(waited.status, 1);
+    QCOMPARE(waited.err,
+             QStringLiteral("tarnwick-cli: %1: Could not save the file: Another program has been "
+                            "using this file for 10 seconds, reading it, not saving it. Try again "
+                            "once it has closed the file.\ntarnwick-cli: Nothing was written.\n")
+                 .arg(path));
+    QCOMPARE(readAll(path), before);
+#else
+    QSKIP("record locks held by the open file are Linux's");
+#endif
+}
+
+// Another program changes only the file's metadata (its mode, its links) over and over:
+// show and diff answer every time, since no byte changed.
+void TestCliUnix::metadataAloneIsNoChange()
+{
+#ifdef Q_OS_UNIX
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("s.bin"), editBase());
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray linked = QFile::encodeName(folder.path(QStringLiteral("link.bin")));
+    std::atomic<bool> stop{false};
+    std::thread changer([&] {
+        for (int i = 0; !stop; ++i) {
+            if (::chmod(name.constData(), i % 2 ? 0600 : 0644) != 0 ||
+                ::link(name.constData(), linked.constData()) != 0 ||
+                ::unlink(linked.constData()) != 0)
+                return;
+        }
+    });
+    int refused = 0;
+    for (int i = 0; i < 60; ++i) {
+        refused += cli({QStringLiteral("show"), QStringLiteral("--json"), path}).status != 0;
+        refused += cli({QStringLiteral("diff"), path, path}).status != 0;
+    }
+    stop = true;
+    changer.join();
+    QCOMPARE(refused, 0);
+#else
+    QSKIP("modes and links are Unix's");
 #endif
 }
 
@@ -1252,6 +1395,10 @@ namespace {
 enum class Rewrite {
     Replacing,     // writes a new file and renames it over the old one, as a save does
     LockedInPlace, // one pwrite over the file, holding flock's exclusive lock meanwhile
+    // 64 KiB pwrites over the file, without the lock, then a rest; with or without a pause
+    // of a millisecond after each piece
+    PiecesInPlace,
+    PausedPiecesInPlace,
 };
 
 } // namespace
@@ -1265,9 +1412,14 @@ void TestCliUnix::readsOneVersion_data()
     QTest::addColumn<bool>("setOut"); // set --out instead of show --json
     const QString memory = QStringLiteral("/dev/shm");
     const bool inMemory = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable();
-    for (const Rewrite rewrite : {Rewrite::Replacing, Rewrite::LockedInPlace}) {
+    for (const Rewrite rewrite : {Rewrite::Replacing, Rewrite::LockedInPlace,
+                                  Rewrite::PiecesInPlace, Rewrite::PausedPiecesInPlace}) {
         for (const bool setOut : {false, true}) {
-            const char *how = rewrite == Rewrite::Replacing ? "replaced" : "locked, in place";
+            const char *how = rewrite == Rewrite::Replacing       ? "replaced"
+                              : rewrite == Rewrite::LockedInPlace ? "locked, in place"
+                              : rewrite == Rewrite::PiecesInPlace
+                                  ? "in place in pieces, unlocked"
+                                  : "in place in pieces with pauses, unlocked";
             const char *what = setOut ? "set --out" : "show --json";
             QTest::addRow("%s, %s, on the disk", how, what) << QString() << rewrite << setOut;
             if (inMemory)
@@ -1277,9 +1429,10 @@ void TestCliUnix::readsOneVersion_data()
     }
 }
 
-// Another program rewrites the whole file as fast as it can, one version and then the other:
-// whatever a command prints or writes is made from one version. (A program that writes over
-// the file in place without the lock can still mix two versions; the README says so.)
+// Another program rewrites the whole file over and over, one version and then the other:
+// whatever a command prints or writes is made from one version, or it is refused. (Against
+// a program that writes in place without the lock and stops midway for longer than a read
+// waits, a mix is still possible; the README says so.)
 void TestCliUnix::readsOneVersion()
 {
 #ifdef Q_OS_LINUX
@@ -1308,6 +1461,9 @@ void TestCliUnix::readsOneVersion()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(versions[v]) == versions[v].size());
         file.close();
+        // A file made a while before it is written over in place, not one a save just made.
+        if (v == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const Run run = cli(command);
         QCOMPARE(run.status, 0);
         expected[v] = result(run);
@@ -1324,6 +1480,20 @@ void TestCliUnix::readsOneVersion()
                     return;
                 ::close(fd);
                 ::rename(next.constData(), name.constData());
+            } else if (rewrite != Rewrite::LockedInPlace) {
+                const int fd = ::open(name.constData(), O_WRONLY);
+                if (fd < 0)
+                    return;
+                for (qint64 at = 0; at < bytes.size(); at += 65536) {
+                    const size_t piece = size_t(std::min<qint64>(65536, bytes.size() - at));
+                    if (::pwrite(fd, bytes.constData() + at, piece, at) < 0)
+                        return;
+                    if (rewrite == Rewrite::PausedPiecesInPlace)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                ::close(fd);
+                // A rest, in which a read can go unrefused.
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
             } else {
                 const int fd = ::open(name.constData(), O_WRONLY);
                 if (fd < 0 || flock(fd, LOCK_EX) != 0 ||
@@ -1337,24 +1507,29 @@ void TestCliUnix::readsOneVersion()
     });
     int mixed = 0;
     int failed = 0;
-    const int runs = setOut ? 100 : 1000;
+    const bool unlocked = rewrite != Rewrite::Replacing && rewrite != Rewrite::LockedInPlace;
+    const int runs = unlocked ? 20 : setOut ? 100 : 1000;
+    int refused = 0;
     for (int i = 0; i < runs; ++i) {
         QFile::remove(out);
         const Run run = cli(command);
         if (run.status != 0) {
-            // A rename may set the old file's ctime an instant after the name is the new
-            // one's, which is seen as a change: a refusal, never a mix. Under the lock
-            // nothing may be refused.
-            if (rewrite != Rewrite::Replacing ||
+            // Against a writer without the lock, a refusal is an answer; a replaced or
+            // locked file, whose bytes stay one version, is never refused.
+            if (!unlocked ||
                 !run.err.contains(QStringLiteral("The file changed while it was read.")))
                 ++failed;
-            qWarning("%s", qPrintable(run.err));
+            ++refused;
+            if (!unlocked)
+                qWarning("%s", qPrintable(run.err));
         } else if (const QString got = result(run); got != expected[0] && got != expected[1]) {
             ++mixed;
         }
     }
     stop = true;
     rewriter.join();
+    if (unlocked)
+        qInfo("%d of %d refused", refused, runs);
     QCOMPARE(failed, 0);
     QCOMPARE(mixed, 0);
 #else

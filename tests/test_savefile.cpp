@@ -9,7 +9,13 @@
 #include <atomic>
 #include <thread>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +60,14 @@ private slots:
     void storeIntoMissingFolderFails();
     void failedStoreKeepsOldFile();
     void lockWaitsThenGivesUp();
+    void lockWaitKeepsItsBound();
+    void lockWithoutFlock_data();
+    void lockWithoutFlock();
+    void sourceIntactJudgesByBytes_data();
+    void sourceIntactJudgesByBytes();
+    void readWaitsForAQuietFile();
+    void copyKeepsEveryRun_data();
+    void copyKeepsEveryRun();
     void lockFollowsAReplacedName();
     void longPathsWork();
     void lockTakesAWriteOnlyFile();
@@ -357,12 +371,12 @@ void TestSaveFile::lockWaitsThenGivesUp()
 {
     SaveFolder folder;
     const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
-    // A reader writes nothing, so only a save says that nothing was written.
-    const QString gaveUp[] = {
-        QStringLiteral("Another program has been saving this file for 0.3 seconds. Try again "
-                       "once it is done."),
-        QStringLiteral("Another program has been saving this file for 0.3 seconds; nothing "
-                       "was written. Try again once it is done.")};
+    // A save's caller says that nothing was written; a lock held by readers is theirs.
+    const QString saving = QStringLiteral(
+        "Another program has been saving this file for 0.3 seconds. Try again once it is done.");
+    const QString reading = QStringLiteral(
+        "Another program has been using this file for 0.3 seconds, reading it, not saving it. "
+        "Try again once it has closed the file.");
     std::optional<SaveLock> first(std::in_place);
     QVERIFY(first->acquire(path).ok());
     QVERIFY(first->handle() >= 0);
@@ -371,7 +385,7 @@ void TestSaveFile::lockWaitsThenGivesUp()
         SaveLock second;
         const FileResult waited = second.acquire(path, 300, kind);
         QCOMPARE(waited.status, FileResult::Failed);
-        QCOMPARE(waited.reason, gaveUp[kind == SaveLock::Exclusive]);
+        QCOMPARE(waited.reason, saving);
     }
     // The lock keeps out only those who ask for it: the file reads as it is.
     QCOMPARE(readAll(path), patternedSave());
@@ -386,12 +400,387 @@ void TestSaveFile::lockWaitsThenGivesUp()
     QVERIFY(otherReader.acquire(path, 0, SaveLock::Shared).ok());
     const FileResult refused = writer.acquire(path, 300);
     QCOMPARE(refused.status, FileResult::Failed);
-    QCOMPARE(refused.reason, gaveUp[1]);
+    QCOMPARE(refused.reason, reading);
 
     // A name that leads to no file yet needs no lock.
     SaveLock fresh;
     QVERIFY(fresh.acquire(folder.path(QStringLiteral("new.bin")), 0).ok());
     QCOMPARE(fresh.handle(), -1);
+}
+
+namespace {
+
+// A clock that moves only when a wait pauses, so a wait of seconds runs at once.
+qint64 fakeNow = 0;
+
+struct FakeClock {
+    FakeClock()
+    {
+        fakeNow = 0;
+        saveFileSeams::clockMs = [] { return fakeNow; };
+        saveFileSeams::pause = [](int ms) { fakeNow += ms; };
+    }
+    ~FakeClock()
+    {
+        saveFileSeams::clockMs = clock;
+        saveFileSeams::pause = pause;
+    }
+    qint64 (*clock)() = saveFileSeams::clockMs;
+    void (*pause)(int) = saveFileSeams::pause;
+};
+
+} // namespace
+
+// A save waits 10 seconds for another one, and a read as long for a save, measured by the
+// lock's own clock: neither gives up early, nor waits past its bound by more than one pause.
+void TestSaveFile::lockWaitKeepsItsBound()
+{
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
+    SaveLock holder;
+    QVERIFY(holder.acquire(path).ok());
+    const FakeClock clock;
+    const auto waitedWithin = [](qint64 bound) { return fakeNow >= bound && fakeNow <= bound + 5; };
+    SaveLock save;
+    const FileResult saved = save.acquire(path);
+    QCOMPARE(saved.status, FileResult::Failed);
+    QVERIFY2(waitedWithin(10000), qPrintable(QString::number(fakeNow)));
+    QVERIFY2(saved.reason.contains(QStringLiteral(" 10 seconds")), qPrintable(saved.reason));
+    fakeNow = 0;
+    const LoadResult read = loadSave(path, LoadMode::OnDemand);
+    QCOMPARE(read.result.status, FileResult::Failed);
+    QVERIFY2(waitedWithin(10000), qPrintable(QString::number(fakeNow)));
+    fakeNow = 0;
+    SaveLock shortWait;
+    QCOMPARE(shortWait.acquire(path, 1234).status, FileResult::Failed);
+    QVERIFY2(waitedWithin(1234), qPrintable(QString::number(fakeNow)));
+}
+
+void TestSaveFile::lockWithoutFlock_data()
+{
+    QTest::addColumn<int>("flockError");
+    QTest::addColumn<bool>("recordLocks"); // whether the record lock works
+    QTest::newRow("flock refused (ENOLCK), record lock") << ENOLCK << true;
+    // NFS locks a file to write only where it is open to write.
+    QTest::newRow("flock refused (EBADF), record lock") << EBADF << true;
+    QTest::newRow("no lock at all") << ENOLCK << false;
+}
+
+// Where flock is refused, a record lock held by the open file takes its place, with the same
+// rules; where that is refused too, the lock says so instead of pretending to hold.
+void TestSaveFile::lockWithoutFlock()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(int, flockError);
+    QFETCH(bool, recordLocks);
+    static int refusal;
+    static bool records;
+    refusal = flockError;
+    records = recordLocks;
+    saveFileSeams::flockFile = [](int, int) {
+        errno = refusal;
+        return -1;
+    };
+    saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
+        if (!records) {
+            errno = ENOLCK;
+            return -1;
+        }
+        return ::fcntl(fd, command, range);
+    };
+    const auto restore = qScopeGuard([] {
+        saveFileSeams::flockFile = ::flock;
+        saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
+            return ::fcntl(fd, command, range);
+        };
+    });
+    SaveFolder folder;
+    const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
+    std::optional<SaveLock> holder(std::in_place);
+    QVERIFY(holder->acquire(path, 0).ok());
+    QVERIFY(holder->handle() >= 0);
+    if (!recordLocks) {
+        QVERIFY(holder->lockless());
+        QCOMPARE(holder->locklessReason(), QString::fromLocal8Bit(std::strerror(ENOLCK)));
+        return;
+    }
+    QVERIFY(!holder->lockless());
+    // Seen as held by any other program that asks for a record lock.
+    const int other = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(other >= 0);
+    struct flock range {
+    };
+    range.l_type = F_RDLCK;
+    range.l_whence = SEEK_SET;
+    const bool seen = ::fcntl(other, F_OFD_GETLK, &range) == 0 && range.l_type == F_WRLCK;
+    ::close(other);
+    QVERIFY(seen);
+    for (const SaveLock::Kind kind : {SaveLock::Exclusive, SaveLock::Shared}) {
+        SaveLock second;
+        const FileResult waited = second.acquire(path, 0, kind);
+        QCOMPARE(waited.status, FileResult::Failed);
+        QVERIFY2(waited.reason.contains(QStringLiteral("saving this file")),
+                 qPrintable(waited.reason));
+    }
+    holder.reset();
+    SaveLock reader, otherReader, writer;
+    QVERIFY(reader.acquire(path, 0, SaveLock::Shared).ok() && !reader.lockless());
+    QVERIFY(otherReader.acquire(path, 0, SaveLock::Shared).ok() && !otherReader.lockless());
+    const FileResult refused = writer.acquire(path, 0);
+    QCOMPARE(refused.status, FileResult::Failed);
+    QVERIFY2(refused.reason.contains(QStringLiteral("reading it, not saving it")),
+             qPrintable(refused.reason));
+#else
+    QSKIP("record locks held by the open file are Linux's");
+#endif
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+enum class Change { PageReadSameSecond, ElsewhereSameSecond, TimeSetBack, Grown, Chmod, Link, Renamed };
+
+} // namespace
+Q_DECLARE_METATYPE(Change)
+#endif
+
+void TestSaveFile::sourceIntactJudgesByBytes_data()
+{
+#ifdef Q_OS_LINUX
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("seen");
+    QTest::newRow("rewrite of a page read, in the same second") << Change::PageReadSameSecond << true;
+    QTest::newRow("rewrite of a page not read, in the same second")
+        << Change::ElsewhereSameSecond << true;
+    QTest::newRow("rewrite, modification time set back") << Change::TimeSetBack << true;
+    QTest::newRow("grown") << Change::Grown << true;
+    QTest::newRow("chmod") << Change::Chmod << false;
+    QTest::newRow("a new hard link") << Change::Link << false;
+    QTest::newRow("renamed and back") << Change::Renamed << false;
+#endif
+}
+
+// What a read on demand takes for a change of the file: any write (seen by the bytes read
+// again or the modification time, to the nanosecond), never a change of metadata alone.
+void TestSaveFile::sourceIntactJudgesByBytes()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(Change, change);
+    QFETCH(bool, seen);
+    SaveFolder folder;
+    const QByteArray original = unrepeatingSave();
+    const QString path = folder.write(QStringLiteral("system_data.bin"), original);
+    const QByteArray name = QFile::encodeName(path);
+    // Written a while ago, at a time with room for another in the same second.
+    struct timespec written[2] = {{std::time(nullptr) - 60, 100}, {std::time(nullptr) - 60, 100}};
+    QCOMPARE(::utimensat(AT_FDCWD, name.constData(), written, 0), 0);
+    LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+    QVERIFY(loaded.image);
+    const qint64 readAt = 100 * SaveImage::PageSize;
+    QCOMPARE(loaded.image->read(readAt, readAt + 4, ValueKind::U32LE), readLE(original, readAt, 4));
+    const auto rewrite = [&](qint64 at, bool timeBack) {
+        const int fd = ::open(name.constData(), O_WRONLY);
+        const char other[4] = {1, 2, 3, 4};
+        QVERIFY(fd >= 0 && ::pwrite(fd, other, 4, at) == 4);
+        struct timespec sameSecond[2] = {written[0], written[1]};
+        if (!timeBack)
+            sameSecond[1].tv_nsec = 200;
+        QCOMPARE(::futimens(fd, sameSecond), 0);
+        ::close(fd);
+    };
+    const QByteArray linked = QFile::encodeName(folder.path(QStringLiteral("link.bin")));
+    switch (change) {
+    case Change::PageReadSameSecond:
+        rewrite(readAt, false);
+        break;
+    case Change::ElsewhereSameSecond:
+        rewrite(900 * SaveImage::PageSize, false);
+        break;
+    case Change::TimeSetBack:
+        rewrite(readAt, true);
+        break;
+    case Change::Grown:
+        QVERIFY(QFile::resize(path, SaveImage::FileSize + 1));
+        break;
+    case Change::Chmod:
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
+        break;
+    case Change::Link:
+        QCOMPARE(::link(name.constData(), linked.constData()), 0);
+        break;
+    case Change::Renamed:
+        QCOMPARE(::rename(name.constData(), linked.constData()), 0);
+        QCOMPARE(::rename(linked.constData(), name.constData()), 0);
+        break;
+    }
+    QCOMPARE(!loaded.image->sourceIntact(), seen);
+#else
+    QSKIP("the read on demand is Unix's, and the times set here Linux's");
+#endif
+}
+
+// A file still being written is read only once it has gone unwritten for a while: a writer
+// that pauses between its pieces for less than that is waited for, and one that never stops
+// is refused, after a bounded wait.
+void TestSaveFile::readWaitsForAQuietFile()
+{
+#ifdef Q_OS_UNIX
+    SaveFolder folder;
+    const QByteArray original = patternedSave();
+    const QString path = folder.write(QStringLiteral("system_data.bin"), original);
+    static QByteArray name;
+    static char first;
+    static int piecesLeft;
+    static qint64 paused;
+    name = QFile::encodeName(path);
+    first = original[0];
+    const auto restore = qScopeGuard([pause = saveFileSeams::pause] { saveFileSeams::pause = pause; });
+    // Another program writes a piece, and one more in each pause of the reader's wait, writing
+    // the same bytes (only the times show it).
+    static const auto writePiece = [] {
+        const int fd = ::open(name.constData(), O_WRONLY);
+        if (fd < 0 || ::pwrite(fd, &first, 1, 0) != 1)
+            qWarning("the piece was not written");
+        ::close(fd);
+    };
+    saveFileSeams::pause = [](int ms) {
+        paused += ms;
+        if (piecesLeft-- <= 0)
+            return std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        writePiece();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    // A file made a while ago, not just now by a save that replaced it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const int pieces : {3, 1000}) {
+        piecesLeft = pieces;
+        paused = 0;
+        writePiece();
+        const LoadResult loaded = loadSave(path, LoadMode::OnDemand);
+        if (pieces < 1000) {
+            QVERIFY2(loaded.result.ok(), qPrintable(loaded.result.reason));
+            QVERIFY(paused >= 250);
+        } else {
+            QCOMPARE(loaded.result.status, FileResult::Failed);
+            QCOMPARE(loaded.result.reason, QStringLiteral("The file changed while it was read."));
+            QVERIFY(paused >= 1000 && paused < 1300);
+        }
+    }
+#else
+    QSKIP("the read on demand is Unix's");
+#endif
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+enum class CopyPath { Kernel, RefusedAtOnce, RefusedPartWay, ByHand };
+
+} // namespace
+Q_DECLARE_METATYPE(CopyPath)
+#endif
+
+void TestSaveFile::copyKeepsEveryRun_data()
+{
+#ifdef Q_OS_LINUX
+    QTest::addColumn<CopyPath>("path");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QVector<int>>("pages"); // the pages changed
+    const int last = int((SaveImage::FileSize - 1) / SaveImage::PageSize);
+    // The copy goes a block of 256 pages at a time.
+    const struct {
+        const char *name;
+        QVector<int> pages;
+    } patterns[] = {
+        {"first page", {0}},
+        {"last page (short)", {last}},
+        {"one alone", {700}},
+        {"two adjacent", {700, 701}},
+        {"one unchanged between", {700, 702}},
+        {"runs with one unchanged between", {700, 701, 703, 704}},
+        {"every other page", {0, 2, 4, 6, 8}},
+        {"ends a block", {255}},
+        {"starts a block", {256}},
+        {"across a block", {254, 255, 256, 257}},
+        {"into the last page", {last - 1, last}},
+        {"first and last", {0, last}},
+    };
+    const struct {
+        const char *name;
+        CopyPath path;
+        int refusal;
+    } paths[] = {{"copy_file_range", CopyPath::Kernel, 0},
+                 {"refused at once (EXDEV)", CopyPath::RefusedAtOnce, EXDEV},
+                 {"refused at once (ENOSYS)", CopyPath::RefusedAtOnce, ENOSYS},
+                 {"refused at once (EOPNOTSUPP)", CopyPath::RefusedAtOnce, EOPNOTSUPP},
+                 {"refused part way", CopyPath::RefusedPartWay, EIO},
+                 {"by hand", CopyPath::ByHand, 0}};
+    for (const auto &path : paths) {
+        for (const auto &pattern : patterns)
+            QTest::addRow("%s, %s", path.name, pattern.name)
+                << path.path << path.refusal << pattern.pages;
+    }
+#endif
+}
+
+// A save read on demand is the file's copy with its changed pages over it: wherever a run of
+// changed pages starts and ends, on each of the copy's paths, every byte is the edit's or the
+// file's own (which never repeat, so a page from the wrong place shows), and the copy never
+// needs the pages that were not read.
+void TestSaveFile::copyKeepsEveryRun()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(CopyPath, path);
+    QFETCH(int, refusal);
+    QFETCH(QVector<int>, pages);
+    static SaveFolder folder;
+    static const QString source = folder.write(QStringLiteral("in.bin"), unrepeatingSave());
+    static int refuseWith;
+    static int refuseFrom;
+    static int calls;
+    refuseWith = refusal;
+    refuseFrom = path == CopyPath::RefusedPartWay ? 1 : 0;
+    calls = 0;
+    saveFileSeams::copyByHand = path == CopyPath::ByHand;
+    saveFileSeams::copyRange = [](int from, off64_t *fromOffset, int to, off64_t *toOffset,
+                                  size_t length, unsigned flags) -> ssize_t {
+        if (refuseWith != 0 && calls++ >= refuseFrom) {
+            errno = refuseWith;
+            return -1;
+        }
+        calls += refuseWith == 0;
+        return ::copy_file_range(from, fromOffset, to, toOffset, length, flags);
+    };
+    const auto restore = qScopeGuard([] {
+        saveFileSeams::copyByHand = false;
+        saveFileSeams::copyRange = ::copy_file_range;
+    });
+    const QByteArray original = unrepeatingSave();
+    LoadResult loaded = loadSave(source, LoadMode::OnDemand);
+    QVERIFY(loaded.image);
+    SaveImage &image = *loaded.image;
+    QByteArray expected = original;
+    for (const int page : pages) {
+        const qint64 start = qint64(page) * SaveImage::PageSize;
+        const qint64 end = std::min(start + SaveImage::PageSize, SaveImage::FileSize);
+        for (const qint64 at : {start, end - 1}) {
+            const quint32 other = quint8(~original[int(at)]);
+            image.write(other, at, at + 1, ValueKind::U8);
+            expected[int(at)] = char(other);
+        }
+    }
+    const QString out = folder.path(QStringLiteral("out.bin"));
+    const FileResult stored = storeSave(image, out);
+    QVERIFY2(stored.ok(), qPrintable(stored.reason));
+    QCOMPARE(firstDifference(readAll(out), expected), -1);
+    QCOMPARE(readAll(source), original);
+    if (path != CopyPath::ByHand)
+        QVERIFY(calls > 0);
+    // Only a copy refused part way starts over with the whole image, which reads every page.
+    QCOMPARE(image.source() == nullptr, path == CopyPath::RefusedPartWay);
+#else
+    QSKIP("the kernel's copy is Linux's");
+#endif
 }
 
 // Past the 260 characters a plain Windows path may have: a new save, its replacement, a load

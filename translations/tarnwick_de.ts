@@ -914,6 +914,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>und %1 weitere Schlüssel, die zweimal vorkommen oder ein Steuerzeichen enthalten</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>Dieses Dateisystem kann die Datei nicht sperren (%1), daher könnte eine gleichzeitige Speicherung durch ein anderes Programm verloren gehen. Schreibe den bearbeiteten Spielstand stattdessen mit --out in eine andere Datei.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1002,10 +1006,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
         <translation>Die Datei hat sich beim Lesen geändert.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>Ein anderes Programm speichert diese Datei seit %1 Sekunden; es wurde nichts geschrieben. Versuche es erneut, wenn es fertig ist.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: Ein Speichern schreibt seine neue Datei in den Ordner, bevor sie den Platz der alten einnimmt, und in den Ordner „%2“ kann nicht geschrieben werden.</translation>
     </message>
@@ -1028,6 +1028,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: Die Datei ist schreibgeschützt, daher wurde nichts geschrieben. Um sie zu überschreiben, entferne in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>Ein anderes Programm verwendet diese Datei seit %1 Sekunden; es liest sie, speichert sie aber nicht. Versuche es erneut, wenn es die Datei geschlossen hat.</translation>
     </message>
 </context>
 <context>

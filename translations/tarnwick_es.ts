@@ -913,6 +913,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>y %1 claves más que aparecen dos veces o tienen un carácter de control</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>Este sistema de archivos no puede bloquear el archivo (%1), así que un guardado hecho a la vez por otro programa podría perderse. Escribe la partida editada en otro archivo con --out.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1001,10 +1005,6 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
         <translation>El archivo cambió mientras se leía.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>Otro programa lleva %1 segundos guardando este archivo; no se escribió nada. Inténtalo de nuevo cuando termine.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: al guardar se escribe el archivo nuevo en la carpeta antes de que ocupe el lugar del antiguo, y en la carpeta «%2» no se puede escribir.</translation>
     </message>
@@ -1027,6 +1027,10 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: el archivo es de solo lectura, así que no se escribió nada. Para guardar encima, desmarca «Solo lectura» en sus Propiedades.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>Otro programa lleva %1 segundos usando este archivo: lo lee, no lo guarda. Vuelve a intentarlo cuando haya cerrado el archivo.</translation>
     </message>
 </context>
 <context>

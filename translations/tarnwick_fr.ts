@@ -914,6 +914,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>et %1 autres clés qui apparaissent deux fois ou contiennent un caractère de contrôle</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>Ce système de fichiers ne peut pas verrouiller le fichier (%1) : un enregistrement fait au même moment par un autre programme pourrait être perdu. Écrivez plutôt la sauvegarde modifiée dans un autre fichier avec --out.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1002,10 +1006,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Le fichier a changé pendant sa lecture.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>Un autre programme enregistre ce fichier depuis %1 secondes ; rien n&apos;a été écrit. Réessayez quand il aura fini.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1 : un enregistrement écrit son nouveau fichier dans le dossier avant qu&apos;il ne prenne la place de l&apos;ancien, et le dossier « %2 » n&apos;est pas accessible en écriture.</translation>
     </message>
@@ -1028,6 +1028,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1 : le fichier est en lecture seule, donc rien n&apos;a été écrit. Pour l&apos;écraser, décochez « Lecture seule » dans ses Propriétés.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>Un autre programme utilise ce fichier depuis %1 secondes : il le lit, il ne l&apos;enregistre pas. Réessayez quand il aura fermé le fichier.</translation>
     </message>
 </context>
 <context>

@@ -913,6 +913,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>e altre %1 chiavi che compaiono due volte o contengono un carattere di controllo</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>Questo file system non può bloccare il file (%1), quindi un salvataggio fatto nello stesso momento da un altro programma potrebbe andare perso. Scrivi invece il salvataggio modificato in un altro file con --out.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1001,10 +1005,6 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Il file è cambiato durante la lettura.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>Un altro programma sta salvando questo file da %1 secondi; non è stato scritto nulla. Riprova quando ha finito.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: un salvataggio scrive il nuovo file nella cartella prima che prenda il posto del vecchio, e nella cartella &quot;%2&quot; non si può scrivere.</translation>
     </message>
@@ -1027,6 +1027,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli &quot;Sola lettura&quot; nelle sue Proprietà.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>Un altro programma sta usando questo file da %1 secondi: lo legge, non lo salva. Riprova quando avrà chiuso il file.</translation>
     </message>
 </context>
 <context>

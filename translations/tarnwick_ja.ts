@@ -912,6 +912,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>ほかに、二度出てくるか制御文字を含むキーが %1 個あります</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>このファイルシステムではファイルをロックできません（%1）。そのため、別のプログラムが同時に行った保存が失われるおそれがあります。代わりに --out で編集したセーブを別のファイルに書き出してください。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1000,10 +1004,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>読み込み中にファイルが変わりました。</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>別のプログラムがこのファイルを %1 秒間保存し続けています。何も書き込んでいません。終わってからもう一度試してください。</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 保存では、新しいファイルを古いファイルと置き換える前にフォルダーに書きますが、フォルダー「%2」には書き込めません。</translation>
     </message>
@@ -1026,6 +1026,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: ファイルが読み取り専用のため、何も書き込んでいません。上書きするには、ファイルのプロパティで「読み取り専用」をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>別のプログラムがこのファイルを %1 秒間使っています（読んでいるだけで、保存はしていません）。そのプログラムがファイルを閉じてからもう一度試してください。</translation>
     </message>
 </context>
 <context>

@@ -912,6 +912,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>그 밖에 두 번 나오거나 제어 문자를 담은 키 %1개</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>이 파일 시스템은 파일을 잠글 수 없으므로(%1) 다른 프로그램이 동시에 한 저장이 사라질 수 있습니다. 대신 --out으로 편집한 세이브를 다른 파일에 쓰세요.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1000,10 +1004,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>읽는 동안 파일이 바뀌었습니다.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>다른 프로그램이 이 파일을 %1초째 저장하고 있습니다. 아무것도 쓰지 않았습니다. 끝난 뒤 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 저장할 때는 새 파일을 폴더에 쓴 뒤 옛 파일 자리에 놓는데, 폴더 &quot;%2&quot;에 쓸 수 없습니다.</translation>
     </message>
@@ -1026,6 +1026,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 파일이 읽기 전용이라 아무것도 쓰지 않았습니다. 덮어쓰려면 파일 속성에서 &quot;읽기 전용&quot;을 해제하세요.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>다른 프로그램이 %1초째 이 파일을 사용하고 있습니다(읽기만 하고 저장하지는 않습니다). 그 프로그램이 파일을 닫은 뒤 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -913,6 +913,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>en nog %1 sleutels die twee keer voorkomen of een stuurteken bevatten</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>Dit bestandssysteem kan het bestand niet vergrendelen (%1), dus een opslag die tegelijk door een ander programma wordt gedaan, kan verloren gaan. Schrijf de bewerkte save in plaats daarvan met --out naar een ander bestand.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1001,10 +1005,6 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>Het bestand veranderde tijdens het lezen.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>Een ander programma slaat dit bestand al %1 seconden op; er is niets geschreven. Probeer het opnieuw als het klaar is.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: opslaan schrijft het nieuwe bestand in de map voordat het de plaats van het oude inneemt, en in de map ‘%2’ kan niet geschreven worden.</translation>
     </message>
@@ -1027,6 +1027,10 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: het bestand is alleen-lezen, dus er is niets geschreven. Om eroverheen op te slaan, zet u ‘Alleen-lezen’ uit in de Eigenschappen ervan.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>Een ander programma gebruikt dit bestand al %1 seconden: het leest het, het slaat het niet op. Probeer het opnieuw als het het bestand heeft gesloten.</translation>
     </message>
 </context>
 <context>

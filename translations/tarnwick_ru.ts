@@ -912,6 +912,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>и ещё ключей, встречающихся дважды или содержащих управляющий символ: %1</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>Эта файловая система не может заблокировать файл (%1), поэтому сохранение, сделанное в то же время другой программой, может потеряться. Запишите изменённое сохранение в другой файл с помощью --out.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1000,10 +1004,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Файл изменился во время чтения.</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>Другая программа сохраняет этот файл уже %1 с; ничего не записано. Повторите, когда она закончит.</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: при сохранении новый файл пишется в папку, прежде чем занять место старого, а в папку «%2» писать нельзя.</translation>
     </message>
@@ -1026,6 +1026,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: файл доступен только для чтения, поэтому ничего не записано. Чтобы сохранить поверх него, снимите «Только чтение» в его свойствах.</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>Другая программа использует этот файл уже %1 с: она его читает, а не сохраняет. Попробуйте снова, когда она закроет файл.</translation>
     </message>
 </context>
 <context>

@@ -910,6 +910,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>另有 %1 个键出现了两次或包含控制字符</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>此文件系统无法锁定该文件（%1），因此其他程序同时进行的保存可能会丢失。请改用 --out 将编辑后的存档写入另一个文件。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -998,10 +1002,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>读取时文件发生了变化。</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>另一个程序已经保存此文件 %1 秒; 没有写入任何内容。请等它完成后再试。</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 保存时新文件会先写入文件夹, 再取代旧文件, 但文件夹“%2”无法写入。</translation>
     </message>
@@ -1024,6 +1024,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 文件是只读的, 所以没有写入任何内容。要覆盖它, 请在其“属性”中取消“只读”。</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>另一个程序已经使用此文件 %1 秒了（只是在读取，并未保存）。请等它关闭文件后再试。</translation>
     </message>
 </context>
 <context>

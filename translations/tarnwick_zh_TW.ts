@@ -910,6 +910,10 @@ document</source>
         <source>and %1 more keys that appear twice or hold a control character</source>
         <translation>另有 %1 個鍵出現了兩次或包含控制字元</translation>
     </message>
+    <message>
+        <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
+        <translation>此檔案系統無法鎖定該檔案（%1），因此其他程式同時進行的儲存可能會遺失。請改用 --out 將編輯後的存檔寫入另一個檔案。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -998,10 +1002,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>讀取時檔案發生了變化。</translation>
     </message>
     <message>
-        <source>Another program has been saving this file for %1 seconds; nothing was written. Try again once it is done.</source>
-        <translation>另一個程式已經儲存此檔案 %1 秒; 沒有寫入任何內容。請等它完成後再試。</translation>
-    </message>
-    <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
         <translation>%1: 儲存時新檔案會先寫入資料夾, 再取代舊檔案, 但資料夾「%2」無法寫入。</translation>
     </message>
@@ -1024,6 +1024,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 檔案是唯讀的, 所以沒有寫入任何內容。要覆寫它, 請在其「內容」中取消「唯讀」。</translation>
+    </message>
+    <message>
+        <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
+        <translation>另一個程式已經使用此檔案 %1 秒了（只是在讀取，並未儲存）。請等它關閉檔案後再試。</translation>
     </message>
 </context>
 <context>
