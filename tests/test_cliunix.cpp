@@ -915,8 +915,27 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set a.bin --edits sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set --edits e.json sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --in-place pokemon", {QStringLiteral("pokemon-trainer=")});
-    row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("mario=")},
-        {QStringLiteral("gold="), spaced});
+    // What was typed stays as it was typed: a name goes on in the user's own spelling, so
+    // bash, which puts in what every reply shares, never shortens the word.
+    row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("Mario=")},
+        {QStringLiteral("mario="), QStringLiteral("gold="), spaced});
+    row("tarnwick-cli set a.bin rob", {QStringLiteral("rob="), QStringLiteral("robin=")},
+        {QStringLiteral("r-o-b=")});
+    row("tarnwick-cli set a.bin R.O.",
+        {QStringLiteral("R.O.b="), QStringLiteral("R.O.bin="), QStringLiteral("R.O.y=")},
+        {QStringLiteral("r-o-b="), QStringLiteral("robin=")});
+    row("tarnwick-cli set a.bin \"Ro",
+        {QStringLiteral("Ro.B.="), QStringLiteral("Robin="), QStringLiteral("Roy="),
+         QStringLiteral("Rosalina & Luma=")},
+        {QStringLiteral("R.O.B.=")});
+    row("tarnwick-cli set a.bin Go", {QStringLiteral("Gold=")}, {QStringLiteral("gold=")});
+    // One value is offered as stored; several, as typed.
+    row("tarnwick-cli set a.bin Language=e", {QStringLiteral("english"), QStringLiteral("español")},
+        {QStringLiteral("English")});
+    // Where "=" breaks words, bash keeps what comes before a name's last "=".
+    row("tarnwick-cli show a=", {QStringLiteral("b.bin")}, {QStringLiteral("a=b.bin")});
+    row("tarnwick-cli set a.bin --out=a=", {QStringLiteral("b.bin")}, {QStringLiteral("a=b.bin")});
+    row("tarnwick-cli set a.bin --out c=", {QStringLiteral("d/")}, {QStringLiteral("c=d")});
     row("tarnwick-cli set a.bin games-more/cl",
         {QStringLiteral("games-more/classic-mode-clears=")});
     row("tarnwick-cli set a.bin mario=un", {QStringLiteral("unlocked")},
@@ -940,7 +959,7 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set a.bin --in-place \"Snack (",
         {QStringLiteral("Snack (S)="), QStringLiteral("Snack (M)="), QStringLiteral("Snack (L)=")},
         {QStringLiteral("snack-s=")});
-    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("Pokémon Trainer=")});
+    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("pokémon trainer=")});
     row("tarnwick-cli set a.bin --in-place \"Mario=U", {QStringLiteral("Mario=unlocked")});
     row("tarnwick-cli set a.bin Gold=", {}, {spaced, QStringLiteral("unlocked")});
     row("tarnwick-cli show -- o", {QStringLiteral("other.bin")});
@@ -995,6 +1014,8 @@ void TestCliUnix::completion()
     folder.write(QStringLiteral("other.bin"), "x");
     QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
     folder.write(QStringLiteral("my saves/inner.bin"), "x");
+    folder.write(QStringLiteral("a=b.bin"), "x");
+    QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("c=d")));
 
     const QString script =
         QStringLiteral("source \"$1\"; source \"$2\"; COMP_LINE=$3; COMP_POINT=${#COMP_LINE}; "
@@ -1037,6 +1058,9 @@ void TestCliUnix::completionInBash()
     folder.write(QStringLiteral("other.bin"), "x");
     QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
     folder.write(QStringLiteral("my saves/inner.bin"), "x");
+    QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("c=d")));
+    for (const char *name : {"a=b.bin", "it's.bin", "dq\"x.bin", "c=d/in.bin"})
+        folder.write(QString::fromUtf8(name), "x");
 
     const struct {
         const char *typed;
@@ -1048,12 +1072,23 @@ void TestCliUnix::completionInBash()
         {"diff \"sa\to\t", "<diff><save copy.bin><other.bin>"},
         {"set sa\t--out my\t", "<set><save copy.bin><--out><my saves/>"},
         {"set a.bin --out x.bin Mari\tunl\t Pokemon-Trainer=lo\t",
-         "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
+         "<set><a.bin><--out><x.bin><Mario=unlocked><Pokemon-Trainer=locked>"},
+        // Names that several fighters' names begin with, once folded: the word stays.
+        {"set a.bin --in-place rob\t=5 R.O.\t=6 r.o\t=7 \"Ro\tbin\t8 Go\t9",
+         "<set><a.bin><--in-place><rob=5><R.O.=6><r.o=7><Robin=8><Gold=9>"},
+        // File names holding "=", quotes and blanks.
+        {"show a=\t", "<show><a=b.bin>"},
+        {"set a.bin --out=a=\t --out a=\t", "<set><a.bin><--out=a=b.bin><--out><a=b.bin>"},
+        {"show c=\t\t", "<show><c=d/in.bin>"},
+        {"set a.bin --edits=c=\tin\t --out=it\t",
+         "<set><a.bin><--edits=c=d/in.bin><--out=it's.bin>"},
+        {"show dq\t", "<show><dq\"x.bin>"},
+        {"diff \"c=\tin\t \"it\t", "<diff><c=d/in.bin><it's.bin>"},
         {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=Français>"},
         {"set sa\t--out=my\t", "<set><save copy.bin><--out=my saves/>"},
         {"set a.bin --edits=o\t --in-place \"Snack (S\t5 \"Pokemon T\tunl\t Language=Ру\t "
          "Mario=U\t",
-         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokémon Trainer=unlocked>"
+         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokemon Trainer=unlocked>"
          "<Language=Pусский><Mario=unlocked>"},
     };
     QByteArray input = "source '" + helpers.toUtf8() +
