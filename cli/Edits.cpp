@@ -5,6 +5,8 @@
 #include "core/FieldEdit.h"
 #include "core/SaveEdits.h"
 
+#include <algorithm>
+
 const Action actions[] = {
     {"unlock-fighters", QT_TRANSLATE_NOOP("Cli", "unlock all 71 fighter slots, whatever they hold"),
      [](SaveImage &image) {
@@ -46,8 +48,13 @@ EditRun::EditRun(SaveImage &image)
     : image(image)
 {}
 
-void EditRun::refuse(const QString &why)
+void EditRun::refuse(const QString &why, Refused kind)
 {
+    Cap &cap = m_caps[int(kind)];
+    if (++cap.count > mostRefusals + 1)
+        return;
+    if (cap.count == mostRefusals + 1)
+        cap.spareAt = int(m_refusals.size());
     m_refusals << why;
 }
 
@@ -80,7 +87,7 @@ void EditRun::report(const EditResult &result, const QString &key, const QString
         return refuse(Cli::tr("\"%1\" could be \"%2\"; give more of the name")
                           .arg(key, result.alike.join(QStringLiteral("\" or \""))));
     case EditResult::UnknownName:
-        return refuse(Cli::tr("no field is called \"%1\"").arg(key));
+        return refuse(Cli::tr("no field is called \"%1\"").arg(key), Refused::UnknownName);
     case EditResult::NoLanguage:
         return refuse(Cli::tr("%1: \"%2\" is no language; give one of %3")
                           .arg(key, value, languageChoices()));
@@ -102,6 +109,28 @@ void EditRun::report(const EditResult &result, const QString &key, const QString
 }
 
 void EditRun::finish()
+{
+    finishSections();
+    // The spares go last first, so each one's place is still where it was.
+    int kinds[] = {0, 1, 2};
+    std::sort(std::begin(kinds), std::end(kinds),
+              [this](int a, int b) { return m_caps[a].spareAt > m_caps[b].spareAt; });
+    for (const int kind : kinds) {
+        if (m_caps[kind].count > mostRefusals + 1)
+            m_refusals.removeAt(m_caps[kind].spareAt);
+    }
+    const auto more = [this](Refused kind) {
+        return m_caps[int(kind)].count - mostRefusals;
+    };
+    if (more(Refused::Edit) > 1)
+        m_refusals << Cli::tr("and %n more refused edits", nullptr, more(Refused::Edit));
+    if (more(Refused::UnknownName) > 1)
+        m_refusals << Cli::tr("and %n more unknown names", nullptr, more(Refused::UnknownName));
+    if (more(Refused::UnknownKey) > 1)
+        m_refusals << Cli::tr("and %n more unknown keys", nullptr, more(Refused::UnknownKey));
+}
+
+void EditRun::finishSections()
 {
     for (const StatSection *section : m_sections) {
         const QString name = QString::fromUtf8(section->name);

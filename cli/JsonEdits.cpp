@@ -50,11 +50,14 @@ void language(Document &doc, const QJsonValue &value)
             return doc.refuse(
                 key + QStringLiteral("/name"),
                 Cli::tr("needs a string or null, not %1").arg(Document::typeOf(name)));
-        if (index == -1 && name.toString().size() > longestNameText)
+        // Counted in characters as a user counts them: a letter outside the first 65,536
+        // is one, not the two halves QString holds it in.
+        const int length = int(name.toString().toUcs4().size());
+        if (index == -1 && length > longestNameText)
             return doc.refuse(key + QStringLiteral("/name"),
                               Cli::tr("a name of %1 characters is no language; give one "
                                       "of %2")
-                                  .arg(name.toString().size())
+                                  .arg(length)
                                   .arg(languageChoices()));
         if (index == -1 && !name.isNull())
             return doc.refuse(key + QStringLiteral("/name"),
@@ -92,10 +95,12 @@ const NamedField *fieldIn(Document &doc, const QString &group, const QString &na
     const NamedField *field = findField(name, &alike);
     if (field && field->kind == kind)
         return field;
-    doc.refuse(group + QLatin1Char('/') + name,
-               alike.isEmpty() ? Cli::tr("unknown key")
-                               : Cli::tr("could be \"%1\"; give more of the name")
-                                     .arg(alike.join(QStringLiteral("\" or \""))));
+    if (alike.isEmpty())
+        doc.refuse(group + QLatin1Char('/') + name, Cli::tr("unknown key"), Refused::UnknownKey);
+    else
+        doc.refuse(group + QLatin1Char('/') + name,
+                   Cli::tr("could be \"%1\"; give more of the name")
+                       .arg(alike.join(QStringLiteral("\" or \""))));
     return nullptr;
 }
 
@@ -144,7 +149,7 @@ void stats(Document &doc, const QJsonValue &value)
         const QString key = group + QLatin1Char('/') + it.key();
         const StatSection *known = findStatSection(it.key());
         if (!known) {
-            doc.refuse(key, Cli::tr("unknown key"));
+            doc.refuse(key, Cli::tr("unknown key"), Refused::UnknownKey);
             continue;
         }
         if (!firstName(doc, seen, known, key))
@@ -292,9 +297,6 @@ struct Level {
 // Deeper than this, the JSON reader refuses a document (it allows 1024 levels); the scan
 // stops there first.
 constexpr std::size_t deepestNesting = 1024;
-// A document that breaks the rule this often has said enough.
-constexpr int mostRefusals = 100;
-
 QString pathTo(const std::vector<Level> &levels, const QString &key)
 {
     QString path;
@@ -310,7 +312,7 @@ QString pathTo(const std::vector<Level> &levels, const QString &key)
 QStringList refusedKeys(const QByteArray &json)
 {
     QStringList refusals;
-    int more = 0;
+    int found = 0;
     std::vector<Level> levels;
     for (int i = 0; i < json.size(); ++i) {
         const char c = json[i];
@@ -345,16 +347,15 @@ QStringList refusedKeys(const QByteArray &json)
                 why = Cli::tr("appears twice in one object");
             if (why.isEmpty())
                 continue;
-            if (refusals.size() < mostRefusals)
+            if (++found <= mostRefusals + 1)
                 refusals << pathTo(levels, level.lastKey) + QStringLiteral(": ") + why;
-            else
-                ++more;
         }
     }
-    if (more > 0)
-        refusals << Cli::tr("and %1 more keys that appear twice or hold a control "
-                            "character")
-                        .arg(more);
+    if (found > mostRefusals + 1) {
+        refusals.removeLast();
+        refusals << Cli::tr("and %n more keys that appear twice or hold a control character",
+                            nullptr, found - mostRefusals);
+    }
     return refusals;
 }
 
@@ -384,7 +385,7 @@ void applyJsonEdits(EditRun &run, const QJsonObject &document, const QString &so
             if (group)
                 runGroup(doc, *group, it.value());
             else
-                doc.refuse(key, Cli::tr("unknown key"));
+                doc.refuse(key, Cli::tr("unknown key"), Refused::UnknownKey);
         }
     }
 }

@@ -16,9 +16,9 @@ QString Document::named(const QString &key) const
     return source + QStringLiteral(": ") + key;
 }
 
-void Document::refuse(const QString &key, const QString &why)
+void Document::refuse(const QString &key, const QString &why, Refused kind)
 {
-    run.refuse(named(key) + QStringLiteral(": ") + why);
+    run.refuse(named(key) + QStringLiteral(": ") + why, kind);
 }
 
 std::optional<QJsonObject> Document::object(const QString &key, const QJsonValue &value,
@@ -33,7 +33,8 @@ std::optional<QJsonObject> Document::object(const QString &key, const QJsonValue
     for (auto it = object.begin(); it != object.end() && !keys.isEmpty(); ++it) {
         if (!keys.contains(it.key())) {
             refuse(key + QLatin1Char('/') + it.key(),
-                   Cli::tr("unknown key; known: %1").arg(keys.join(QStringLiteral(", "))));
+                   Cli::tr("unknown key; known: %1").arg(keys.join(QStringLiteral(", "))),
+                   Refused::UnknownKey);
             known = false;
         }
     }

@@ -4,14 +4,14 @@
 // Reading the values of an edits document: each is checked for its type, and a refusal
 // names the document and the key's path ("amounts/Gold").
 
+#include "Edits.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-class EditRun;
 
 class Document
 {
@@ -20,7 +20,7 @@ public:
 
     // How a refusal names the key: the document, then the key's path.
     QString named(const QString &key) const;
-    void refuse(const QString &key, const QString &why);
+    void refuse(const QString &key, const QString &why, Refused kind = Refused::Edit);
 
     // The value as a JSON object, or nullopt after refusing it. When `keys` is given, only
     // they may appear in it.

@@ -166,76 +166,105 @@ QString singleScript(const QString &name)
     return result;
 }
 
-int findName(const QString &text, const QStringList &names, QStringList *alike)
+namespace {
+
+// The keys of a list of names, made once: a lookup then folds only the text it is given, so
+// its cost grows with that text, not with the names' folding as well.
+class NameIndex
 {
-    if (text.size() > longestNameText)
-        return -1;
-    const int exact = int(names.indexOf(text));
-    if (exact >= 0)
-        return exact;
-    // The key with its gaps first: where two names share a loose key, the gaps tell them
-    // apart.
-    const QString key = nameKey(text);
-    if (key.isEmpty())
-        return -1;
-    for (int i = 0; i < names.size(); ++i) {
-        for (const QString &form : typedForms(names[i])) {
-            if (nameKey(form) == key)
+public:
+    explicit NameIndex(const QStringList &names)
+        : names(names)
+    {
+        for (const QString &name : names) {
+            QStringList nameKeys, looseKeys;
+            for (const QString &form : typedForms(name)) {
+                nameKeys << nameKey(form);
+                looseKeys << looseKey(form);
+            }
+            keys.push_back(nameKeys);
+            loose.push_back(looseKeys);
+        }
+    }
+
+    int find(const QString &text, QStringList *alike) const
+    {
+        if (text.size() > longestNameText)
+            return -1;
+        const int exact = int(names.indexOf(text));
+        if (exact >= 0)
+            return exact;
+        // The key with its gaps first: where two names share a loose key, the gaps tell them
+        // apart.
+        const QString key = nameKey(text);
+        if (key.isEmpty())
+            return -1;
+        for (int i = 0; i < names.size(); ++i) {
+            if (keys[std::size_t(i)].contains(key))
                 return i;
         }
-    }
-    const QString loose = looseKey(text);
-    QStringList found;
-    int index = -1;
-    for (int i = 0; i < names.size(); ++i) {
-        for (const QString &form : typedForms(names[i])) {
-            if (looseKey(form) == loose) {
+        const QString typed = looseKey(text);
+        QStringList found;
+        int index = -1;
+        for (int i = 0; i < names.size(); ++i) {
+            if (loose[std::size_t(i)].contains(typed)) {
                 found << names[i];
                 index = i;
-                break;
             }
         }
+        if (found.size() == 1)
+            return index;
+        if (alike)
+            *alike = found;
+        return -1;
     }
-    if (found.size() == 1)
-        return index;
-    if (alike)
-        *alike = found;
-    return -1;
+
+private:
+    QStringList names;
+    std::vector<QStringList> keys;  // each name's nameKey, as stored and in one script
+    std::vector<QStringList> loose; // the same for looseKey
+};
+
+} // namespace
+
+int findName(const QString &text, const QStringList &names, QStringList *alike)
+{
+    return NameIndex(names).find(text, alike);
 }
 
 const NamedField *findField(const QString &text, QStringList *alike)
 {
-    static const QStringList names = [] {
+    static const NameIndex index([] {
         QStringList list;
         for (const NamedField &field : namedFields())
             list << field.name;
         return list;
-    }();
-    const int index = findName(text, names, alike);
-    return index < 0 ? nullptr : &namedFields()[std::size_t(index)];
+    }());
+    const int found = index.find(text, alike);
+    return found < 0 ? nullptr : &namedFields()[std::size_t(found)];
 }
 
 int findLanguageName(const QString &text)
 {
-    static const QStringList names = [] {
+    static const NameIndex index([] {
         QStringList list;
         for (const char *language : languages)
             list << QString::fromUtf8(language);
         return list;
-    }();
-    return findName(text, names);
+    }());
+    return index.find(text, nullptr);
 }
 
 const StatSection *findStatSection(const QString &text)
 {
-    static const QStringList names = [] {
+    static const NameIndex index([] {
         QStringList list;
         for (const StatSection &section : statSections)
             list << QString::fromUtf8(section.name);
         return list;
-    }();
-    const int index = findName(text, names);
-    return index < 0 ? nullptr : &statSections[index];
+    }());
+    const int found = index.find(text, nullptr);
+    return found < 0 ? nullptr : &statSections[found];
 }
 
 int findLanguage(const QString &text)

@@ -124,8 +124,16 @@ QString octal(uint byte)
     return QStringLiteral("\\%1").arg(byte, 3, 8, QLatin1Char('0'));
 }
 
-// The escapes that make `text` one line of printable characters; with `wholeName`, a
-// backslash is escaped too.
+// The marks and overrides that change the direction text is shown in: one inside a name
+// would turn the rest of a message around.
+bool turnsText(ushort u)
+{
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+           u == 0x200F || u == 0x061C;
+}
+
+// The escapes that make `text` one line of printable characters, each shown in its place;
+// with `wholeName`, a backslash is escaped too.
 QString escaped(const QString &text, bool wholeName)
 {
     QString shown;
@@ -147,7 +155,7 @@ QString escaped(const QString &text, bool wholeName)
         } else if (c.isSurrogate()) {
             shown += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
         } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-                   c.category() == QChar::Separator_Paragraph) {
+                   c.category() == QChar::Separator_Paragraph || turnsText(u)) {
             for (const char byte : QString(c).toUtf8())
                 shown += octal(uchar(byte));
         } else if (wholeName && c == QLatin1Char('\\')) {

@@ -21,8 +21,9 @@ QTextCodec *textCodec();
 
 // A file name as a message shows it, on one line and telling apart every name: each byte the
 // name's encoding could not decode as "\351" (its octal value, as ls -b and git show it), a
-// control character as "\n", "\t" or the octal of its bytes, and on Unix a backslash as "\\",
-// so no name reads as another's escape. Every message that names a file goes through this.
+// control character or a mark that turns the text's direction (U+202E) as "\n", "\t" or the
+// octal of its bytes, and on Unix a backslash as "\\", so no name reads as another's escape.
+// Every message that names a file goes through this.
 QString shownFileName(const QString &name);
 
 // The same rule for a text that may carry a name among other words (a system's reason), with

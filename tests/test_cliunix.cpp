@@ -120,6 +120,8 @@ class TestCliUnix : public QObject
 private slots:
     void conventions_data();
     void conventions();
+    void everyOptionSpelling_data();
+    void everyOptionSpelling();
     void saveToStandardOutput();
     void jsonRoundTrip();
     void ownDocumentAppliesToItself();
@@ -127,6 +129,8 @@ private slots:
     void editsRefused();
     void editsAccepted_data();
     void editsAccepted();
+    void refusalsAreCapped_data();
+    void refusalsAreCapped();
     void diffJson();
     void fuzzedDocumentsNeverWriteOnRefusal();
     void completion_data();
@@ -282,6 +286,140 @@ void TestCliUnix::conventions()
     if (status == 2)
         QVERIFY(run.err.contains(QStringLiteral("tarnwick-cli: try \"tarnwick-cli --help\"")));
     QCOMPARE(readAll(a), editBase());
+}
+
+void TestCliUnix::everyOptionSpelling_data()
+{
+    QTest::addColumn<QStringList>("options"); // "V" is the option's value, a file
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("problem"); // the whole first line on standard error; empty: none
+    // Each option of each command, with its other spelling where it has one; a value is
+    // given as the option's own file, so the line is right usage but for the spelling.
+    const struct {
+        const char *command;
+        const char *name;
+        bool takesValue;
+        const char *other;
+    } options[] = {
+        {"", "help", false, "-h"},
+        {"", "version", false, nullptr},
+        {"show", "help", false, "-h"},
+        {"show", "version", false, nullptr},
+        {"show", "json", false, nullptr},
+        {"diff", "help", false, "-h"},
+        {"diff", "version", false, nullptr},
+        {"diff", "json", false, nullptr},
+        {"set", "help", false, "-h"},
+        {"set", "version", false, nullptr},
+        {"set", "out", true, nullptr},
+        {"set", "edits", true, nullptr},
+        {"set", "in-place", false, nullptr},
+        {"set", "unlock-fighters", false, nullptr},
+        {"set", "lock-fighters", false, nullptr},
+        {"set", "unlock-milestones", false, nullptr},
+        {"set", "unlock-mii-clothes", false, nullptr},
+    };
+    const auto twice = [](const QString &spelled) {
+        return QStringLiteral("option \"%1\" is given twice").arg(spelled);
+    };
+    const auto unknown = [](const QString &spelled) {
+        return QStringLiteral("unknown option \"%1\"").arg(spelled);
+    };
+    for (const auto &option : options) {
+        const QString command = QString::fromUtf8(option.command);
+        const QString name = QStringLiteral("--") + QString::fromUtf8(option.name);
+        const QString V = QStringLiteral("V");
+        const auto row = [&](const char *how, const QStringList &spelled, const QString &problem) {
+            QTest::addRow("%s %s, %s", option.command, qPrintable(name), how)
+                << spelled << command << problem;
+        };
+        const QStringList alone = option.takesValue ? QStringList{name, V} : QStringList{name};
+        row("alone", alone, {});
+        row("twice", alone + alone, twice(name));
+        row("with \"=\" and no value", {name + QLatin1Char('=')},
+            option.takesValue ? name + QStringLiteral(" needs a file")
+                              : QStringLiteral("option \"%1\" takes no value").arg(name));
+        row("with \"=\" and a value", {name + QStringLiteral("=V")},
+            option.takesValue ? QString()
+                              : QStringLiteral("option \"%1\" takes no value").arg(name));
+        // A word is never a cluster of letters, nor a long option with one dash.
+        row("with one dash", {name.mid(1)}, unknown(name.mid(1)));
+        if (option.takesValue) {
+            row("with an empty value", {name, QString()}, name + QStringLiteral(" needs a file"));
+            row("without its value", {name},
+                QStringLiteral("option \"%1\" needs a value").arg(name));
+            row("once with \"=\", once without", {name + QStringLiteral("=V"), name, V},
+                twice(name));
+        }
+        if (!option.other)
+            continue;
+        const QString other = QString::fromUtf8(option.other);
+        row("the other spelling alone", {other}, {});
+        row("both spellings", {other, name}, twice(name));
+        row("both spellings, the other last", {name, other}, twice(other));
+        row("the other spelling twice", {other, other}, twice(other));
+        row("the other spelling with \"=\"", {other + QLatin1Char('=')},
+            unknown(other + QLatin1Char('=')));
+        row("the other spelling with two dashes", {QLatin1Char('-') + other},
+            unknown(QLatin1Char('-') + other));
+    }
+    // Given before the command and again after it is still twice.
+    const QString raw = QStringLiteral("as given");
+    QTest::newRow("-h before show, --help after")
+        << QStringList{QStringLiteral("-h"), QStringLiteral("show"), QStringLiteral("--help")}
+        << raw << twice(QStringLiteral("--help"));
+    QTest::newRow("--version before set, again after")
+        << QStringList{QStringLiteral("--version"), QStringLiteral("set"),
+                       QStringLiteral("--version")}
+        << raw << twice(QStringLiteral("--version"));
+}
+
+// The rule of every option under each of its spellings: given once, in full, with a value
+// exactly when it takes one. A line that breaks it is wrong usage, named by its first
+// wrong option, and runs nothing.
+void TestCliUnix::everyOptionSpelling()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, command);
+    QFETCH(QString, problem);
+    SaveFolder folder;
+    const QString a = folder.write(QStringLiteral("a.bin"), editBase());
+    // The value of --out is a new file, of --edits a document of no edits.
+    const bool edits = options.contains(QStringLiteral("--edits")) ||
+                       options.contains(QStringLiteral("--edits=V"));
+    const QString value = edits ? folder.write(QStringLiteral("edits.json"), "{}")
+                                : folder.path(QStringLiteral("out.bin"));
+    options.replaceInStrings(QRegularExpression(QStringLiteral("^V$")), value);
+    options.replaceInStrings(QRegularExpression(QStringLiteral("=V$")), QLatin1Char('=') + value);
+    QStringList arguments;
+    if (command.isEmpty())
+        arguments = options + QStringList{QStringLiteral("show"), a};
+    else if (command == QLatin1String("show"))
+        arguments = QStringList{command, a} + options;
+    else if (command == QLatin1String("diff"))
+        arguments = QStringList{command, a, a} + options;
+    else if (command == QLatin1String("set"))
+        // Gold first, so an option left without its value stands last.
+        arguments = QStringList{command, a, QStringLiteral("Gold=5")} +
+                    (options.join(QLatin1Char(' '))
+                             .contains(QRegularExpression(QStringLiteral("--(out|in-place)\\b")))
+                         ? QStringList()
+                         : QStringList{QStringLiteral("--in-place")}) +
+                    options;
+    else
+        arguments = options;
+
+    const Run run = cli(arguments);
+    if (problem.isEmpty()) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        return;
+    }
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("tarnwick-cli: ") + problem);
+    QCOMPARE(readAll(a), editBase());
+    QVERIFY(!QFile::exists(folder.path(QStringLiteral("out.bin"))));
 }
 
 void TestCliUnix::saveToStandardOutput()
@@ -444,6 +582,20 @@ void TestCliUnix::editsRefused_data()
         << "{\"language\": {\"name\": \"" + longName + "\"}}"
         << QStringLiteral("EDITS: language/name: a name of %1 characters is no language")
                .arg(longName.size() / 2);
+    // The bound is 256 characters, however many bytes or UTF-16 units a letter takes.
+    for (const char *letter : {"a", "\xc3\xa9", "\xe8\xaa\x9e", "\xf0\x90\x8c\xb0"}) {
+        for (const int length : {255, 256, 257}) {
+            const QByteArray name = QByteArray(letter).repeated(length);
+            QTest::addRow("language name of %d characters of %d bytes", length,
+                          int(qstrlen(letter)))
+                << "{\"language\": {\"name\": \"" + name + "\"}}"
+                << (length <= 256
+                        ? QStringLiteral("EDITS: language/name: \"") + QString::fromUtf8(name) +
+                              QStringLiteral("\" is no language; give one of ")
+                        : QStringLiteral("EDITS: language/name: a name of 257 "
+                                         "characters is no language; give one of "));
+        }
+    }
     QTest::newRow("1 MiB amount name")
         << "{\"amounts\": {\"" + longName + "\": 1}}"
         << QStringLiteral("EDITS: amounts/") + QString::fromUtf8(longName) +
@@ -538,6 +690,77 @@ void TestCliUnix::editsAccepted()
     const QByteArray written = readAll(output);
     const QByteArray expected = patched(editBase(), patches);
     QCOMPARE(written == expected ? -1 : firstDifference(written, expected), -1);
+}
+
+void TestCliUnix::refusalsAreCapped_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<int>("lines");           // on standard error, "Nothing was written." too
+    QTest::addColumn<QStringList>("counted"); // the lines that count what is not shown
+    const auto amounts = [](int unknown, const QByteArray &more = {}) {
+        QByteArray document = "{\"amounts\": {" + more;
+        for (int i = 0; i < unknown; ++i)
+            document += (i || !more.isEmpty() ? ",\"k" : "\"k") + QByteArray::number(i) + "\":1";
+        return document + "}}";
+    };
+    const auto names = [](int unknown) {
+        QStringList edits;
+        for (int i = 0; i < unknown; ++i)
+            edits << QStringLiteral("nobody%1=1").arg(i);
+        return edits;
+    };
+    const QStringList none;
+    // One past the cap is shown: a line that counts one would say no less.
+    QTest::newRow("101 unknown keys") << amounts(101) << none << 102 << none;
+    QTest::newRow("102 unknown keys")
+        << amounts(102) << none << 102 << QStringList{QStringLiteral("and 2 more unknown keys")};
+    // A flood of one kind hides no refusal of another.
+    QTest::newRow("40000 unknown keys and a wrong value")
+        << amounts(40000, "\"Gold\": \"5\"") << none << 103
+        << QStringList{QStringLiteral("and 39900 more unknown keys")};
+    QTest::newRow("10000 unknown names and a wrong value")
+        << QByteArray("{}") << names(5000) + QStringList{QStringLiteral("Gold=x")} + names(5000)
+        << 103 << QStringList{QStringLiteral("and 9900 more unknown names")};
+    QTest::newRow("150 wrong values")
+        << QByteArray("{}")
+        << QStringList(QVector<QString>(150, QStringLiteral("Hammers=100")).toList()) << 102
+        << QStringList{QStringLiteral("and 50 more refused edits")};
+    QTest::newRow("unknown keys and unknown names")
+        << amounts(150) << names(150) << 203
+        << QStringList{QStringLiteral("and 50 more unknown keys"),
+                       QStringLiteral("and 50 more unknown names")};
+    QTest::newRow("150 keys twice")
+        << "{\"a\": 1" + QByteArray(", \"a\": 1").repeated(150) + "}" << none << 102
+        << QStringList{QStringLiteral("EDITS: and 50 more keys that appear twice or hold a "
+                                      "control character")};
+}
+
+// However many edits are refused, each kind is said a hundred times at most and then
+// counted, so the answer stays short and quick.
+void TestCliUnix::refusalsAreCapped()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, edits);
+    QFETCH(int, lines);
+    QFETCH(QStringList, counted);
+    SaveFolder folder;
+    const QString input = folder.write(QStringLiteral("in.bin"), editBase());
+    const QString path = folder.write(QStringLiteral("EDITS"), document);
+    const QString output = folder.path(QStringLiteral("out.bin"));
+    const Run run = cli(QStringList{QStringLiteral("set"), input, QStringLiteral("--edits"), path,
+                                    QStringLiteral("--out"), output} +
+                        edits);
+    QCOMPARE(run.status, 1);
+    const QStringList said = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(said.size(), lines);
+    QCOMPARE(said.last(), QStringLiteral("tarnwick-cli: Nothing was written."));
+    for (QString line : counted) {
+        line.replace(QStringLiteral("EDITS"), path);
+        QVERIFY2(said.contains(QStringLiteral("tarnwick-cli: ") + line), qPrintable(line));
+    }
+    QCOMPARE(run.err.count(QStringLiteral(" more ")), counted.size());
+    QVERIFY(!QFile::exists(output));
 }
 
 void TestCliUnix::diffJson()
@@ -698,8 +921,27 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set a.bin --edits sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set --edits e.json sa", {spaced}, {QStringLiteral("gold=")});
     row("tarnwick-cli set a.bin --in-place pokemon", {QStringLiteral("pokemon-trainer=")});
-    row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("mario=")},
-        {QStringLiteral("gold="), spaced});
+    // What was typed stays as it was typed: a name goes on in the user's own spelling, so
+    // bash, which puts in what every reply shares, never shortens the word.
+    row("tarnwick-cli set a.bin --in-place Mar", {QStringLiteral("Mario=")},
+        {QStringLiteral("mario="), QStringLiteral("gold="), spaced});
+    row("tarnwick-cli set a.bin rob", {QStringLiteral("rob="), QStringLiteral("robin=")},
+        {QStringLiteral("r-o-b=")});
+    row("tarnwick-cli set a.bin R.O.",
+        {QStringLiteral("R.O.b="), QStringLiteral("R.O.bin="), QStringLiteral("R.O.y=")},
+        {QStringLiteral("r-o-b="), QStringLiteral("robin=")});
+    row("tarnwick-cli set a.bin \"Ro",
+        {QStringLiteral("Ro.B.="), QStringLiteral("Robin="), QStringLiteral("Roy="),
+         QStringLiteral("Rosalina & Luma=")},
+        {QStringLiteral("R.O.B.=")});
+    row("tarnwick-cli set a.bin Go", {QStringLiteral("Gold=")}, {QStringLiteral("gold=")});
+    // One value is offered as stored; several, as typed.
+    row("tarnwick-cli set a.bin Language=e", {QStringLiteral("english"), QStringLiteral("español")},
+        {QStringLiteral("English")});
+    // Where "=" breaks words, bash keeps what comes before a name's last "=".
+    row("tarnwick-cli show a=", {QStringLiteral("b.bin")}, {QStringLiteral("a=b.bin")});
+    row("tarnwick-cli set a.bin --out=a=", {QStringLiteral("b.bin")}, {QStringLiteral("a=b.bin")});
+    row("tarnwick-cli set a.bin --out c=", {QStringLiteral("d/")}, {QStringLiteral("c=d")});
     row("tarnwick-cli set a.bin games-more/cl",
         {QStringLiteral("games-more/classic-mode-clears=")});
     row("tarnwick-cli set a.bin mario=un", {QStringLiteral("unlocked")},
@@ -723,7 +965,7 @@ void TestCliUnix::completion_data()
     row("tarnwick-cli set a.bin --in-place \"Snack (",
         {QStringLiteral("Snack (S)="), QStringLiteral("Snack (M)="), QStringLiteral("Snack (L)=")},
         {QStringLiteral("snack-s=")});
-    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("Pokémon Trainer=")});
+    row("tarnwick-cli set a.bin --in-place 'pokémon t", {QStringLiteral("pokémon trainer=")});
     row("tarnwick-cli set a.bin --in-place \"Mario=U", {QStringLiteral("Mario=unlocked")});
     row("tarnwick-cli set a.bin Gold=", {}, {spaced, QStringLiteral("unlocked")});
     row("tarnwick-cli show -- o", {QStringLiteral("other.bin")});
@@ -778,6 +1020,8 @@ void TestCliUnix::completion()
     folder.write(QStringLiteral("other.bin"), "x");
     QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
     folder.write(QStringLiteral("my saves/inner.bin"), "x");
+    folder.write(QStringLiteral("a=b.bin"), "x");
+    QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("c=d")));
 
     const QString script =
         QStringLiteral("source \"$1\"; source \"$2\"; COMP_LINE=$3; COMP_POINT=${#COMP_LINE}; "
@@ -820,6 +1064,9 @@ void TestCliUnix::completionInBash()
     folder.write(QStringLiteral("other.bin"), "x");
     QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("my saves")));
     folder.write(QStringLiteral("my saves/inner.bin"), "x");
+    QVERIFY(QDir(folder.path({})).mkdir(QStringLiteral("c=d")));
+    for (const char *name : {"a=b.bin", "it's.bin", "dq\"x.bin", "c=d/in.bin"})
+        folder.write(QString::fromUtf8(name), "x");
 
     const struct {
         const char *typed;
@@ -831,12 +1078,23 @@ void TestCliUnix::completionInBash()
         {"diff \"sa\to\t", "<diff><save copy.bin><other.bin>"},
         {"set sa\t--out my\t", "<set><save copy.bin><--out><my saves/>"},
         {"set a.bin --out x.bin Mari\tunl\t Pokemon-Trainer=lo\t",
-         "<set><a.bin><--out><x.bin><mario=unlocked><Pokemon-Trainer=locked>"},
+         "<set><a.bin><--out><x.bin><Mario=unlocked><Pokemon-Trainer=locked>"},
+        // Names that several fighters' names begin with, once folded: the word stays.
+        {"set a.bin --in-place rob\t=5 R.O.\t=6 r.o\t=7 \"Ro\tbin\t8 Go\t9",
+         "<set><a.bin><--in-place><rob=5><R.O.=6><r.o=7><Robin=8><Gold=9>"},
+        // File names holding "=", quotes and blanks.
+        {"show a=\t", "<show><a=b.bin>"},
+        {"set a.bin --out=a=\t --out a=\t", "<set><a.bin><--out=a=b.bin><--out><a=b.bin>"},
+        {"show c=\t\t", "<show><c=d/in.bin>"},
+        {"set a.bin --edits=c=\tin\t --out=it\t",
+         "<set><a.bin><--edits=c=d/in.bin><--out=it's.bin>"},
+        {"show dq\t", "<show><dq\"x.bin>"},
+        {"diff \"c=\tin\t \"it\t", "<diff><c=d/in.bin><it's.bin>"},
         {"set a.bin --in-place LANGUAGE=fr\t", "<set><a.bin><--in-place><LANGUAGE=Français>"},
         {"set sa\t--out=my\t", "<set><save copy.bin><--out=my saves/>"},
         {"set a.bin --edits=o\t --in-place \"Snack (S\t5 \"Pokemon T\tunl\t Language=Ру\t "
          "Mario=U\t",
-         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokémon Trainer=unlocked>"
+         "<set><a.bin><--edits=other.bin><--in-place><Snack (S)=5><Pokemon Trainer=unlocked>"
          "<Language=Pусский><Mario=unlocked>"},
     };
     QByteArray input = "source '" + helpers.toUtf8() +
@@ -1357,6 +1615,18 @@ void TestCliUnix::latin1Locale()
     const auto [json, jsonErr] = run("\"$0\" show --json out.bin");
     QCOMPARE(jsonErr, QByteArray());
     QVERIFY(json.contains("\"Pok\xc3\xa9mon Trainer\": {"));
+    // The window's own messages, before it has a window, are in the locale's encoding too.
+    QProcess window;
+    QTemporaryDir runtime;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$(printf -- '--b\\366gus')\""),
+                  QStringLiteral(TARNWICK_PATH)});
+    QVERIFY(window.waitForFinished(30000));
+    QCOMPARE(window.readAllStandardError(), QByteArray("tarnwick: unknown option \"--b\xf6gus\"\n"
+                                                       "tarnwick: try \"tarnwick --help\"\n"));
 #else
     QSKIP("locales are made with localedef on Linux");
 #endif
@@ -1374,7 +1644,10 @@ void TestCliUnix::namesShownEscaped()
                        "\"$0\" show --json \"$(printf 'two\\nlines.bin')\";"
                        "\"$0\" set in.bin --out \"$(printf 'no\\351/x.bin')\" Gold=5;"
                        "\"$0\" set in.bin --edits \"$(printf 'e\\033.json')\" --out x.bin;"
-                       "\"$0\" diff in.bin 'back\\351'"));
+                       "\"$0\" diff in.bin 'back\\351';"
+                       // A right-to-left override would turn the rest of the line around.
+                       "\"$0\" show \"$(printf 'evil\\342\\200\\256nib.bin')\";"
+                       "\"$0\" set in.bin --out x.bin \"$(printf 'Gold=1\\342\\200\\2562')\""));
     const QString missing =
         QStringLiteral(": Could not open the file: No such file or directory\n");
     QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
@@ -1383,7 +1656,10 @@ void TestCliUnix::namesShownEscaped()
                  QStringLiteral("tarnwick-cli: no\\351/x.bin: Could not save the file: No such "
                                 "file or directory\ntarnwick-cli: Nothing was written.\n") +
                  QStringLiteral("tarnwick-cli: e\\033.json") + missing +
-                 QStringLiteral("tarnwick-cli: back\\\\351") + missing);
+                 QStringLiteral("tarnwick-cli: back\\\\351") + missing +
+                 QStringLiteral("tarnwick-cli: evil\\342\\200\\256nib.bin") + missing +
+                 QStringLiteral("tarnwick-cli: Gold: \"1\\342\\200\\2562\" is not a whole number "
+                                "from 0 to 9999999\ntarnwick-cli: Nothing was written.\n"));
 #else
     QSKIP("file names are bytes on Linux");
 #endif

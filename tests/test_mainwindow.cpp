@@ -26,6 +26,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -148,6 +151,7 @@ private slots:
     void refusedFileKeepsLoadedImage();
     void fileErrorsShowTheReason_data();
     void fileErrorsShowTheReason();
+    void namesInBoxesShownEscaped();
 };
 
 void TestMainWindow::fontIsNinePointOnLinux()
@@ -596,6 +600,36 @@ void TestMainWindow::fileErrorsShowTheReason()
     QCOMPARE(!translator.last.isEmpty(), translated);
     if (translated)
         QCOMPARE(lines[1], translator.last);
+}
+
+// A folder named with a right-to-left override, which would turn the rest of the sentence
+// around in the box, is shown with the override escaped, as the command line shows it.
+void TestMainWindow::namesInBoxesShownEscaped()
+{
+#ifdef Q_OS_LINUX
+    const QString locked = folder->path(QStringLiteral("evil\u202Edlo"));
+    QVERIFY(QDir().mkpath(locked));
+    QCOMPARE(chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    QVERIFY(app->openPath(folder->write(QStringLiteral("good.bin"), patternedSave())));
+    // Root may write any folder; the save is made as a user who may not, and the test
+    // becomes root again after it.
+    const bool root = geteuid() == 0;
+    if (root)
+        QVERIFY(setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0);
+    SeenMessage seen;
+    const bool shown =
+        expectMessage([&] { app->savePath(locked + QStringLiteral("/out.bin")); }, &seen);
+    if (root)
+        QVERIFY(setresuid(0, 0, 0) == 0 && setresgid(0, 0, 0) == 0);
+    QVERIFY(shown);
+    QTextDocument text;
+    text.setHtml(seen.text);
+    const QString plain = text.toPlainText();
+    QVERIFY2(plain.contains(QStringLiteral("evil\\342\\200\\256dlo\"")), qPrintable(plain));
+    QVERIFY(!plain.contains(QChar(0x202E)));
+#else
+    QSKIP("a folder's rights are Unix's here; the name's escape is the same everywhere");
+#endif
 }
 
 // As focus comes to the tab bar, and as the page changes, a screen reader is told of the tab

@@ -1037,6 +1037,26 @@ void TestSaveFile::namesShownEscaped_data()
         "a\xe2\x80\xa8"
         "b",
         "a\\342\\200\\250b", "a\\342\\200\\250b");
+    // Marks and overrides of the text's direction: one would turn the rest of a message
+    // around.
+    row("right-to-left override",
+        "a\xe2\x80\xae"
+        "nib.exe",
+        "a\\342\\200\\256nib.exe", "a\\342\\200\\256nib.exe");
+    row("embeddings and overrides", "\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad",
+        "\\342\\200\\252\\342\\200\\253\\342\\200\\254\\342\\200\\255",
+        "\\342\\200\\252\\342\\200\\253\\342\\200\\254\\342\\200\\255");
+    row("isolates",
+        "\xe2\x81\xa6"
+        "a"
+        "\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
+        "\\342\\201\\246a\\342\\201\\247\\342\\201\\250\\342\\201\\251",
+        "\\342\\201\\246a\\342\\201\\247\\342\\201\\250\\342\\201\\251");
+    row("marks", "\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "\\342\\200\\216\\342\\200\\217\\330\\234",
+        "\\342\\200\\216\\342\\200\\217\\330\\234");
+    // Their neighbours are text: a joiner inside an emoji, a narrow space, an Arabic letter.
+    row("neighbours kept", "\xe2\x80\x8d\xe2\x80\xaf\xd8\xa8", "\xe2\x80\x8d\xe2\x80\xaf\xd8\xa8",
+        "\xe2\x80\x8d\xe2\x80\xaf\xd8\xa8");
 }
 
 void TestSaveFile::namesShownEscaped()
