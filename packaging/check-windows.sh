@@ -214,6 +214,7 @@ value_of() { # FIELD FILE
 }
 lost=0
 refused=0
+missing=0
 for batch in $(seq 0 24); do
     jobs_started=()
     for slot in 0 1 2 3; do
@@ -229,7 +230,11 @@ for batch in $(seq 0 24); do
         n=$((batch * 4 + slot + 1))
         for field in Gold SP; do
             lower=$(tr '[:upper:]' '[:lower:]' <<<"$field")
-            if [ "$(cat "$pairs/$n.$lower")" = 0 ]; then
+            # A save that met the other's replace and said the file was missing is no
+            # refusal: the file was there all along.
+            if [ ! -s "$pairs/$n.$lower" ] || grep -qi 'not found' "$pairs/$n.$lower.err"; then
+                missing=$((missing + 1))
+            elif [ "$(cat "$pairs/$n.$lower")" = 0 ]; then
                 [ "$(value_of "$field" "$pairs/$n.bin")" = "$n" ] || lost=$((lost + 1))
             else
                 refused=$((refused + 1))
@@ -238,7 +243,9 @@ for batch in $(seq 0 24); do
     done
 done
 [ "$lost" = 0 ] || fail "$lost of 200 concurrent set --in-place said they saved, and their edit is gone"
-echo "Lock: 100 concurrent pairs of set --in-place, no edit lost that was reported saved ($refused refused)"
+[ "$missing" = 0 ] ||
+    fail "$missing of 200 concurrent set --in-place said the file was missing, or gave no status: $(cat "$pairs"/*.err | grep -i 'not found' | head -n1)"
+echo "Lock: 100 concurrent pairs of set --in-place, 0 edits lost that were reported saved, 0 \"not found\" ($refused refused)"
 
 # --- a path longer than 260 characters -----------------------------------------------------
 deep=$work/long
