@@ -223,14 +223,6 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Die Datei konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Die Datei konnte nicht gespeichert werden!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Die Datei wurde gespeichert, aber:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Es konnte kein Webbrowser gestartet werden, um %1 zu öffnen</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Die Datei %1 wurde gespeichert, aber:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>Den Ordner, aus dem die Speicherdatei stammt, %1, gibt es nicht mehr. Wähle, wo gespeichert werden soll.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>Der Ordner, aus dem die Speicherdatei stammt, %1, hat einen zu langen Pfad für den Speichern-Dialog. Wähle, wo gespeichert werden soll.</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1036,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: Die Datei ist schreibgeschützt, daher wurde nichts geschrieben. Um sie zu überschreiben, entferne in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Ein anderes Programm hat die Datei geöffnet und lässt kein anderes Programm sie lesen. Schließe die Datei dort und versuche es erneut.</translation>
     </message>
 </context>
 <context>

@@ -223,14 +223,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>¡No se pudo abrir el archivo!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>¡No se pudo guardar el archivo!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>Guardado</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>El archivo se guardó, pero:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>No se pudo iniciar ningún navegador web para abrir %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>¡No se pudo abrir el archivo %1!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>El archivo %1 se guardó, pero:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>¡No se pudo guardar el archivo %1!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>La carpeta de la que procede el archivo de guardado, %1, ya no existe. Elige dónde guardar.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>La carpeta de la que procede el archivo de guardado, %1, tiene una ruta demasiado larga para el diálogo de guardar. Elige dónde guardar.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,10 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: el archivo es de solo lectura, así que no se escribió nada. Para guardar encima, desmarca «Solo lectura» en sus Propiedades.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Otro programa tiene el archivo abierto y no deja que ningún otro lo lea. Cierra el archivo allí y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -223,14 +223,6 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Impossible d&apos;ouvrir le fichier !</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Impossible d&apos;enregistrer le fichier !</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>Enregistré</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Le fichier a été enregistré, mais :</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Le fichier %1 a été enregistré, mais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>Le dossier d&apos;où vient la sauvegarde, %1, n&apos;existe plus. Choisissez où enregistrer.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>Le dossier d&apos;où vient la sauvegarde, %1, a un chemin trop long pour la boîte de dialogue d&apos;enregistrement. Choisissez où enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1036,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1 : le fichier est en lecture seule, donc rien n&apos;a été écrit. Pour l&apos;écraser, décochez « Lecture seule » dans ses Propriétés.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Un autre programme a ouvert le fichier et ne laisse aucun autre programme le lire. Fermez le fichier dans ce programme, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -223,14 +223,6 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Impossibile aprire il file!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Impossibile salvare il file!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>Salvato</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Il file è stato salvato, ma:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Non è stato possibile avviare un browser web per aprire %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Impossibile aprire il file %1!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Il file %1 è stato salvato, ma:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Impossibile salvare il file %1!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>La cartella da cui proviene il salvataggio, %1, non esiste più. Scegli dove salvare.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>La cartella da cui proviene il salvataggio, %1, ha un percorso troppo lungo per la finestra di salvataggio. Scegli dove salvare.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,10 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli &quot;Sola lettura&quot; nelle sue Proprietà.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Un altro programma ha il file aperto e non lascia che altri programmi lo leggano. Chiudi lì il file e riprova.</translation>
     </message>
 </context>
 <context>

@@ -223,14 +223,6 @@
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>ファイルを開けませんでした!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>ファイルを保存できませんでした!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>言語</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>保存しました</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>ファイルは保存されましたが、次の点があります:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>%1 を開くためのウェブブラウザーを起動できませんでした</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>ファイル %1 を開けませんでした！</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>ファイル %1 は保存されましたが、次の点に注意してください：</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>ファイル %1 を保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>セーブファイルの元のフォルダー %1 はもうありません。保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>セーブファイルの元のフォルダー %1 はパスが長すぎて、保存ダイアログで表示できません。保存先を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1034,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: ファイルが読み取り専用のため、何も書き込んでいません。上書きするには、ファイルのプロパティで「読み取り専用」をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>別のプログラムがファイルを開いていて、ほかのプログラムに読み取らせません。そちらでファイルを閉じてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

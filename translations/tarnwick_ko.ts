@@ -223,14 +223,6 @@
         <translation>오류</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>파일을 열 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>파일을 저장할 수 없습니다!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>언어</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>저장됨</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>파일을 저장했지만:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>%1을(를) 열 웹 브라우저를 시작할 수 없습니다</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>파일 %1을(를) 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>파일 %1을(를) 저장했지만 다음 문제가 있습니다:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>세이브 파일이 있던 폴더 %1이(가) 더 이상 없습니다. 저장할 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>세이브 파일이 있던 폴더 %1은(는) 경로가 너무 길어 저장 대화 상자에서 열 수 없습니다. 저장할 위치를 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1034,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 파일이 읽기 전용이라 아무것도 쓰지 않았습니다. 덮어쓰려면 파일 속성에서 &quot;읽기 전용&quot;을 해제하세요.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>다른 프로그램이 파일을 열고 있어 다른 프로그램이 읽을 수 없습니다. 그 프로그램에서 파일을 닫고 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

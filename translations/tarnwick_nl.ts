@@ -223,14 +223,6 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Kan het bestand niet openen!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Kan het bestand niet opslaan!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>Opgeslagen</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Het bestand is opgeslagen, maar:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Er kon geen webbrowser worden gestart om %1 te openen</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Het bestand %1 kon niet worden geopend!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Het bestand %1 is opgeslagen, maar:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Het bestand %1 kon niet worden opgeslagen!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>De map waar het savebestand vandaan kwam, %1, bestaat niet meer. Kies waar je wilt opslaan.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>De map waar het savebestand vandaan kwam, %1, heeft een pad dat te lang is voor het opslagvenster. Kies waar je wilt opslaan.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,10 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: het bestand is alleen-lezen, dus er is niets geschreven. Om eroverheen op te slaan, zet u ‘Alleen-lezen’ uit in de Eigenschappen ervan.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Een ander programma heeft het bestand open en laat geen ander programma het lezen. Sluit het bestand daar en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

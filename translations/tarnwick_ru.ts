@@ -223,14 +223,6 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Не удалось открыть файл!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Не удалось сохранить файл!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>Сохранено</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Файл сохранён, но:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Не удалось запустить веб-браузер, чтобы открыть %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Не удалось открыть файл %1!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Файл %1 сохранён, но:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Не удалось сохранить файл %1!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>Папки, из которой взято сохранение, %1, больше нет. Выберите, куда сохранить.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>Путь к папке, из которой взято сохранение, %1, слишком длинный для окна сохранения. Выберите, куда сохранить.</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1034,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: файл доступен только для чтения, поэтому ничего не записано. Чтобы сохранить поверх него, снимите «Только чтение» в его свойствах.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Другая программа держит файл открытым и не даёт другим программам его читать. Закройте файл там и попробуйте снова.</translation>
     </message>
 </context>
 <context>

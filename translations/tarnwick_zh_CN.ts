@@ -223,14 +223,6 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>无法打开文件!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>无法保存文件!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>语言</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>已保存</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>文件已保存, 但:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>无法启动网页浏览器来打开 %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>无法打开文件 %1！</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>文件 %1 已保存，但：</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>无法保存文件 %1！</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>存档原来所在的文件夹 %1 已不存在。请选择保存位置。</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>存档原来所在的文件夹 %1 路径太长，保存对话框无法显示。请选择保存位置。</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1032,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 文件是只读的, 所以没有写入任何内容。要覆盖它, 请在其“属性”中取消“只读”。</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>另一个程序打开了此文件，且不允许其他程序读取。请在那里关闭文件，然后重试。</translation>
     </message>
 </context>
 <context>

@@ -223,14 +223,6 @@
         <translation>錯誤</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>無法開啟檔案!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>無法儲存檔案!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>語言</translation>
     </message>
@@ -475,16 +467,32 @@
         <translation>已儲存</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>檔案已儲存, 但:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>無法啟動網頁瀏覽器來開啟 %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>無法開啟檔案 %1！</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>檔案 %1 已儲存，但：</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>無法儲存檔案 %1！</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>存檔原本所在的資料夾 %1 已不存在。請選擇儲存位置。</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>存檔原本所在的資料夾 %1 路徑太長，儲存對話方塊無法顯示。請選擇儲存位置。</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1032,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 檔案是唯讀的, 所以沒有寫入任何內容。要覆寫它, 請在其「內容」中取消「唯讀」。</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>另一個程式開啟了此檔案，且不允許其他程式讀取。請在那裡關閉檔案，然後再試一次。</translation>
     </message>
 </context>
 <context>
