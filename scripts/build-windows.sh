@@ -39,6 +39,11 @@ fi
 # --- Qt for MinGW -------------------------------------------------------------------------
 qt_name=qt5.15.8-mingw64
 shared_qt=$root/../shared/windows/$qt_name.tar.xz
+# A worktree elsewhere finds it beside the main checkout.
+if [ ! -f "$shared_qt" ] && common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null); then
+    [ -f "$(dirname "$common")/../shared/windows/$qt_name.tar.xz" ] &&
+        shared_qt=$(dirname "$common")/../shared/windows/$qt_name.tar.xz
+fi
 
 # Builds qtbase from Debian's source package with the configure line the shared copy was
 # made with, once, into a cache outside the checkout.
@@ -58,7 +63,12 @@ build_qt() {
         else
             echo "deb-src http://deb.debian.org/debian $VERSION_CODENAME main"
         fi | "${as_root[@]}" tee "$list" >/dev/null
-        "${as_root[@]}" apt-get update
+        # An entry that clashes with the system's own sources would break apt for everyone.
+        if ! "${as_root[@]}" apt-get update; then
+            "${as_root[@]}" rm -f "$list"
+            echo "apt-get could not read the source entry $list (removed again)" >&2
+            exit 1
+        fi
     fi
     (cd "$work" && apt-get source --download-only qtbase-opensource-src)
     (
