@@ -525,6 +525,9 @@ void TestMainWindow::deepFolderGivenToTheDialogAsItShows()
         deep += QStringLiteral("/folder-folder-folder");
     QVERIFY(QDir().mkpath(deep));
     const QString save = QDir(deep).filePath(QStringLiteral("ro.bin"));
+    QFile file(save);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the save") == 8);
+    file.close();
     const SaveDialogStart start = saveDialogStart(save);
     QCOMPARE(start.name, QStringLiteral("ro.bin"));
     if (!start.why.isEmpty()) {
@@ -532,7 +535,8 @@ void TestMainWindow::deepFolderGivenToTheDialogAsItShows()
         return;
     }
     QVERIFY(start.folder.size() + 1 + start.name.size() <= fileDialogSeams::longestPath);
-    QCOMPARE(QFileInfo(start.folder).canonicalFilePath(), QFileInfo(deep).canonicalFilePath());
+    // The same folder by whichever name: the save is there.
+    QCOMPARE(readAll(QDir(start.folder).filePath(start.name)), QByteArray("the save"));
 }
 
 void TestMainWindow::openDialogStartsWhereThePlayerIs()
