@@ -67,8 +67,13 @@ LoadResult loadSave(const QString &path, LoadMode mode, const SaveLock *held)
     Q_UNUSED(mode)
 #endif
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {failed(file.errorString()), {}};
+    if (!file.open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_WIN
+        if (!QFileInfo::exists(path) && backAfterReplace(path) && file.open(QIODevice::ReadOnly))
+            return readOpenedSave(file, file.size());
+#endif
+        return {failed(openRefused(path, file.errorString())), {}};
+    }
     return readOpenedSave(file, file.size());
 }
 

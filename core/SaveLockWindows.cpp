@@ -36,6 +36,7 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
     m_unlocked.clear();
     const QString name = longName(path);
     const qint64 start = saveFileSeams::clockMs();
+    int retries = 3;
     for (;;) {
         // A lock needs no access to the contents, so a file the saver may only write will do;
         // and it lets every other program read, write, rename and replace the file.
@@ -47,8 +48,13 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
             if (opened != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED)
                 break;
         }
-        if (opened == INVALID_HANDLE_VALUE)
+        if (opened == INVALID_HANDLE_VALUE) {
+            // Met in the middle of another program's replace, the file is gone for a moment.
+            if (GetLastError() == ERROR_FILE_NOT_FOUND && retries-- > 0 &&
+                saveFile::backAfterReplace(path))
+                continue;
             return {}; // no file yet, or one the save will say why it cannot write
+        }
         BY_HANDLE_FILE_INFORMATION locked{};
         if (GetFileType(opened) != FILE_TYPE_DISK || !GetFileInformationByHandle(opened, &locked) ||
             (locked.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {

@@ -14,7 +14,11 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
+#include "SaveReplaceWindows.h"
+
 #include <QTemporaryFile>
+
+#include <windows.h>
 #endif
 
 namespace saveFile {
@@ -123,12 +127,55 @@ bool folderRefused(const QString &target)
 }
 #endif
 
+QString systemWords(const QString &reason)
+{
+    QString words = reason.trimmed();
+    if (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return words;
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+QString sharingViolation()
+{
+    return SaveFileText::tr("Another program has the file open and lets no other program read "
+                            "it. Close the file there and try again.");
+}
+
+} // namespace
+
+QString openRefused(const QString &path, const QString &reason)
+{
+    // The toolkit keeps only the words; the same open again gives the system's error.
+    const HANDLE probe = CreateFileW(nativeName(longName(path)), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return reason;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return sharingViolation();
+    return reason;
+}
+
+#else
+QString openRefused(const QString &, const QString &reason)
+{
+    return reason;
+}
+#endif
+
 QString folderNotWritable(const QString &reason, const QString &target)
 {
     return SaveFileText::tr(
                "%1: a save writes its new file in the folder before it takes the old one's "
                "place, and the folder \"%2\" cannot be written.")
-        .arg(reason, shownFileName(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+        .arg(systemWords(reason),
+             shownFileName(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
 }
 
 // A pipe or a device would block on open or read without end, and a save over one would

@@ -31,6 +31,14 @@ QString notASaveFile(const QString &path);
 // string.
 QString temporaryTooLong(const QString &target);
 
+// The system's reason without its full stop, for a sentence that goes on after it: Windows'
+// own end in one ("Access denied.").
+QString systemWords(const QString &reason);
+
+// Why `path` could not be opened to be read, given the toolkit's `reason`: on Windows a file
+// another program holds without sharing is said in words that say what to do.
+QString openRefused(const QString &path, const QString &reason);
+
 // Whether a save cannot write the folder it would put its new file in, and why, in words.
 bool folderRefused(const QString &target);
 QString folderNotWritable(const QString &reason, const QString &target);

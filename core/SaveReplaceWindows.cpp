@@ -27,6 +27,17 @@ QString longName(const QString &path)
     return QStringLiteral("\\\\?\\") + native;
 }
 
+bool backAfterReplace(const QString &path)
+{
+    const QString name = longName(path);
+    for (int tries = 0; tries < 10; ++tries) {
+        Sleep(5);
+        if (GetFileAttributesW(nativeName(name)) != INVALID_FILE_ATTRIBUTES)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 // The system's reason for `error` on the save `target`, in words that say what to do where
@@ -45,7 +56,7 @@ QString windowsReason(DWORD error, const QString &target)
             return SaveFileText::tr(
                        "%1: the file is read-only, so nothing was written. To save over it, clear "
                        "\"Read-only\" in its Properties.")
-                .arg(reason);
+                .arg(systemWords(reason));
     }
     return reason;
 }

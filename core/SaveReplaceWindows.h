@@ -26,5 +26,10 @@ inline const wchar_t *nativeName(const QString &path)
 // program holds it open.
 FileResult replaceKeepingAccess(const SaveImage &image, const QString &path);
 
+// Whether `path`, found missing, is there again within a few milliseconds: a reader or a
+// second save can meet the moment another program's replace has moved the old file away and
+// not yet put the new one in its place, and the file is not missing then.
+bool backAfterReplace(const QString &path);
+
 } // namespace saveFile
 #endif

@@ -136,9 +136,9 @@ private:
     void buildStatsPage(QWidget *page);
 
     std::optional<SaveImage> h;
-    // The folder `h` was opened from: the save dialog proposes the save's name there, so that
+    // The file `h` was opened from: the save dialog proposes its name in its folder, so that
     // Save replaces the file that was opened. Part of the loaded save, not a setting.
-    QString openedFolder;
+    QString openedFile;
     QString dir;
     // Each picture read once: the windows and message boxes ask for "icon.ico" at every
     // opening; a size is decoded the first time it is asked for.

@@ -10,15 +10,31 @@
 #include "gui/DropOpen.h"
 #include "gui/FileActions.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QTimer>
+
+namespace {
+
+// A file as the window's messages name it: the whole path, in the form the system shows, and
+// escaped as the command line escapes it, ready for a rich-text message.
+QString shownPath(const QString &path)
+{
+    return shownFileName(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
+        .toHtmlEscaped();
+}
+
+} // namespace
 
 void App::openfile()
 {
-    const QString folder = openedFolder.isEmpty() ? startFolder() : openedFolder;
-    const QString path = askForPath(this, tr("Open File"), folder, QFileDialog::AcceptOpen);
+    const QString folder =
+        openedFile.isEmpty() ? startFolder() : QFileInfo(openedFile).absolutePath();
+    const QString path =
+        askForPath(this, tr("Open File"), folder, QString(), QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         openPath(path);
 }
@@ -27,7 +43,11 @@ void App::savefile()
 {
     if (!checkforsave())
         return;
-    const QString path = askForPath(this, tr("Save File"), openedFolder, QFileDialog::AcceptSave);
+    const SaveDialogStart start = saveDialogStart(openedFile);
+    if (!start.why.isEmpty())
+        frame.showMessage(QMessageBox::Information, tr("Save File"), Qt::convertFromPlainText(start.why));
+    const QString path =
+        askForPath(this, tr("Save File"), start.folder, start.name, QFileDialog::AcceptSave);
     if (!path.isEmpty())
         savePath(path);
 }
@@ -41,7 +61,7 @@ bool App::openPath(const QString &path)
         // The save it replaced is in `loaded` now: freed here, and its memory given back.
         loaded.image.reset();
         giveBackFreedMemory();
-        openedFolder = QFileInfo(path).absolutePath();
+        openedFile = QFileInfo(path).absoluteFilePath();
         return true;
     case FileResult::WrongSize:
         frame.showMessage(QMessageBox::Warning, tr("Not valid"), tr("Not a valid savefile!"));
@@ -50,8 +70,8 @@ bool App::openPath(const QString &path)
         break;
     }
     frame.showMessage(QMessageBox::Warning, tr("Error"),
-                      tr("Could not open the file!") + QStringLiteral("<br>") +
-                          shownText(loaded.result.reason).toHtmlEscaped());
+                      tr("Could not open the file %1!").arg(shownPath(path)) +
+                          QStringLiteral("<br>") + shownText(loaded.result.reason).toHtmlEscaped());
     return false;
 }
 
@@ -62,13 +82,13 @@ bool App::savePath(const QString &path)
     const FileResult stored = storeSave(*h, path);
     if (stored.ok() && !stored.dropped.isEmpty())
         frame.showMessage(QMessageBox::Warning, tr("Saved"),
-                          tr("The file was saved, but:") + QStringLiteral("<br>") +
-                              shownText(stored.dropped).toHtmlEscaped());
+                          tr("The file %1 was saved, but:").arg(shownPath(path)) +
+                              QStringLiteral("<br>") + shownText(stored.dropped).toHtmlEscaped());
     if (stored.ok())
         return true;
     frame.showMessage(QMessageBox::Warning, tr("Error"),
-                      tr("Could not save the file!") + QStringLiteral("<br>") +
-                          shownText(stored.reason).toHtmlEscaped());
+                      tr("Could not save the file %1!").arg(shownPath(path)) +
+                          QStringLiteral("<br>") + shownText(stored.reason).toHtmlEscaped());
     return false;
 }
 

@@ -4,6 +4,8 @@
 # (TARNWICK_SIGN_CERT and TARNWICK_SIGN_KEY); timestamped when TARNWICK_SIGN_TIMESTAMP_URL is
 # set too. Without a timestamp the signing time is the build's fixed time, so a signed
 # download stays reproducible. Nothing is done when no certificate was given.
+# Run as a script (cmake -P) with TARNWICK_SIGN_FILE set, it signs that one file: makensis
+# calls it so on the uninstaller it writes.
 function(tarnwick_sign file)
     if(NOT CPACK_TARNWICK_SIGN_CERT)
         return()
@@ -21,3 +23,7 @@ function(tarnwick_sign file)
     file(RENAME "${file}.signed" "${file}")
     message(STATUS "Signed ${file}")
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED TARNWICK_SIGN_FILE)
+    tarnwick_sign("${TARNWICK_SIGN_FILE}")
+endif()

@@ -174,6 +174,25 @@ if grep -Fq -e 'is already installed.' -e '"Uninstall failed."' \
     fail "the installer says CMake's English words before removing an older version"
 fi
 
+# The setup (and later the uninstaller it writes) says what it is in its Properties, and its
+# manifest asks for no stretching at 125% and above.
+version_value() { # FILE KEY: a value of the version resource's strings
+    strings -el "$1" | grep -A1 -x "$2" | sed -n 2p
+}
+check_version_resource() { # FILE
+    [ "$(version_value "$1" ProductVersion)" = "$version" ] &&
+        [ "$(version_value "$1" ProductName)" = Tarnwick ] &&
+        [ "$(version_value "$1" CompanyName)" = "The Tarnwick Team" ] &&
+        [ -n "$(version_value "$1" LegalCopyright)" ] ||
+        fail "$(basename "$1") carries no version resource with Tarnwick $version and its maker"
+}
+check_version_resource "$setup"
+grep -aEq '<dpiAware[^>]*>true</dpiAware>' "$setup" || fail "the setup's manifest declares no DPI awareness"
+# The finish page starts the program through Explorer, as the user, not elevated.
+grep -Fq 'explorer.exe" "$INSTDIR\tarnwick.exe"' "$build"/_CPack_Packages/*/NSIS/project.nsi ||
+    fail "the finish page starts tarnwick.exe from the elevated installer"
+echo "Setup: a version resource of Tarnwick $version, DPI aware, the program started through Explorer"
+
 # --- what the executables carry ------------------------------------------------------------
 for exe in tarnwick.exe tarnwick-cli.exe tarnwick.com; do
     [ -f "$program/$exe" ] || fail "no $exe at the top of $(basename "$zip")"
@@ -195,6 +214,7 @@ value_of() { # FIELD FILE
 }
 lost=0
 refused=0
+missing=0
 for batch in $(seq 0 24); do
     jobs_started=()
     for slot in 0 1 2 3; do
@@ -210,7 +230,11 @@ for batch in $(seq 0 24); do
         n=$((batch * 4 + slot + 1))
         for field in Gold SP; do
             lower=$(tr '[:upper:]' '[:lower:]' <<<"$field")
-            if [ "$(cat "$pairs/$n.$lower")" = 0 ]; then
+            # A save that met the other's replace and said the file was missing is no
+            # refusal: the file was there all along.
+            if [ ! -s "$pairs/$n.$lower" ] || grep -qi 'not found' "$pairs/$n.$lower.err"; then
+                missing=$((missing + 1))
+            elif [ "$(cat "$pairs/$n.$lower")" = 0 ]; then
                 [ "$(value_of "$field" "$pairs/$n.bin")" = "$n" ] || lost=$((lost + 1))
             else
                 refused=$((refused + 1))
@@ -219,7 +243,9 @@ for batch in $(seq 0 24); do
     done
 done
 [ "$lost" = 0 ] || fail "$lost of 200 concurrent set --in-place said they saved, and their edit is gone"
-echo "Lock: 100 concurrent pairs of set --in-place, no edit lost that was reported saved ($refused refused)"
+[ "$missing" = 0 ] ||
+    fail "$missing of 200 concurrent set --in-place said the file was missing, or gave no status: $(cat "$pairs"/*.err | grep -i 'not found' | head -n1)"
+echo "Lock: 100 concurrent pairs of set --in-place, 0 edits lost that were reported saved, 0 \"not found\" ($refused refused)"
 
 # --- a path longer than 260 characters -----------------------------------------------------
 deep=$work/long
@@ -434,6 +460,69 @@ tr -d '\r' <"$work/uninstall.txt" | grep -Eq "DisplayVersion[[:space:]]+REG_SZ[[
     fail "installed programs show another version than $version: $(cat "$work/uninstall.txt")"
 wine "$installed/tarnwick-cli.exe" --version </dev/null | tr -d '\r' | grep -qx "tarnwick-cli $version" ||
     fail "the installed tarnwick-cli.exe does not run"
+# The uninstall key's values of the types Windows reads, and the size Settings shows.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick'
+for value in NoModify NoRepair EstimatedSize; do
+    wine reg query "$uninstall_key" /v $value </dev/null 2>&1 | tr -d '\r' >"$work/value.txt"
+    grep -Eq "^[[:space:]]+$value[[:space:]]+REG_DWORD[[:space:]]+0x[0-9a-f]+\$" "$work/value.txt" ||
+        fail "the uninstall key's $value is no DWORD: $(cat "$work/value.txt")"
+done
+grep -Eq 'NoModify.*0x1$' < <(wine reg query "$uninstall_key" /v NoModify </dev/null | tr -d '\r') ||
+    fail "the uninstall key's NoModify is not 1"
+size=$(wine reg query "$uninstall_key" /v EstimatedSize </dev/null | tr -d '\r' |
+       sed -n 's/.*REG_DWORD[[:space:]]*//p')
+actual=$(du -sk "$installed" | cut -f1)
+[ $((size)) -gt $((actual / 2)) ] && [ $((size)) -lt $((actual * 2)) ] ||
+    fail "EstimatedSize says $((size)) KiB, the program's folder holds $actual KiB"
+[ -z "$(find "$WINEPREFIX/drive_c" -ipath '*/Programs/Tarnwick/Uninstall.lnk')" ] ||
+    fail "the Start menu has an Uninstall entry"
+check_version_resource "$installed/Uninstall.exe"
+if [ -n "$certificate" ]; then
+    osslsigncode verify -CAfile "$certificate" -in "$installed/Uninstall.exe" >"$work/verify.txt" 2>&1 ||
+        fail "the installed Uninstall.exe is not signed: $(cat "$work/verify.txt")"
+fi
+echo "Uninstall key: NoModify, NoRepair and EstimatedSize ($((size)) KiB) as DWORDs; no Uninstall entry in the Start menu; Uninstall.exe with its version${certificate:+ and signed}"
+
+# An upgrade: silent, the older version replaced; answered Yes and then cancelled on the
+# first page, the older version left working.
+ls -R "$installed" >"$work/installed-files.txt"
+wine "$setup" /S </dev/null
+wineserver -w
+ls -R "$installed" | diff "$work/installed-files.txt" - || fail "a silent upgrade left another set of files"
+wine "$setup" </dev/null >/dev/null 2>&1 &
+upgrade=$!
+setup_title="Tarnwick $version Setup"
+question=$(wait_window "$setup_title" 60) || fail "the setup asked nothing about the installed version"
+xdotool windowfocus --sync "$question"
+xdotool key y
+wizard=
+for _ in $(seq 120); do
+    wizard=$(xdotool search --onlyvisible --name "^$setup_title\$" 2>/dev/null | grep -vx "$question" | head -n1) &&
+        [ -n "$wizard" ] && break
+    sleep 0.25
+done
+[ -n "$wizard" ] || fail "after Yes, the setup showed no first page"
+sleep 1
+xdotool windowfocus --sync "$wizard"
+xdotool key Escape
+# "Are you sure you want to quit?": yes.
+for _ in $(seq 40); do
+    kill -0 $upgrade 2>/dev/null || break
+    sure=$(xdotool search --onlyvisible --name "^$setup_title\$" 2>/dev/null | grep -vx "$wizard" | head -n1) &&
+        [ -n "$sure" ] && { xdotool windowfocus --sync "$sure"; xdotool key y; break; }
+    sleep 0.25
+done
+for _ in $(seq 120); do
+    kill -0 $upgrade 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 $upgrade 2>/dev/null && fail "the cancelled setup did not end"
+wineserver -w
+ls -R "$installed" | diff "$work/installed-files.txt" - ||
+    fail "an upgrade answered Yes and then cancelled changed the installed version (above)"
+wine "$installed/tarnwick-cli.exe" --version </dev/null | tr -d '\r' | grep -qx "tarnwick-cli $version" ||
+    fail "after a cancelled upgrade the installed tarnwick-cli.exe does not run"
+echo "Upgrade: silent, it replaces the older version; answered Yes and cancelled, it leaves it working"
 
 # Started as the Start-menu entry starts it: its program, arguments and folder read from the
 # shortcut, the folder's variables expanded as the shell expands them. A save opened from

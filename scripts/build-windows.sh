@@ -10,7 +10,20 @@
 # Qt for MinGW comes from QT_MINGW_PREFIX when set, else from ../shared/windows/ beside the
 # checkout (unpacked under build-windows/), else it is built once from Debian's qtbase source.
 # Runs without a terminal or a display (CI): wine gets an Xvfb of its own when none is usable.
+# The build and the tests run JOBS at a time (or -j N), every core unless told.
 set -euo pipefail
+jobs=${JOBS:-}
+while [ $# -gt 0 ]; do
+    case $1 in
+        -j) jobs=${2:-}; shift 2 || shift ;;
+        -j*) jobs=${1#-j}; shift ;;
+        *) echo "usage: $0 [-j N]" >&2; exit 2 ;;
+    esac
+done
+jobs=${jobs:-$(nproc)}
+case $jobs in
+    ''|*[!0-9]*|0) echo "build-windows.sh: the number of jobs must be a whole number above 0, not '$jobs'" >&2; exit 2 ;;
+esac
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
 out=$root/build-windows
@@ -26,6 +39,11 @@ fi
 # --- Qt for MinGW -------------------------------------------------------------------------
 qt_name=qt5.15.8-mingw64
 shared_qt=$root/../shared/windows/$qt_name.tar.xz
+# A worktree elsewhere finds it beside the main checkout.
+if [ ! -f "$shared_qt" ] && common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null); then
+    [ -f "$(dirname "$common")/../shared/windows/$qt_name.tar.xz" ] &&
+        shared_qt=$(dirname "$common")/../shared/windows/$qt_name.tar.xz
+fi
 
 # Builds qtbase from Debian's source package with the configure line the shared copy was
 # made with, once, into a cache outside the checkout.
@@ -45,7 +63,12 @@ build_qt() {
         else
             echo "deb-src http://deb.debian.org/debian $VERSION_CODENAME main"
         fi | "${as_root[@]}" tee "$list" >/dev/null
-        "${as_root[@]}" apt-get update
+        # An entry that clashes with the system's own sources would break apt for everyone.
+        if ! "${as_root[@]}" apt-get update; then
+            "${as_root[@]}" rm -f "$list"
+            echo "apt-get could not read the source entry $list (removed again)" >&2
+            exit 1
+        fi
     fi
     (cd "$work" && apt-get source --download-only qtbase-opensource-src)
     (
@@ -66,7 +89,7 @@ build_qt() {
             -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype \
             -no-sql-sqlite -no-sql-odbc -no-sql-psql -no-sql-mysql \
             -make libs -make tools
-        make -j"$(nproc)"
+        make -j"$jobs"
         make install
     )
     rm -rf "$work"
@@ -163,8 +186,8 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
     -DTARNWICK_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32" \
     -DTARNWICK_SIGN_CERT="${TARNWICK_SIGN_CERT:-}" -DTARNWICK_SIGN_KEY="${TARNWICK_SIGN_KEY:-}" \
     -DTARNWICK_SIGN_TIMESTAMP_URL="${TARNWICK_SIGN_TIMESTAMP_URL:-}"
-cmake --build "$out" --parallel "$(nproc)"
-(cd "$out" && ctest --output-on-failure --parallel "$(nproc)" </dev/null)
+cmake --build "$out" --parallel "$jobs"
+(cd "$out" && ctest --output-on-failure --parallel "$jobs" </dev/null)
 rm -f "$out"/tarnwick-*-windows-x64.zip "$out"/tarnwick-*-windows-x64-setup.exe
 (cd "$out" && cpack -C Release)
 

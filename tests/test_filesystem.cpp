@@ -350,7 +350,9 @@ void TestFileSystem::failedSaveIsReported()
     case Saver::Window:
         QCOMPARE(told.title, QStringLiteral("Error"));
         QCOMPARE(told.text,
-                 QStringLiteral("Could not save the file!<br>") + reason.toHtmlEscaped());
+                 QStringLiteral("Could not save the file %1!<br>")
+                         .arg(QDir::toNativeSeparators(path).toHtmlEscaped()) +
+                     reason.toHtmlEscaped());
         QCOMPARE(told.icon, int(QMessageBox::Warning));
         break;
     case Saver::CommandLine:

@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "SaveFixture.h"
 #include "gui/App.h"
+#include "gui/FileActions.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -145,6 +146,9 @@ private slots:
     void openDialogThenSaveDialog();
     void cancelledDialogsDoNothing();
     void saveGoesWhereTheSaveCameFrom();
+    void saveFromAFolderTheDialogCannotShow_data();
+    void saveFromAFolderTheDialogCannotShow();
+    void deepFolderGivenToTheDialogAsItShows();
     void openDialogStartsWhereThePlayerIs();
     void dialogsLeaveNoSettings();
     void walkEveryDialog();
@@ -407,8 +411,9 @@ void TestMainWindow::saveGoesWhereTheSaveCameFrom()
     const CurrentFolder started(elsewhere.path(QString()));
     const QString saves = folder->path(QStringLiteral("Saves"));
     QVERIFY(QDir().mkpath(saves));
-    const QString save = QDir(saves).filePath(QStringLiteral("system_data.bin"));
-    QVERIFY(folder->write(QStringLiteral("Saves/system_data.bin"), patternedSave()) == save);
+    // Named otherwise than usual: Return replaces this file, and writes no "system_data.bin".
+    const QString save = QDir(saves).filePath(QStringLiteral("ro.bin"));
+    QVERIFY(folder->write(QStringLiteral("Saves/ro.bin"), patternedSave()) == save);
 
     SeenFileDialog opened;
     QVERIFY(
@@ -421,12 +426,128 @@ void TestMainWindow::saveGoesWhereTheSaveCameFrom()
         answerNextModal([&] { app->savefile(); }, acceptFileDialog(&saved, &replaceAsked)).ok());
     QCOMPARE(saved.title, QStringLiteral("Save File"));
     QCOMPARE(QDir(saved.folder), QDir(saves));
-    QCOMPARE(saved.selection, QStringLiteral("system_data.bin"));
+    QCOMPARE(saved.selection, QStringLiteral("ro.bin"));
     QVERIFY(replaceAsked);
     QCOMPARE(readAll(save), app->image()->bytes());
     QCOMPARE(readAll(save).at(10), char(0x5A));
+    QCOMPARE(QDir(saves).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("ro.bin")});
     QCOMPARE(QDir(elsewhere.path(QString())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
+}
+
+namespace {
+
+// The seams of the dialog's path, put back as they were when the test ends.
+struct DialogSeams {
+    const int longest = fileDialogSeams::longestPath;
+    QString (*const shortForm)(const QString &) = fileDialogSeams::shortForm;
+    ~DialogSeams()
+    {
+        fileDialogSeams::longestPath = longest;
+        fileDialogSeams::shortForm = shortForm;
+    }
+};
+
+QString shortFolder; // what the fake short form gives back, when it has one
+QString fakeShortForm(const QString &path)
+{
+    return shortFolder.isEmpty() ? path : shortFolder;
+}
+
+} // namespace
+
+void TestMainWindow::saveFromAFolderTheDialogCannotShow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("why"); // empty: the dialog starts in the save's own folder
+    QTest::newRow("folder removed") << "removed" << "is not there any more. Choose where to save.";
+    QTest::newRow("too long, no short form")
+        << "too long" << "has a path too long for the Save dialog. Choose where to save.";
+    QTest::newRow("too long, its short form fits") << "short form" << QString();
+}
+
+// A save from a USB stick since pulled, or from a folder whose path the dialog cannot take:
+// the player is told before the dialog, which starts in Documents, so Return never writes
+// somewhere the player did not see.
+void TestMainWindow::saveFromAFolderTheDialogCannotShow()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, why);
+    const DialogSeams seams;
+    const QString stick = folder->path(QStringLiteral("Stick"));
+    QVERIFY(QDir().mkpath(stick));
+    const QString save = folder->write(QStringLiteral("Stick/ro.bin"), patternedSave());
+    QVERIFY(app->openPath(save));
+    const QString shortOne = folder->path(QStringLiteral("S"));
+    QVERIFY(QDir().mkpath(shortOne));
+    shortFolder.clear();
+    fileDialogSeams::shortForm = fakeShortForm;
+    if (how == QLatin1String("removed")) {
+        QVERIFY(QDir(stick).removeRecursively());
+    } else {
+        // One character too many for the dialog, the short form well within.
+        fileDialogSeams::longestPath = int(stick.size() + 1 + QStringLiteral("ro.bin").size() - 1);
+        if (how == QLatin1String("short form"))
+            shortFolder = shortOne;
+    }
+
+    SeenMessage message;
+    SeenFileDialog dialog;
+    const auto seeMessage = [&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            w->close();
+            return;
+        }
+        message.title = box->windowTitle();
+        message.text = box->text();
+        message.icon = box->icon();
+        box->accept();
+    };
+    const auto cancelDialog = answerFileDialog(app.get(), {}, &dialog);
+    std::vector<std::function<void(QWidget *)>> answers{cancelDialog};
+    if (!why.isEmpty())
+        answers.insert(answers.begin(), seeMessage);
+    QVERIFY(answerModalsInTurn([&] { app->savefile(); }, answers).ok());
+
+    QCOMPARE(dialog.title, QStringLiteral("Save File"));
+    QCOMPARE(dialog.selection, QStringLiteral("ro.bin"));
+    if (why.isEmpty()) {
+        QCOMPARE(QDir(dialog.folder), QDir(shortOne));
+        return;
+    }
+    QCOMPARE(message.title, QStringLiteral("Save File"));
+    QCOMPARE(message.icon, int(QMessageBox::Information));
+    QTextDocument shown;
+    shown.setHtml(message.text);
+    QCOMPARE(shown.toPlainText(), QStringLiteral("The folder the save came from, %1, %2")
+                                      .arg(QDir::toNativeSeparators(stick), why));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(QDir(dialog.folder), QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
+}
+
+// A folder past MAX_PATH on Windows reaches the dialog by its short name, or is said to be
+// too long; elsewhere the dialog takes it as it is.
+void TestMainWindow::deepFolderGivenToTheDialogAsItShows()
+{
+    QString deep = folder->path(QStringLiteral("deep"));
+    while (deep.size() < 300)
+        deep += QStringLiteral("/folder-folder-folder");
+    QVERIFY(QDir().mkpath(deep));
+    const QString save = QDir(deep).filePath(QStringLiteral("ro.bin"));
+    QFile file(save);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the save") == 8);
+    file.close();
+    const SaveDialogStart start = saveDialogStart(save);
+    QCOMPARE(start.name, QStringLiteral("ro.bin"));
+    if (!start.why.isEmpty()) {
+        QVERIFY2(start.why.contains(QStringLiteral("too long")), qPrintable(start.why));
+        return;
+    }
+    QVERIFY(start.folder.size() + 1 + start.name.size() <= fileDialogSeams::longestPath);
+    // The same folder by whichever name: the save is there.
+    QCOMPARE(readAll(QDir(start.folder).filePath(start.name)), QByteArray("the save"));
 }
 
 void TestMainWindow::openDialogStartsWhereThePlayerIs()
@@ -594,8 +715,10 @@ void TestMainWindow::fileErrorsShowTheReason()
     shownText.setHtml(seen.text);
     const QStringList lines = shownText.toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], saving ? QStringLiteral("Could not save the file!")
-                              : QStringLiteral("Could not open the file!"));
+    // The file named whole, its markup shown as written.
+    const QString named = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QCOMPARE(lines[0], saving ? QStringLiteral("Could not save the file %1!").arg(named)
+                              : QStringLiteral("Could not open the file %1!").arg(named));
     QVERIFY(!lines[1].trimmed().isEmpty());
     QCOMPARE(!translator.last.isEmpty(), translated);
     if (translated)

@@ -369,7 +369,7 @@ void TestProgramArgs::openedAtStartup_data()
     QTest::newRow("one byte short") << SaveImage::FileSize - 1 << QStringLiteral("Not valid")
                                     << QStringLiteral("Not a valid savefile!");
     QTest::newRow("missing") << qint64(-1) << QStringLiteral("Error")
-                             << QStringLiteral("Could not open the file!");
+                             << QStringLiteral("Could not open the file ");
 }
 
 // The window comes up first; the file is then opened exactly as "&Open" opens it.

@@ -75,6 +75,7 @@ private slots:
     void windowsReplaceKeepsSecurity();
     void windowsRefusals_data();
     void windowsRefusals();
+    void readMeetsAnotherSavesReplace();
     void namesShownEscaped_data();
     void namesShownEscaped();
 };
@@ -991,22 +992,61 @@ void TestSaveFile::windowsRefusals()
 
     QCOMPARE(stored.status, FileResult::Failed);
     // Said so that a player knows which, and what to do.
-    if (readOnly)
+    if (readOnly) {
         QVERIFY2(stored.reason.endsWith(QStringLiteral(
                      ": the file is read-only, so nothing was written. To save over it, clear "
                      "\"Read-only\" in its Properties.")),
                  qPrintable(stored.reason));
-    else
+        // The system's own words end in a full stop, which goes before the colon.
+        QVERIFY2(!stored.reason.contains(QStringLiteral(".:")), qPrintable(stored.reason));
+    } else {
         QCOMPARE(stored.reason,
                  QStringLiteral("Another program has the file open and does not let it be "
                                 "replaced; nothing was written. Close the file there, or wait "
                                 "until that program is done, and save again."));
+        // One that lets nobody read it: the read (the window's open, show, set --in-place)
+        // says what to do too.
+        held = CreateFileW(native, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const LoadResult loaded = loadSave(target);
+        CloseHandle(held);
+        QCOMPARE(loaded.result.reason,
+                 QStringLiteral("Another program has the file open and lets no other program "
+                                "read it. Close the file there and try again."));
+    }
     QCOMPARE(readAll(target), old);
     QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files),
              QStringList{QStringLiteral("system_data.bin")});
 #else
     QSKIP("Windows' read-only attribute and share modes; the Unix cases are in the file system "
           "tests");
+#endif
+}
+
+// A read that comes in the moment another program's replace has the old file moved away waits
+// for the new one, rather than saying the file is not there.
+void TestSaveFile::readMeetsAnotherSavesReplace()
+{
+#ifdef Q_OS_WIN
+    SaveFolder folder;
+    const QString target = folder.write(QStringLiteral("system_data.bin"), patternedSave());
+    const QString aside = target + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(target, aside));
+    std::thread replace([&] {
+        Sleep(20);
+        QFile::rename(aside, target);
+    });
+    const LoadResult loaded = loadSave(target);
+    replace.join();
+    QVERIFY2(loaded.image.has_value(), qPrintable(loaded.result.reason));
+    QCOMPARE(loaded.image->bytes(), patternedSave());
+
+    // A file that stays missing is said to be missing, after the short wait.
+    QVERIFY(QFile::remove(target));
+    QVERIFY(!loadSave(target).image.has_value());
+#else
+    QSKIP("a rename on Unix puts the new file in place in one step: no moment without a file");
 #endif
 }
 

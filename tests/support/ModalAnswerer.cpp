@@ -87,6 +87,60 @@ ModalResult answerNextModal(const std::function<void()> &trigger,
     return result;
 }
 
+ModalResult answerModalsInTurn(const std::function<void()> &trigger,
+                               const std::vector<std::function<void(QWidget *)>> &answers,
+                               int timeoutMs)
+{
+    ModalResult result;
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
+    QPointer<QWidget> last;
+    std::size_t next = 0;
+    QElapsedTimer clock;
+    clock.start();
+
+    // One answer for each new window, in the order they come; a window already answered (and
+    // perhaps still closing) is not answered again.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (next >= answers.size())
+            return;
+        QWidget *modal = newModal(before);
+        if (!modal || modal == last)
+            return;
+        last = modal;
+        clock.restart();
+        answers[next++](modal);
+    });
+    QTimer watchdog;
+    watchdog.setInterval(50);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (clock.elapsed() <= timeoutMs)
+            return;
+        if (QWidget *top = newModal(before)) {
+            result.closedByAnswer = false;
+            forceClose(top);
+        }
+    });
+
+    poll.start();
+    watchdog.start();
+    trigger();
+    if (next < answers.size())
+        clock.restart();
+    while (next < answers.size() && clock.elapsed() <= timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (last && last->isVisible() && clock.elapsed() <= 2 * timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    poll.stop();
+    result.appeared = next == answers.size();
+    if (QWidget *top = newModal(before)) {
+        result.closedByAnswer = false;
+        forceClose(top);
+    }
+    return result;
+}
+
 bool expectMessage(const std::function<void()> &trigger, SeenMessage *seen, int timeoutMs)
 {
     bool wasMessageBox = false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 // Drives real modal windows from a test. `trigger` is something that opens a modal window and
 // blocks in its event loop (a click, an action, a call); `answer` is run on the first new
@@ -22,6 +23,13 @@ struct ModalResult {
 
 ModalResult answerNextModal(const std::function<void()> &trigger,
                             const std::function<void(QWidget *)> &answer, int timeoutMs = 5000);
+
+// The same for modal windows that come one after the other within one trigger (a message,
+// then a dialog): the n-th new one is given to the n-th answer. Fails, never hangs, when one
+// of them does not come or is left open.
+ModalResult answerModalsInTurn(const std::function<void()> &trigger,
+                               const std::vector<std::function<void(QWidget *)>> &answers,
+                               int timeoutMs = 5000);
 
 // What a message box said, for checking after it is closed.
 struct SeenMessage {
