@@ -6,10 +6,10 @@
 #include "gui/AboutLinks.h"
 #include "gui/Accessibility.h"
 #include "gui/FocusRing.h"
+#include "gui/LinkOpener.h"
 #include "gui/WindowFrame.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
@@ -219,12 +219,14 @@ void showHowTo(const WindowFrame &frame)
 void showAbout(const WindowFrame &frame)
 {
     QDialog window(nullptr, WindowFrame::flags);
-    buildAbout(window, [&frame](const QUrl &target) {
-        if (!QDesktopServices::openUrl(target))
+    buildAbout(window, [&frame, &window](const QUrl &target) {
+        // Told only while About is open: afterwards the message would come out of nowhere.
+        openLink(target, &window, [&frame, target] {
             frame.showMessage(
                 QMessageBox::Warning, QCoreApplication::translate("App", "Error"),
                 QCoreApplication::translate("App", "No web browser could be started to open %1")
                     .arg(target.toDisplayString().toHtmlEscaped()));
+        });
     });
     frame.run(window, QCoreApplication::translate("App", "About"), QStringLiteral("about.png"),
               aboutSize);

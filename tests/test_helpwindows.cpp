@@ -5,10 +5,13 @@
 #include "SaveFixture.h"
 #include "gui/AboutLinks.h"
 #include "gui/App.h"
+#include "gui/LinkOpener.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -88,6 +91,9 @@ QImage resourceIcon(const char *file)
     return QIcon(QStringLiteral(":/resources/") + QLatin1String(file)).pixmap(32).toImage();
 }
 
+// Set before any test changes it.
+const LinkOpener platformOpener = LinkOpener::current();
+
 const Qt::WindowFlags ownWindowFlags =
     Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
@@ -115,12 +121,22 @@ private slots:
     void about();
     void aboutLinkOpensInBrowser();
     void aboutLinksByKeyboard();
+    void aboutLinkFailureIsTold_data();
+    void aboutLinkFailureIsTold();
     void mainWindowBlockedAndSaveUntouched_data();
     void mainWindowBlockedAndSaveUntouched();
+
+    void cleanup();
 
 private:
     QAction *helpAction(const QString &text) const;
 };
+
+void TestHelpWindows::cleanup()
+{
+    LinkOpener::setCurrent(platformOpener);
+    AppTestCase::cleanup();
+}
 
 QAction *TestHelpWindows::helpAction(const QString &text) const
 {
@@ -308,6 +324,7 @@ void TestHelpWindows::about()
 
 void TestHelpWindows::aboutLinkOpensInBrowser()
 {
+    LinkOpener::setCurrent(LinkOpener{}); // Qt's, which hands the link to the handler
     const QUrl target(QString::fromUtf8(AboutLinks::issues));
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(target.scheme(), &browser, "open");
@@ -343,6 +360,7 @@ void TestHelpWindows::aboutLinkOpensInBrowser()
 // Return and on Space; where no browser starts, the player is told.
 void TestHelpWindows::aboutLinksByKeyboard()
 {
+    LinkOpener::setCurrent(LinkOpener{});
     const QStringList targets{QString::fromUtf8(AboutLinks::homepage),
                               QString::fromUtf8(AboutLinks::contributors),
                               QString::fromUtf8(AboutLinks::issues)};
@@ -397,6 +415,92 @@ void TestHelpWindows::aboutLinksByKeyboard()
     QCOMPARE(noBrowser.title, QStringLiteral("Error"));
     QCOMPARE(noBrowser.text, QStringLiteral("No web browser could be started to open ") +
                                  QUrl(targets[0]).toDisplayString().toHtmlEscaped());
+}
+
+void TestHelpWindows::aboutLinkFailureIsTold_data()
+{
+    QTest::addColumn<QString>("script"); // the xdg-open found first on PATH; empty: none there
+    QTest::addColumn<int>("patienceMs"); // 0: the program's own
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("a browser took it") << "exit 0" << 0 << false;
+    QTest::newRow("no browser, said at once") << "exit 3" << 0 << true;
+    QTest::newRow("no browser, said after a while") << "sleep 0.7; exit 4" << 0 << true;
+    QTest::newRow("no xdg-open") << QString() << 0 << true;
+    QTest::newRow("still running: a browser it waits on") << "sleep 1; exit 3" << 300 << false;
+}
+
+// On Linux a link goes to xdg-open, and its exit status says whether a browser took it: a
+// failure is told with the address, within a few seconds, while the window goes on taking keys.
+void TestHelpWindows::aboutLinkFailureIsTold()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("xdg-open is the opener on Linux alone; elsewhere Qt's answers at once");
+#else
+    QFETCH(QString, script);
+    QFETCH(int, patienceMs);
+    QFETCH(bool, told);
+
+    QCOMPARE(LinkOpener::current().program, QStringLiteral("xdg-open"));
+    if (patienceMs) {
+        LinkOpener opener = LinkOpener::current();
+        opener.patienceMs = patienceMs;
+        LinkOpener::setCurrent(opener);
+    }
+    SaveFolder bin;
+    if (!script.isEmpty()) {
+        QFile opener(bin.path(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path(QString()).toLocal8Bit() + (script.isEmpty() ? "" : ":/bin:/usr/bin"));
+
+    SeenMessage seen;
+    bool stillTakingKeys = false, message = false, noMessage = false;
+    qint64 waitedMs = -1;
+    const ModalResult result = answerNextModal(
+        [&] { app->show_about(); },
+        [&](QWidget *w) {
+            QApplication::setActiveWindow(w);
+            if (!QTest::qWaitForWindowActive(w)) {
+                w->close();
+                return;
+            }
+            QWidget *link = QApplication::focusWidget();
+            QElapsedTimer clock;
+            const auto follow = [&] {
+                clock.start();
+                QTest::keyClick(link, Qt::Key_Return);
+                QTest::keyClick(link, Qt::Key_Tab);
+                stillTakingKeys = QApplication::focusWidget() != link;
+            };
+            if (told) {
+                message = expectMessage(follow, &seen, 4000);
+                waitedMs = clock.elapsed();
+            } else {
+                noMessage = expectNoModal(follow, 1500);
+            }
+            w->close();
+        });
+    qputenv("PATH", path);
+    QVERIFY(result.ok());
+    QVERIFY(stillTakingKeys);
+    if (!told) {
+        QVERIFY(noMessage);
+        return;
+    }
+    QVERIFY(message);
+    QVERIFY2(waitedMs < 3000, qPrintable(QString::number(waitedMs)));
+    QCOMPARE(seen.title, QStringLiteral("Error"));
+    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QCOMPARE(seen.text, QStringLiteral("No web browser could be started to open ") +
+                            QUrl(QString::fromUtf8(AboutLinks::homepage))
+                                .toDisplayString()
+                                .toHtmlEscaped());
+#endif
 }
 
 void TestHelpWindows::mainWindowBlockedAndSaveUntouched_data()
