@@ -91,11 +91,16 @@ public:
         , m_note(note)
     {
         connect(editor, &QLineEdit::textChanged, this, &StatLimitNote::follow);
+        editor->installEventFilter(this);
     }
-    ~StatLimitNote() override
+
+protected:
+    // The editor is hidden as the edit ends, and deleted only later.
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_note)
+        if (watched == m_editor && event->type() == QEvent::Hide && m_note)
             m_note->hide();
+        return false;
     }
 
 private:
