@@ -441,7 +441,6 @@ void TestHelpWindows::aboutLinkFailureIsTold()
     QFETCH(int, patienceMs);
     QFETCH(bool, told);
 
-    QCOMPARE(LinkOpener::current().program, QStringLiteral("xdg-open"));
     if (patienceMs) {
         LinkOpener opener = LinkOpener::current();
         opener.patienceMs = patienceMs;
@@ -460,7 +459,7 @@ void TestHelpWindows::aboutLinkFailureIsTold()
 
     SeenMessage seen;
     bool stillTakingKeys = false, message = false, noMessage = false;
-    qint64 waitedMs = -1;
+    qint64 waitedMs = -1, pressMs = -1;
     const ModalResult result = answerNextModal(
         [&] { app->show_about(); },
         [&](QWidget *w) {
@@ -474,6 +473,7 @@ void TestHelpWindows::aboutLinkFailureIsTold()
             const auto follow = [&] {
                 clock.start();
                 QTest::keyClick(link, Qt::Key_Return);
+                pressMs = clock.elapsed();
                 QTest::keyClick(link, Qt::Key_Tab);
                 stillTakingKeys = QApplication::focusWidget() != link;
             };
@@ -487,6 +487,8 @@ void TestHelpWindows::aboutLinkFailureIsTold()
         });
     qputenv("PATH", path);
     QVERIFY(result.ok());
+    // The key returns at once, and the window takes the next, while xdg-open runs.
+    QVERIFY2(pressMs < 500, qPrintable(QString::number(pressMs)));
     QVERIFY(stillTakingKeys);
     if (!told) {
         QVERIFY(noMessage);
