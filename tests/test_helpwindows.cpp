@@ -5,6 +5,7 @@
 #include "SaveFixture.h"
 #include "gui/AboutLinks.h"
 #include "gui/App.h"
+#include "gui/FocusRing.h"
 #include "gui/LinkOpener.h"
 
 #include <QAccessible>
@@ -121,6 +122,7 @@ private slots:
     void about();
     void aboutLinkOpensInBrowser();
     void aboutLinksByKeyboard();
+    void aboutLinkRingClearOfText();
     void aboutLinkFailureIsTold_data();
     void aboutLinkFailureIsTold();
     void mainWindowBlockedAndSaveUntouched_data();
@@ -415,6 +417,76 @@ void TestHelpWindows::aboutLinksByKeyboard()
     QCOMPARE(noBrowser.title, QStringLiteral("Error"));
     QCOMPARE(noBrowser.text, QStringLiteral("No web browser could be started to open ") +
                                  QUrl(targets[0]).toDisplayString().toHtmlEscaped());
+}
+
+// Each link's ring: two pixels all round, at least 3:1 from what lies on either side of it,
+// and clear of the text, its underline included, by a pixel of background.
+void TestHelpWindows::aboutLinkRingClearOfText()
+{
+    QStringList faults;
+    int rings = 0;
+    const ModalResult result = answerNextModal([&] { app->show_about(); }, [&](QWidget *w) {
+        QApplication::setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w)) {
+            w->close();
+            return;
+        }
+        for (int i = 0; i < 3; ++i, QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
+            QWidget *link = QApplication::focusWidget();
+            const QImage focused = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            link->clearFocus();
+            const QImage plain = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            link->setFocus(Qt::TabFocusReason);
+            const QString name = accessibleName(link);
+            const QRgb background = plain.pixel(0, 0);
+            QRect ring, text;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (focused.pixel(x, y) != plain.pixel(x, y))
+                        ring |= QRect(x, y, 1, 1);
+                    if (plain.pixel(x, y) != background)
+                        text |= QRect(x, y, 1, 1);
+                }
+            }
+            ++rings;
+            const int band = FocusRing::width; // the grab is at scale 1
+            const QRect inside = ring.adjusted(band, band, -band, -band);
+            if (ring.isEmpty() || !inside.adjusted(1, 1, -1, -1).contains(text)) {
+                faults << name + QStringLiteral(": the text is not inside the ring, a pixel clear");
+                continue;
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (int x = ring.left(); x <= ring.right(); ++x) {
+                    const bool inBand = !inside.contains(x, y);
+                    const bool changed = focused.pixel(x, y) != plain.pixel(x, y);
+                    if (inBand != changed) {
+                        faults << QStringLiteral("%1: (%2, %3) %4").arg(name).arg(x).arg(y).arg(
+                                      inBand ? QStringLiteral("a gap in the ring")
+                                             : QStringLiteral("changed inside the ring"));
+                        y = ring.bottom();
+                        break;
+                    }
+                    // Against the pixel it covers and those just outside and inside it.
+                    if (inBand) {
+                        for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y),
+                                                  QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                            const QRgb beside = plain.rect().contains(next)
+                                                    ? focused.pixel(next)
+                                                    : background;
+                            const bool alsoRing = plain.rect().contains(next) &&
+                                                  focused.pixel(next) != plain.pixel(next);
+                            if (!alsoRing && contrastRatio(focused.pixel(x, y), beside) < 3.0)
+                                faults << QStringLiteral("%1: (%2, %3) under 3:1").arg(name).arg(x).arg(y);
+                        }
+                    }
+                }
+            }
+        }
+        w->close();
+    });
+    QVERIFY(result.ok());
+    QCOMPARE(rings, 3);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestHelpWindows::aboutLinkFailureIsTold_data()
