@@ -17,8 +17,9 @@ struct LinkOpener {
     QString program;
     QStringList arguments;
     // How long to wait for the program's answer. One still running then has started a browser
-    // and waits for it to close (as xdg-open does for one it runs itself).
-    int patienceMs = 5000;
+    // and waits for it to close (as xdg-open does for one it runs itself). Long, since
+    // xdg-open that tries every browser it knows of took seven seconds to fail on a busy machine.
+    int patienceMs = 30000;
 
     // The platform's, until a test sets another.
     static LinkOpener current();

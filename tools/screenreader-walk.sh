@@ -322,7 +322,8 @@ EXPECT="About" press "A (About) (opens)" a
 EXPECT="Special Thanks: all Tarnwick contributors link" press "Tab (a link)" Tab
 EXPECT="Report a problem link" press "Tab (a link)" Tab
 EXPECT="Created by: The Tarnwick Team link" press "Tab (a link)" Tab
-EXPECT="No web browser could be started" press "Return on it, no browser (opens)" Return
+# xdg-open tries every browser it knows of before it gives up: seconds on a busy machine.
+EXPECT="No web browser could be started" WAIT=8 press "Return on it, no browser (opens)" Return
 EXPECT="Created by: The Tarnwick Team link" press "Return on the message (closes)" Return
 press "Escape (closes)" Escape
 EXPECT="Save File" WAIT=3 press "Ctrl+S (opens)" ctrl+s
