@@ -119,7 +119,7 @@ void TestItemsPage::picturesThenButtons()
     QVERIFY(button);
     QCOMPARE(button->text(), label);
     // The full name where the label is abbreviated; the label stays as it is.
-    QCOMPARE(button->accessibleName(), label.endsWith(QLatin1Char('.')) ? item : label);
+    QCOMPARE(button->accessibleName(), label.contains(QLatin1Char('.')) ? item : label);
     QCOMPARE(button->toolTip(), tooltip);
     QCOMPARE(button->pos(), buttonAt);
     QCOMPARE(button->size(), button->sizeHint());
