@@ -46,7 +46,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # -noreset: without it the server resets when its last client leaves, and the reset drops the
 # root window's AT_SPI_BUS property, which is how the program finds the accessibility bus.
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A long repeat delay: a key is pressed once, however slow the machine is to let it go.
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp -ardelay 5000 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -171,20 +172,19 @@ shown_windows() {
 
 # Presses one key as a person does: each modifier down, a moment, the key down and up, a
 # moment, the modifiers up. xdotool's own "alt+h" sends them all at once, and the Help menu
-# does not open. False when xdotool could not deliver a part of it.
+# does not open. False when xdotool could not deliver it.
 send_key() {
-    local parts key mods i ok=0
+    local parts key i command=()
     IFS=+ read -ra parts <<<"$1"
     key="${parts[${#parts[@]} - 1]}"
-    mods=("${parts[@]:0:${#parts[@]}-1}")
-    for ((i = 0; i < ${#mods[@]}; i++)); do xdotool keydown "${mods[i]}" || ok=1; done
-    ((${#mods[@]})) && sleep 0.05
-    xdotool keydown "$key" || ok=1
-    sleep 0.03
-    xdotool keyup "$key" || ok=1
-    ((${#mods[@]})) && sleep 0.05
-    for ((i = ${#mods[@]} - 1; i >= 0; i--)); do xdotool keyup "${mods[i]}" || ok=1; done
-    return $ok
+    for ((i = 0; i < ${#parts[@]} - 1; i++)); do command+=(keydown "${parts[i]}"); done
+    ((${#parts[@]} > 1)) && command+=(sleep 0.05)
+    command+=(key "$key")
+    ((${#parts[@]} > 1)) && command+=(sleep 0.05)
+    for ((i = ${#parts[@]} - 2; i >= 0; i--)); do command+=(keyup "${parts[i]}"); done
+    # One xdotool for it all: on a busy machine a key held across two of them outlasted the
+    # server's repeat delay, and came twice.
+    xdotool "${command[@]}"
 }
 
 # Presses the keys, waits, and prints the lines speech-dispatcher was given meanwhile. (Orca's
@@ -206,6 +206,13 @@ press() {
     sleep "${WAIT:-1}"
     # A window takes a moment to open, and the reader to read it; the player waits for it too.
     case "$note" in *"(opens)"* | *"(closes)"*) sleep 2 ;; esac
+    # And for the reader to finish: on a busy machine speech comes seconds late, and would be
+    # put down to the next key.
+    for _ in $(seq 16); do
+        total="$(wc -l <"$spoken_log")"
+        sleep 0.5
+        [ "$total" -gt "$spoken_lines" ] && [ "$(wc -l <"$spoken_log")" -eq "$total" ] && break
+    done
     after="$(shown_windows)"
     case "$note" in
     *"(opens)"*) [ -n "$(comm -13 <(echo "$before") <(echo "$after"))" ] ||
