@@ -215,8 +215,17 @@ press() {
     done
     after="$(shown_windows)"
     case "$note" in
-    *"(opens)"*) [ -n "$(comm -13 <(echo "$before") <(echo "$after"))" ] ||
-        fail "no window opened at \"$note\"" ;;
+    *"(opens)"*) if [ -z "$(comm -13 <(echo "$before") <(echo "$after"))" ]; then
+        # With Orca between the keyboard and the program, a key pressed is now and then lost
+        # on a busy machine (Orca logs its release alone); a person presses it again, once.
+        if [ -z "${AGAIN:-}" ]; then
+            echo "no window opened at \"$note\"; pressing it again" >&2
+            spoken_lines="$(wc -l <"$spoken_log")"
+            AGAIN=1 press "$note (again)" "$@"
+            return
+        fi
+        fail "no window opened at \"$note\""
+    fi ;;
     *"(closes)"*) [ -n "$(comm -23 <(echo "$before") <(echo "$after"))" ] ||
         fail "no window closed at \"$note\"" ;;
     esac
