@@ -497,9 +497,9 @@ void TestHelpWindows::aboutLinkFailureIsTold_data()
 
     QTest::newRow("a browser took it") << "exit 0" << 0 << false;
     QTest::newRow("no browser, said at once") << "exit 3" << 0 << true;
-    QTest::newRow("no browser, said after a while") << "sleep 0.7; exit 4" << 0 << true;
+    QTest::newRow("no browser, said after a while") << "sleep 2; exit 4" << 0 << true;
     QTest::newRow("no xdg-open") << QString() << 0 << true;
-    QTest::newRow("still running: a browser it waits on") << "sleep 1; exit 3" << 300 << false;
+    QTest::newRow("still running: a browser it waits on") << "sleep 3; exit 3" << 300 << false;
 }
 
 // On Linux a link goes to xdg-open, and its exit status says whether a browser took it: a
@@ -550,24 +550,25 @@ void TestHelpWindows::aboutLinkFailureIsTold()
                 stillTakingKeys = QApplication::focusWidget() != link;
             };
             if (told) {
-                message = expectMessage(follow, &seen, 4000);
+                message = expectMessage(follow, &seen, 6000);
                 waitedMs = clock.elapsed();
             } else {
-                noMessage = expectNoModal(follow, 1500);
+                noMessage = expectNoModal(follow, 3500);
             }
             w->close();
         });
     qputenv("PATH", path);
     QVERIFY(result.ok());
-    // The key returns at once, and the window takes the next, while xdg-open runs.
-    QVERIFY2(pressMs < 500, qPrintable(QString::number(pressMs)));
+    // The key returns long before xdg-open does (starting it under the sanitizers takes a
+    // good half second), and the window takes the next.
+    QVERIFY2(pressMs < 1200, qPrintable(QString::number(pressMs)));
     QVERIFY(stillTakingKeys);
     if (!told) {
         QVERIFY(noMessage);
         return;
     }
     QVERIFY(message);
-    QVERIFY2(waitedMs < 3000, qPrintable(QString::number(waitedMs)));
+    QVERIFY2(waitedMs < 4500, qPrintable(QString::number(waitedMs)));
     QCOMPARE(seen.title, QStringLiteral("Error"));
     QCOMPARE(seen.icon, int(QMessageBox::Warning));
     QCOMPARE(seen.text, QStringLiteral("No web browser could be started to open ") +
