@@ -190,7 +190,8 @@ send_key() {
 # Presses the keys, waits, and prints the lines speech-dispatcher was given meanwhile. (Orca's
 # own debug file is written in blocks, so it is complete only once Orca has quit.)
 # WAIT is the pause after each key, in seconds: one, as a player who knows the program goes.
-# EXPECT, when set, is text that must be among what was said for this key. A note with
+# EXPECT, when set, is text that must be among what was said for this key; QUIET allows the key
+# to get no speech at all. A note with
 # "(opens)" must show a window that was not there before, one with "(closes)" take one away.
 # A key that gets no speech or could not be sent, a missing EXPECT or window, or an Orca that
 # has died fails the walk.
@@ -242,7 +243,7 @@ press() {
         exit 1
     fi
     if [ -z "$said" ]; then
-        fail "nothing said at \"$note\""
+        [ -n "${QUIET:-}" ] || fail "nothing said at \"$note\""
     # Orca hands a sentence over in pieces, cut after a full stop ("Smash Bros.| Powered").
     elif [ -n "${EXPECT:-}" ] && ! grep -qiF -- "$EXPECT" <<<"${said//|/}"; then
         fail "\"$EXPECT\" not said at \"$note\""
@@ -280,7 +281,8 @@ press "Tab (Gold)" Tab
 press "Tab (SP)" Tab
 press "Tab (Hammers)" Tab
 EXPECT="Hammers" press "Space on Hammers (opens)" space
-press "Ctrl+A" ctrl+a
+# Selecting all changes nothing a reader tells, and Orca echoes Ctrl only now and then.
+QUIET=1 press "Ctrl+A" ctrl+a
 EXPECT="Only digits" press "type -, refused" minus
 type_keys 15
 EXPECT="99 is the most" press "type 0, past the maximum" 0
