@@ -6,10 +6,10 @@
 #include "gui/AboutLinks.h"
 #include "gui/Accessibility.h"
 #include "gui/FocusRing.h"
+#include "gui/LinkOpener.h"
 #include "gui/WindowFrame.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
@@ -76,6 +76,8 @@ private:
     }
 };
 
+constexpr int ringRoom = FocusRing::width + 1;
+
 // A row of About that holds a link: a Tab stop of its own, read as a link, that Return and
 // Space follow as a click on the link does, and that shows its focus.
 class LinkRow : public HelpLabel
@@ -87,6 +89,10 @@ public:
     {
         setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         setFocusPolicy(Qt::StrongFocus);
+        // Room for the ring and a pixel of background on each side of it, inside the row:
+        // the text starts at the row's edge, and a ring drawn there would cover its first
+        // letter and its underline.
+        setContentsMargins(ringRoom, ringRoom, ringRoom, ringRoom);
     }
 
 protected:
@@ -113,11 +119,12 @@ protected:
         if (!hasFocus())
             return;
         // Round the text where it stands, not the whole width the row is given.
-        const int room = FocusRing::width + 1;
-        const QSize text = sizeHint().boundedTo(contentsRect().size());
+        const QMargins margins = contentsMargins();
+        const QSize text = (sizeHint() - QSize(margins.left() + margins.right(),
+                                               margins.top() + margins.bottom()))
+                               .boundedTo(contentsRect().size());
         const QRect area = QStyle::alignedRect(layoutDirection(), alignment(), text, contentsRect())
-                               .adjusted(-room, -room, room, room) &
-                           rect();
+                               .adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom);
         QPainter painter(this);
         drawFocusRing(painter, area, palette().color(backgroundRole()));
     }
@@ -219,12 +226,14 @@ void showHowTo(const WindowFrame &frame)
 void showAbout(const WindowFrame &frame)
 {
     QDialog window(nullptr, WindowFrame::flags);
-    buildAbout(window, [&frame](const QUrl &target) {
-        if (!QDesktopServices::openUrl(target))
+    buildAbout(window, [&frame, &window](const QUrl &target) {
+        // Told only while About is open: afterwards the message would come out of nowhere.
+        openLink(target, &window, [&frame, target] {
             frame.showMessage(
                 QMessageBox::Warning, QCoreApplication::translate("App", "Error"),
                 QCoreApplication::translate("App", "No web browser could be started to open %1")
                     .arg(target.toDisplayString().toHtmlEscaped()));
+        });
     });
     frame.run(window, QCoreApplication::translate("App", "About"), QStringLiteral("about.png"),
               aboutSize);

@@ -25,6 +25,9 @@ struct ItemCounter {
     int buttonY;
     const char *tooltip;
     Amount amount; // the item's name, as its dialog's title
+    // A screen reader reads an abbreviation letter by letter ("Wkn."), so such a button is
+    // named after its item in full.
+    bool abbreviated = false;
 };
 
 // Labels, tooltips and dialog titles differ on purpose ("Damage 50%" opens "50% Damage").
@@ -48,9 +51,9 @@ constexpr ItemCounter itemCounters[] = {
     {"damage50.png", 230, 101, QT_TRANSLATE_NOOP("App", "Damage 50%"), 250, 100,
      QT_TRANSLATE_NOOP("App", "Damage 50% amount"), Amount::Damage50},
     {"slowfscharging.png", 340, 21, QT_TRANSLATE_NOOP("App", "Slow FS Chrg."), 360, 20,
-     QT_TRANSLATE_NOOP("App", "Slow FS Charging amount"), Amount::SlowFSCharging},
+     QT_TRANSLATE_NOOP("App", "Slow FS Charging amount"), Amount::SlowFSCharging, true},
     {"weakenminions.png", 340, 61, QT_TRANSLATE_NOOP("App", "Wkn. Minions"), 360, 60,
-     QT_TRANSLATE_NOOP("App", "Weak. Minions amount"), Amount::WeakenMinions},
+     QT_TRANSLATE_NOOP("App", "Weak. Minions amount"), Amount::WeakenMinions, true},
     {"healthdrain.png", 340, 101, QT_TRANSLATE_NOOP("App", "Health Drain"), 360, 100,
      QT_TRANSLATE_NOOP("App", "Health Drain amount"), Amount::HealthDrain},
     {"disableitems.png", 450, 21, QT_TRANSLATE_NOOP("App", "Disable Items"), 470, 20,
@@ -58,7 +61,7 @@ constexpr ItemCounter itemCounters[] = {
     {"shieldspacer.png", 450, 61, QT_TRANSLATE_NOOP("App", "Shield Spacer"), 470, 60,
      QT_TRANSLATE_NOOP("App", "Shield Spacer amount"), Amount::ShieldSpacer},
     {"sluggishshield.png", 450, 101, QT_TRANSLATE_NOOP("App", "Sluggish Shld."), 470, 100,
-     QT_TRANSLATE_NOOP("App", "Sluggish Shield amount"), Amount::SluggishShield},
+     QT_TRANSLATE_NOOP("App", "Sluggish Shield amount"), Amount::SluggishShield, true},
 };
 
 // A screen reader names each picture after its item, as the item's dialog does.
@@ -104,7 +107,9 @@ void fillItemsPage(QWidget *page, const QString &folder, const std::function<voi
     for (const ItemCounter &item : itemCounters) {
         auto *button = new QPushButton(QCoreApplication::translate("App", item.label), page);
         button->setToolTip(QCoreApplication::translate("App", item.tooltip));
-        button->setAccessibleName(button->text());
+        button->setAccessibleName(
+            item.abbreviated ? QCoreApplication::translate("App", amountField(item.amount).title)
+                             : button->text());
         button->move(item.buttonX, item.buttonY);
         const Amount amount = item.amount;
         QObject::connect(button, &QPushButton::clicked, page, [ask, amount] { ask(amount); });

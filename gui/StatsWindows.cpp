@@ -6,6 +6,7 @@
 #include "core/FieldTables.h"
 #include "core/SaveEdits.h"
 
+#include "gui/Accessibility.h"
 #include "gui/WindowFrame.h"
 
 #include <QAccessible>
@@ -13,10 +14,14 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,6 +52,9 @@ constexpr StatButton statButtons[] = {
 
 const QSize statWindowSize(550, 400);
 
+// The row's name, as a Value cell keeps it for its editor: a Name cell can be edited too.
+constexpr int rowNameRole = Qt::UserRole + 1;
+
 // A Value cell as a screen reader reads it: the row's name, then the value ("Power-On Count,
 // 42"), since the Name cells are never read and a value alone says nothing of its row.
 class ValueCell : public QTableWidgetItem
@@ -61,11 +69,81 @@ public:
     {
         if (role == Qt::AccessibleTextRole)
             return QCoreApplication::translate("App", "%1, %2").arg(m_rowName, text());
+        if (role == rowNameRole)
+            return m_rowName;
         return QTableWidgetItem::data(role);
     }
 
 private:
     QString m_rowName;
+};
+
+// While a Value cell is edited, `note` says when the number typed is past what the section
+// can be saved with, and the editor's description tells a screen reader the same; the digits
+// stay, and Save Changes refuses them as before. The note goes with the next change back
+// within the limit, or with the editor.
+class StatLimitNote : public QObject
+{
+public:
+    StatLimitNote(QLineEdit *editor, QLabel *note)
+        : QObject(editor)
+        , m_editor(editor)
+        , m_note(note)
+    {
+        connect(editor, &QLineEdit::textChanged, this, &StatLimitNote::follow);
+        editor->installEventFilter(this);
+    }
+
+protected:
+    // The editor is hidden as the edit ends, and deleted only later.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_editor && event->type() == QEvent::Hide && m_note)
+            m_note->hide();
+        return false;
+    }
+
+private:
+    void follow(const QString &text)
+    {
+        const bool past = parseStatValue(text).status == StatValue::TooHigh;
+        if (past == m_note->isVisible())
+            return;
+        m_note->setVisible(past);
+        m_editor->setAccessibleDescription(past ? m_note->text() : QString());
+        if (past)
+            announceDescription(m_editor);
+    }
+
+    QLineEdit *m_editor;
+    QPointer<QLabel> m_note;
+};
+
+// The editor of a Value cell carries its row's name, which is what a screen reader says of it
+// as it takes the focus from the cell, and the note of the section's limit.
+class ValueDelegate : public QStyledItemDelegate
+{
+public:
+    ValueDelegate(QLabel *note, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_note(note)
+    {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString rowName = index.data(rowNameRole).toString();
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line && !rowName.isEmpty()) {
+            line->setAccessibleName(rowName);
+            new StatLimitNote(line, m_note);
+        }
+        return editor;
+    }
+
+private:
+    QLabel *m_note;
 };
 
 // A table that draws its grid lines itself, as QTableView would, but through a painter clipped
@@ -84,6 +162,7 @@ public:
     // Makes the cell current and gives the table focus; a screen reader hears the cell.
     void focusCell(int row, int column)
     {
+        m_away = QPersistentModelIndex();
         setCurrentCell(row, column);
         if (hasFocus())
             announceCurrentCell();
@@ -92,8 +171,23 @@ public:
     }
 
 protected:
+    // Qt's cells say they have focus whenever they are current, so with focus on Cancel or on
+    // a cell's editor the cell said so too. The current cell is put away while the table has
+    // no focus, quietly, as nothing changed for the player, and is back as focus returns.
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QTableWidget::focusOutEvent(event);
+        if (!currentIndex().isValid())
+            return;
+        m_away = currentIndex();
+        setCurrentQuietly(QModelIndex());
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
+        if (m_away.isValid() && !currentIndex().isValid())
+            setCurrentQuietly(m_away);
+        m_away = QPersistentModelIndex();
         QTableWidget::focusInEvent(event);
         // Qt tells a screen reader only of the table as focus comes to it, on opening and
         // after an edit alike, and does so after this; the cell is told of only as the
@@ -115,6 +209,13 @@ protected:
     }
 
 private:
+    void setCurrentQuietly(const QModelIndex &index)
+    {
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        viewport()->update();
+    }
+
     void announceCurrentCell()
     {
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
@@ -189,6 +290,8 @@ private:
             painter.drawLine(x, area.top(), x, area.bottom());
         }
     }
+
+    QPersistentModelIndex m_away;
 };
 
 // The window's widgets: the buttons above a two-column table of the section's rows.
@@ -196,6 +299,7 @@ struct StatWindowParts {
     StatTable *table;
     QPushButton *saveButton;
     QPushButton *cancelButton;
+    QLabel *limitNote;
 };
 
 // Without an image, every value reads 0.
@@ -229,13 +333,19 @@ StatWindowParts buildStatWindow(QDialog &window, const SaveImage *image, const S
     QWidget::setTabOrder(saveButton, cancelButton);
     QWidget::setTabOrder(cancelButton, table);
 
+    auto *limitNote = new QLabel(
+        QCoreApplication::translate("Accessibility", "%1 is the most").arg(statMaximum), &window);
+    limitNote->hide();
+    table->setItemDelegateForColumn(1, new ValueDelegate(limitNote, table));
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(&window);
     layout->addLayout(buttons);
     layout->addWidget(table);
-    return {table, saveButton, cancelButton};
+    layout->addWidget(limitNote);
+    return {table, saveButton, cancelButton, limitNote};
 }
 
 // The value column as typed; a missing cell counts as empty.

@@ -205,30 +205,47 @@ void TestAmounts::refusedDigitsAreTold_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<quint32>("stored");
-    QTest::addColumn<QString>("keys"); // typed over the whole value; "^" is Up, "<" Backspace
+    // Typed over the whole value; "^" is Up, "<" Backspace, "#" the next key on the keypad.
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("note"); // empty: no note
+    QTest::addColumn<int>("told");     // description events: 2 for a note, 1 more as it goes
 
     const QString most99 = QStringLiteral("99 is the most");
+    const QString onlyDigits = QStringLiteral("Only digits");
     QTest::newRow("hammers 150") << "Hammers" << 5u << "150"
-                                 << "15" << most99;
+                                 << "15" << most99 << 2;
     QTest::newRow("gold eight nines") << "Gold" << 0u << "99999999"
                                       << "9999999"
-                                      << "9,999,999 is the most";
+                                      << "9,999,999 is the most" << 2;
     QTest::newRow("snack 1000") << "Snack (S)" << 1u << "1000"
                                 << "100"
-                                << "999 is the most";
+                                << "999 is the most" << 2;
     QTest::newRow("within range") << "Hammers" << 5u << "99"
-                                  << "99" << QString();
+                                  << "99" << QString() << 0;
     QTest::newRow("gone with the next change") << "Hammers" << 5u << "150<"
-                                               << "1" << QString();
+                                               << "1" << QString() << 3;
     QTest::newRow("step past the maximum") << "Tickets" << 95u << "^"
-                                           << "99" << most99;
+                                           << "99" << most99 << 2;
     QTest::newRow("step within range") << "Tickets" << 85u << "^"
-                                       << "95" << QString();
+                                       << "95" << QString() << 0;
+    QTest::newRow("typed over a selected 99") << "Hammers" << 99u << "5"
+                                              << "5" << QString() << 0;
+    QTest::newRow("keypad 150") << "Hammers" << 5u << "#1#5#0"
+                                << "15" << most99 << 2;
+    QTest::newRow("keypad within range") << "Snack (M)" << 5u << "#4#2"
+                                         << "42" << QString() << 0;
+    QTest::newRow("minus") << "Hammers" << 5u << "-"
+                           << "5" << onlyDigits << 2;
+    QTest::newRow("keypad minus") << "Gold" << 7u << "#-"
+                                  << "7" << onlyDigits << 2;
+    QTest::newRow("letter") << "Tickets" << 5u << "x"
+                            << "5" << onlyDigits << 2;
+    QTest::newRow("minus, then a digit") << "Hammers" << 5u << "-7"
+                                         << "7" << QString() << 3;
 }
 
-// A digit the spin box refuses, or a step it cuts short, is told under the field and to a
+// A key the spin box refuses, or a step it cuts short, is told under the field and to a
 // screen reader; what OK writes is what the field shows.
 void TestAmounts::refusedDigitsAreTold()
 {
@@ -237,6 +254,7 @@ void TestAmounts::refusedDigitsAreTold()
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(QString, note);
+    QFETCH(int, told);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const layout::Amount &amount = layout::amount(title);
     QByteArray original;
@@ -245,7 +263,7 @@ void TestAmounts::refusedDigitsAreTold()
 
     AccessibleEvents events;
     QString text, noteShown, description;
-    int told = -1;
+    int descriptionEvents = -1;
     QVERIFY(answerNextModal([&] { QTest::mouseClick(b, Qt::LeftButton); },
                             [&](QWidget *w) {
                                 auto *spin = w->findChild<QSpinBox *>();
@@ -254,13 +272,19 @@ void TestAmounts::refusedDigitsAreTold()
                                 events.clear();
                                 if (!keys.startsWith(QLatin1Char('^')))
                                     spin->selectAll();
+                                Qt::KeyboardModifiers keypad;
                                 for (const QChar key : keys) {
+                                    if (key == QLatin1Char('#')) {
+                                        keypad = Qt::KeypadModifier;
+                                        continue;
+                                    }
                                     if (key == QLatin1Char('^'))
                                         QTest::keyClick(spin, Qt::Key_Up);
                                     else if (key == QLatin1Char('<'))
                                         QTest::keyClick(spin, Qt::Key_Backspace);
                                     else
-                                        QTest::keyClicks(spin, QString(key));
+                                        QTest::keyClick(spin, key.toLatin1(), keypad);
+                                    keypad = {};
                                 }
                                 text = spin->text();
                                 for (QLabel *label : w->findChildren<QLabel *>()) {
@@ -269,7 +293,8 @@ void TestAmounts::refusedDigitsAreTold()
                                         noteShown += label->text();
                                 }
                                 description = accessibleDescription(spin);
-                                told = events.of(spin, QAccessible::DescriptionChanged).size();
+                                descriptionEvents =
+                                    events.of(spin, QAccessible::DescriptionChanged).size();
                                 QTest::keyClick(spin, Qt::Key_Return);
                             })
                 .ok());
@@ -280,7 +305,7 @@ void TestAmounts::refusedDigitsAreTold()
                             : note);
     // A note is told twice: by Qt as the description is set, in a form a screen reader drops,
     // and by the program, in the form it speaks. Taking the note away is Qt's event alone.
-    QCOMPARE(told, note.isEmpty() ? (keys.contains(QLatin1Char('<')) ? 3 : 0) : 2);
+    QCOMPARE(descriptionEvents, told);
     QCOMPARE(readLE(app->image()->bytes(), amount.offset, amount.width), shown.toUInt());
 }
 

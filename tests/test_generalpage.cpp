@@ -39,6 +39,8 @@ struct SeenItemDialog {
     // focus, on opening and on each change.
     QString accessibleValue;
     QStringList announced;
+    // Entries announced as the index changes while focus is on a button: none.
+    QStringList announcedWithFocusElsewhere;
 };
 
 // Records the choice dialog, then picks `choice`, or cancels when `choice` is empty.
@@ -82,7 +84,17 @@ std::function<void(QWidget *)> answerItemDialog(App *app, SeenItemDialog *seen,
         }
         combo->setCurrentIndex(combo->findText(choice));
         announcedEntries();
-        buttons->button(QDialogButtonBox::Ok)->click();
+        // A change with focus on OK: the box is not what a screen reader should say has focus.
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setFocus();
+        QCoreApplication::processEvents();
+        const QStringList focusedAnnounced = seen->announced;
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        combo->setCurrentIndex(combo->findText(choice));
+        announcedEntries();
+        seen->announcedWithFocusElsewhere = seen->announced.mid(focusedAnnounced.size());
+        seen->announced = focusedAnnounced;
+        ok->click();
     };
 }
 
@@ -210,6 +222,7 @@ void TestGeneralPage::language()
     if (!choice.isEmpty() && choice != opensOn)
         announced << choice;
     QCOMPARE(seen.announced, announced);
+    QCOMPARE(seen.announcedWithFocusElsewhere, QStringList());
 
     expected[languageAt] = char(written);
     const QString out = folder->path(QStringLiteral("out.bin"));

@@ -5,10 +5,14 @@
 #include "SaveFixture.h"
 #include "gui/AboutLinks.h"
 #include "gui/App.h"
+#include "gui/FocusRing.h"
+#include "gui/LinkOpener.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -88,6 +92,9 @@ QImage resourceIcon(const char *file)
     return QIcon(QStringLiteral(":/resources/") + QLatin1String(file)).pixmap(32).toImage();
 }
 
+// Set before any test changes it.
+const LinkOpener platformOpener = LinkOpener::current();
+
 const Qt::WindowFlags ownWindowFlags =
     Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
@@ -115,12 +122,23 @@ private slots:
     void about();
     void aboutLinkOpensInBrowser();
     void aboutLinksByKeyboard();
+    void aboutLinkRingClearOfText();
+    void aboutLinkFailureIsTold_data();
+    void aboutLinkFailureIsTold();
     void mainWindowBlockedAndSaveUntouched_data();
     void mainWindowBlockedAndSaveUntouched();
+
+    void cleanup();
 
 private:
     QAction *helpAction(const QString &text) const;
 };
+
+void TestHelpWindows::cleanup()
+{
+    LinkOpener::setCurrent(platformOpener);
+    AppTestCase::cleanup();
+}
 
 QAction *TestHelpWindows::helpAction(const QString &text) const
 {
@@ -308,6 +326,7 @@ void TestHelpWindows::about()
 
 void TestHelpWindows::aboutLinkOpensInBrowser()
 {
+    LinkOpener::setCurrent(LinkOpener{}); // Qt's, which hands the link to the handler
     const QUrl target(QString::fromUtf8(AboutLinks::issues));
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(target.scheme(), &browser, "open");
@@ -343,6 +362,7 @@ void TestHelpWindows::aboutLinkOpensInBrowser()
 // Return and on Space; where no browser starts, the player is told.
 void TestHelpWindows::aboutLinksByKeyboard()
 {
+    LinkOpener::setCurrent(LinkOpener{});
     const QStringList targets{QString::fromUtf8(AboutLinks::homepage),
                               QString::fromUtf8(AboutLinks::contributors),
                               QString::fromUtf8(AboutLinks::issues)};
@@ -397,6 +417,165 @@ void TestHelpWindows::aboutLinksByKeyboard()
     QCOMPARE(noBrowser.title, QStringLiteral("Error"));
     QCOMPARE(noBrowser.text, QStringLiteral("No web browser could be started to open ") +
                                  QUrl(targets[0]).toDisplayString().toHtmlEscaped());
+}
+
+// Each link's ring: two pixels all round, at least 3:1 from what lies on either side of it,
+// and clear of the text, its underline included, by a pixel of background.
+void TestHelpWindows::aboutLinkRingClearOfText()
+{
+    QStringList faults;
+    int rings = 0;
+    const ModalResult result = answerNextModal([&] { app->show_about(); }, [&](QWidget *w) {
+        QApplication::setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w)) {
+            w->close();
+            return;
+        }
+        for (int i = 0; i < 3; ++i, QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
+            QWidget *link = QApplication::focusWidget();
+            const QImage focused = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            link->clearFocus();
+            const QImage plain = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            link->setFocus(Qt::TabFocusReason);
+            const QString name = accessibleName(link);
+            const QRgb background = plain.pixel(0, 0);
+            QRect ring, text;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (focused.pixel(x, y) != plain.pixel(x, y))
+                        ring |= QRect(x, y, 1, 1);
+                    if (plain.pixel(x, y) != background)
+                        text |= QRect(x, y, 1, 1);
+                }
+            }
+            ++rings;
+            const int band = FocusRing::width; // the grab is at scale 1
+            const QRect inside = ring.adjusted(band, band, -band, -band);
+            if (ring.isEmpty() || !inside.adjusted(1, 1, -1, -1).contains(text)) {
+                faults << name + QStringLiteral(": the text is not inside the ring, a pixel clear");
+                continue;
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (int x = ring.left(); x <= ring.right(); ++x) {
+                    const bool inBand = !inside.contains(x, y);
+                    const bool changed = focused.pixel(x, y) != plain.pixel(x, y);
+                    if (inBand != changed) {
+                        faults << QStringLiteral("%1: (%2, %3) %4").arg(name).arg(x).arg(y).arg(
+                                      inBand ? QStringLiteral("a gap in the ring")
+                                             : QStringLiteral("changed inside the ring"));
+                        y = ring.bottom();
+                        break;
+                    }
+                    // Against the pixel it covers and those just outside and inside it.
+                    if (inBand) {
+                        for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y),
+                                                  QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                            const QRgb beside = plain.rect().contains(next)
+                                                    ? focused.pixel(next)
+                                                    : background;
+                            const bool alsoRing = plain.rect().contains(next) &&
+                                                  focused.pixel(next) != plain.pixel(next);
+                            if (!alsoRing && contrastRatio(focused.pixel(x, y), beside) < 3.0)
+                                faults << QStringLiteral("%1: (%2, %3) under 3:1").arg(name).arg(x).arg(y);
+                        }
+                    }
+                }
+            }
+        }
+        w->close();
+    });
+    QVERIFY(result.ok());
+    QCOMPARE(rings, 3);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestHelpWindows::aboutLinkFailureIsTold_data()
+{
+    QTest::addColumn<QString>("script"); // the xdg-open found first on PATH; empty: none there
+    QTest::addColumn<int>("patienceMs"); // 0: the program's own
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("a browser took it") << "exit 0" << 0 << false;
+    QTest::newRow("no browser, said at once") << "exit 3" << 0 << true;
+    QTest::newRow("no browser, said after a while") << "sleep 2; exit 4" << 0 << true;
+    QTest::newRow("no xdg-open") << QString() << 0 << true;
+    QTest::newRow("still running: a browser it waits on") << "sleep 3; exit 3" << 300 << false;
+}
+
+// On Linux a link goes to xdg-open, and its exit status says whether a browser took it: a
+// failure is told with the address, within a few seconds, while the window goes on taking keys.
+void TestHelpWindows::aboutLinkFailureIsTold()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("xdg-open is the opener on Linux alone; elsewhere Qt's answers at once");
+#else
+    QFETCH(QString, script);
+    QFETCH(int, patienceMs);
+    QFETCH(bool, told);
+
+    if (patienceMs) {
+        LinkOpener opener = LinkOpener::current();
+        opener.patienceMs = patienceMs;
+        LinkOpener::setCurrent(opener);
+    }
+    SaveFolder bin;
+    if (!script.isEmpty()) {
+        QFile opener(bin.path(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path(QString()).toLocal8Bit() + (script.isEmpty() ? "" : ":/bin:/usr/bin"));
+
+    SeenMessage seen;
+    bool stillTakingKeys = false, message = false, noMessage = false;
+    qint64 waitedMs = -1, pressMs = -1;
+    const ModalResult result = answerNextModal(
+        [&] { app->show_about(); },
+        [&](QWidget *w) {
+            QApplication::setActiveWindow(w);
+            if (!QTest::qWaitForWindowActive(w)) {
+                w->close();
+                return;
+            }
+            QWidget *link = QApplication::focusWidget();
+            QElapsedTimer clock;
+            const auto follow = [&] {
+                clock.start();
+                QTest::keyClick(link, Qt::Key_Return);
+                pressMs = clock.elapsed();
+                QTest::keyClick(link, Qt::Key_Tab);
+                stillTakingKeys = QApplication::focusWidget() != link;
+            };
+            if (told) {
+                message = expectMessage(follow, &seen, 6000);
+                waitedMs = clock.elapsed();
+            } else {
+                noMessage = expectNoModal(follow, 3500);
+            }
+            w->close();
+        });
+    qputenv("PATH", path);
+    QVERIFY(result.ok());
+    // The key returns long before xdg-open does (starting it under the sanitizers takes a
+    // good half second), and the window takes the next.
+    QVERIFY2(pressMs < 1200, qPrintable(QString::number(pressMs)));
+    QVERIFY(stillTakingKeys);
+    if (!told) {
+        QVERIFY(noMessage);
+        return;
+    }
+    QVERIFY(message);
+    QVERIFY2(waitedMs < 4500, qPrintable(QString::number(waitedMs)));
+    QCOMPARE(seen.title, QStringLiteral("Error"));
+    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QCOMPARE(seen.text, QStringLiteral("No web browser could be started to open ") +
+                            QUrl(QString::fromUtf8(AboutLinks::homepage))
+                                .toDisplayString()
+                                .toHtmlEscaped());
+#endif
 }
 
 void TestHelpWindows::mainWindowBlockedAndSaveUntouched_data()

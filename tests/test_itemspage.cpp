@@ -118,7 +118,8 @@ void TestItemsPage::picturesThenButtons()
     auto *button = qobject_cast<QPushButton *>(children[count + index]);
     QVERIFY(button);
     QCOMPARE(button->text(), label);
-    QCOMPARE(button->accessibleName(), button->text());
+    // The full name where the label is abbreviated; the label stays as it is.
+    QCOMPARE(button->accessibleName(), label.contains(QLatin1Char('.')) ? item : label);
     QCOMPARE(button->toolTip(), tooltip);
     QCOMPARE(button->pos(), buttonAt);
     QCOMPARE(button->size(), button->sizeHint());

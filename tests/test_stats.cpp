@@ -9,10 +9,13 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +85,10 @@ private slots:
     void cancelAndCloseWriteNothing();
     void typedValueIsSaved();
     void heardCellByCell();
+    void refusalWithTheTableFocused();
+    void cellTellsItsLimit_data();
+    void cellTellsItsLimit();
+    void oneFocusAtATime();
     void gridAsQtDrawsIt();
 
 private:
@@ -477,6 +484,167 @@ void TestStats::heardCellByCell()
     QVERIFY(refused);
     QCOMPARE(seen.text, QStringLiteral("One or more values are too high!"));
     QVERIFY(focusOnRefused);
+}
+
+// A refusal from Return in the table, which presses Save Changes, on the refused cell itself:
+// the table has the focus already and the current cell does not move, so Qt says nothing, yet
+// that cell is what must be heard.
+void TestStats::refusalWithTheTableFocused()
+{
+    QByteArray bytes = statsSave();
+    const StatSection &spirits = sectionNamed("Spirits");
+    putLE(bytes, spirits.rows[3].offset, 4, 1000000000);
+    load(bytes);
+
+    AccessibleEvents events;
+    QString heard;
+    SeenMessage seen;
+    bool refused = false;
+    QVERIFY(inWindow(QStringLiteral("Spirits"), [&](StatWindow &w) {
+        QApplication::setActiveWindow(w.dialog);
+        if (!QTest::qWaitForWindowActive(w.dialog) || !w.table->hasFocus())
+            return;
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.table, Qt::Key_Down);
+        refused = expectMessage(
+            [&] {
+                // The window is active again, its table focused and heard, as the message goes:
+                // what comes after is the program's move to the refused cell alone.
+                QTimer::singleShot(0, [&] {
+                    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                        connect(box, &QDialog::finished, [&] {
+                            QApplication::setActiveWindow(w.dialog);
+                            QCoreApplication::processEvents();
+                            events.clear();
+                        });
+                });
+                QTest::keyClick(w.table, Qt::Key_Return);
+            },
+            &seen, 1000);
+        heard = lastFocusHeard(events, w.table);
+    }));
+    QVERIFY(refused);
+    QCOMPARE(seen.text, QStringLiteral("One or more values are too high!"));
+    QCOMPARE(heard, QStringLiteral("Lv.99 Spirits, 1000000000"));
+}
+
+void TestStats::cellTellsItsLimit_data()
+{
+    QTest::addColumn<QString>("keys"); // typed over the cell; "<" is Backspace
+    QTest::addColumn<bool>("noted");
+    QTest::addColumn<int>("told"); // description events for the editor
+
+    QTest::newRow("past the limit") << "1000000000" << true << 2;
+    QTest::newRow("the limit itself") << "999999999" << false << 0;
+    QTest::newRow("blanks and the limit") << " 999999999 " << false << 0;
+    QTest::newRow("past it, then back") << "1000000000<" << false << 3;
+    QTest::newRow("many digits past it") << "00000000000000000000001234567890" << true << 2;
+}
+
+// Typing in a Value cell: the editor is named after its row, and a number past 999999999 is
+// noted under the table and told to a screen reader as it is typed. The digits stay.
+void TestStats::cellTellsItsLimit()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, noted);
+    QFETCH(int, told);
+    load(statsSave());
+
+    AccessibleEvents events;
+    QString editorName, description, shown, text;
+    bool noteShown = false, noteGoneWithEditor = false;
+    int descriptionEvents = -1;
+    QVERIFY(inWindow(QStringLiteral("Combined"), [&](StatWindow &w) {
+        QApplication::setActiveWindow(w.dialog);
+        if (!QTest::qWaitForWindowActive(w.dialog) || !w.table->hasFocus())
+            return;
+        QTest::keyClick(w.table, Qt::Key_Down);
+        QTest::keyClick(w.table, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!editor)
+            return;
+        editorName = accessibleName(editor);
+        editor->selectAll();
+        events.clear();
+        for (const QChar key : keys) {
+            if (key == QLatin1Char('<'))
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(editor, QString(key));
+        }
+        text = editor->text();
+        description = accessibleDescription(editor);
+        descriptionEvents = events.of(editor, QAccessible::DescriptionChanged).size();
+        for (QLabel *label : w.dialog->findChildren<QLabel *>()) {
+            if (label->isVisible()) {
+                noteShown = true;
+                shown += label->text();
+            }
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        noteGoneWithEditor = true;
+        for (QLabel *label : w.dialog->findChildren<QLabel *>())
+            noteGoneWithEditor = noteGoneWithEditor && !label->isVisible();
+    }));
+    QCOMPARE(editorName, QStringLiteral("Smash Bros. Powered Time Count"));
+    QCOMPARE(text, keys.endsWith(QLatin1Char('<')) ? keys.chopped(2) : keys);
+    QCOMPARE(noteShown, noted);
+    QCOMPARE(shown, noted ? QStringLiteral("999999999 is the most") : QString());
+    QCOMPARE(description, shown);
+    QCOMPARE(descriptionEvents, told);
+    QVERIFY(noteGoneWithEditor);
+}
+
+namespace {
+
+// Every object in the accessible tree under `iface` that says it has focus.
+void focusedIn(QAccessibleInterface *iface, QStringList *found, int depth = 0)
+{
+    if (!iface || depth > 8)
+        return;
+    if (iface->state().focused)
+        *found << iface->text(QAccessible::Name);
+    for (int i = 0; i < iface->childCount(); ++i)
+        focusedIn(iface->child(i), found, depth + 1);
+}
+
+} // namespace
+
+// Whatever has the focus in a stat window is the one object that says so: the current cell
+// while the table has it, not while a button or the cell's own editor has it.
+void TestStats::oneFocusAtATime()
+{
+    QByteArray bytes = statsSave();
+    putLE(bytes, sectionNamed("Vault").rows[0].offset, 4, 12);
+    load(bytes);
+    QStringList inTable, onCancel, editing, backInTable;
+    bool editorFocused = false;
+    QVERIFY(inWindow(QStringLiteral("Vault"), [&](StatWindow &w) {
+        QApplication::setActiveWindow(w.dialog);
+        if (!QTest::qWaitForWindowActive(w.dialog) || !w.table->hasFocus())
+            return;
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w.dialog);
+        focusedIn(window, &inTable);
+        QTest::keyClick(w.table, Qt::Key_Backtab);
+        if (QApplication::focusWidget() == w.cancel)
+            focusedIn(window, &onCancel);
+        QTest::keyClick(w.cancel, Qt::Key_Tab);
+        QTest::keyClick(w.table, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        if (qobject_cast<QLineEdit *>(editor)) {
+            editorFocused = accessibleState(editor).focused;
+            focusedIn(window, &editing);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        focusedIn(window, &backInTable);
+    }));
+    const QStringList cell{QStringLiteral("Snapshots Taken, 12")};
+    QCOMPARE(inTable, cell);
+    QCOMPARE(onCancel, QStringList{QStringLiteral("Cancel")});
+    QVERIFY(editorFocused);
+    QCOMPARE(editing, QStringList());
+    QCOMPARE(backInTable, cell);
 }
 
 // The table draws its grid itself; with Qt's own grid turned back on underneath, nothing may

@@ -8,7 +8,11 @@
 # an Xvfb on that display, a D-Bus session bus of its own, an accessibility bus, Orca with
 # speech-dispatcher (espeak-ng), and a settings folder that is thrown away. The walk prints,
 # after each key, the texts speech-dispatcher was given. KEEP_WORK=1 keeps the logs,
-# with one of the accessibility bus.
+# with one of the accessibility bus. CHARACTER_MENU_KEYS=1 adds the Character Menu's own keys
+# (Home, End, Ctrl+Home, Ctrl+End, Page Up, Page Down, a first letter).
+# A key is pressed as a person presses it, its modifiers held a moment before and after; a key
+# xdotool could not deliver, a window that did not open or close, a key that got no speech, or
+# an expected text missing fails the walk. No web browser is set up, so About's link is refused.
 # Needs Xvfb, xdotool, xprop, orca, speech-dispatcher, espeak-ng and at-spi2-core, and
 # dbus-monitor for the bus log.
 set -uo pipefail
@@ -42,7 +46,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # -noreset: without it the server resets when its last client leaves, and the reset drops the
 # root window's AT_SPI_BUS property, which is how the program finds the accessibility bus.
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A long repeat delay: a key is pressed once, however slow the machine is to let it go.
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp -ardelay 5000 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -126,7 +131,9 @@ kill -0 "$orca_pid" 2>/dev/null || { echo "Orca did not start:" >&2; cat "$work/
 
 save="$work/system_data.bin"
 truncate -s 5982968 "$save"
-QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$save" >"$work/program.log" 2>&1 &
+# No browser for xdg-open to find: About's links must say they could not be opened.
+BROWSER=false QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" "$save" >"$work/program.log" 2>&1 &
 pids+=($!)
 sleep 4
 # There is no window manager to give the window the keyboard; the program's own windows take
@@ -153,19 +160,76 @@ refocus() {
 
 spoken_lines=0
 failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The program's windows on screen, menus and messages included.
+shown_windows() {
+    xdotool search --onlyvisible --classname tarnwick 2>/dev/null | sort
+}
+
+# Presses one key as a person does: each modifier down, a moment, the key down and up, a
+# moment, the modifiers up. xdotool's own "alt+h" sends them all at once, and the Help menu
+# does not open. False when xdotool could not deliver it.
+send_key() {
+    local parts key i command=()
+    IFS=+ read -ra parts <<<"$1"
+    key="${parts[${#parts[@]} - 1]}"
+    for ((i = 0; i < ${#parts[@]} - 1; i++)); do command+=(keydown "${parts[i]}"); done
+    ((${#parts[@]} > 1)) && command+=(sleep 0.05)
+    command+=(key "$key")
+    ((${#parts[@]} > 1)) && command+=(sleep 0.05)
+    for ((i = ${#parts[@]} - 2; i >= 0; i--)); do command+=(keyup "${parts[i]}"); done
+    # One xdotool for it all: on a busy machine a key held across two of them outlasted the
+    # server's repeat delay, and came twice.
+    xdotool "${command[@]}"
+}
+
 # Presses the keys, waits, and prints the lines speech-dispatcher was given meanwhile. (Orca's
 # own debug file is written in blocks, so it is complete only once Orca has quit.)
 # WAIT is the pause after each key, in seconds: one, as a player who knows the program goes.
-# EXPECT, when set, is text that must be among what was said for this key. A key that gets no
-# speech, a missing EXPECT, or an Orca that has died fails the walk.
+# EXPECT, when set, is text that must be among what was said for this key; QUIET allows the key
+# to get no speech at all. A note with
+# "(opens)" must show a window that was not there before, one with "(closes)" take one away.
+# A key that gets no speech or could not be sent, a missing EXPECT or window, or an Orca that
+# has died fails the walk.
 press() {
-    local note="$1" total said
+    local note="$1" total said before after key
     shift
     refocus
-    xdotool key --delay 120 "$@"
+    before="$(shown_windows)"
+    for key in "$@"; do
+        send_key "$key" || fail "could not send $key at \"$note\""
+        sleep 0.12
+    done
     sleep "${WAIT:-1}"
     # A window takes a moment to open, and the reader to read it; the player waits for it too.
     case "$note" in *"(opens)"* | *"(closes)"*) sleep 2 ;; esac
+    # And for the reader to finish: on a busy machine speech comes seconds late, and would be
+    # put down to the next key.
+    for _ in $(seq 16); do
+        total="$(wc -l <"$spoken_log")"
+        sleep 0.5
+        [ "$total" -gt "$spoken_lines" ] && [ "$(wc -l <"$spoken_log")" -eq "$total" ] && break
+    done
+    after="$(shown_windows)"
+    case "$note" in
+    *"(opens)"*) if [ -z "$(comm -13 <(echo "$before") <(echo "$after"))" ]; then
+        # With Orca between the keyboard and the program, a key pressed is now and then lost
+        # on a busy machine (Orca logs its release alone); a person presses it again, once.
+        if [ -z "${AGAIN:-}" ]; then
+            echo "no window opened at \"$note\"; pressing it again" >&2
+            spoken_lines="$(wc -l <"$spoken_log")"
+            AGAIN=1 press "$note (again)" "$@"
+            return
+        fi
+        fail "no window opened at \"$note\""
+    fi ;;
+    *"(closes)"*) [ -n "$(comm -23 <(echo "$before") <(echo "$after"))" ] ||
+        fail "no window closed at \"$note\"" ;;
+    esac
     # A window manager gives the keyboard back as soon as the key has closed a window, and what
     # the screen reader says of that belongs to this key, not to the next one, which would
     # otherwise reach the window while the reader still takes in its activation.
@@ -179,12 +243,10 @@ press() {
         exit 1
     fi
     if [ -z "$said" ]; then
-        echo "FAIL: nothing said at \"$note\"" >&2
-        failures=$((failures + 1))
+        [ -n "${QUIET:-}" ] || fail "nothing said at \"$note\""
     # Orca hands a sentence over in pieces, cut after a full stop ("Smash Bros.| Powered").
     elif [ -n "${EXPECT:-}" ] && ! grep -qiF -- "$EXPECT" <<<"${said//|/}"; then
-        echo "FAIL: \"$EXPECT\" not said at \"$note\"" >&2
-        failures=$((failures + 1))
+        fail "\"$EXPECT\" not said at \"$note\""
     fi
 }
 # Types text into the focused field, one key a second, each key checked as press checks it.
@@ -219,7 +281,9 @@ press "Tab (Gold)" Tab
 press "Tab (SP)" Tab
 press "Tab (Hammers)" Tab
 EXPECT="Hammers" press "Space on Hammers (opens)" space
-press "Ctrl+A" ctrl+a
+# Selecting all changes nothing a reader tells, and Orca echoes Ctrl only now and then.
+QUIET=1 press "Ctrl+A" ctrl+a
+EXPECT="Only digits" press "type -, refused" minus
 type_keys 15
 EXPECT="99 is the most" press "type 0, past the maximum" 0
 press "Escape (closes, nothing written)" Escape
@@ -238,6 +302,20 @@ for i in $(seq 5); do
 done
 press "Tab (Lock all)" Tab
 EXPECT="locked" press "Tab (the first tile, locked)" Tab
+if [ -n "${CHARACTER_MENU_KEYS:-}" ]; then
+    # Nine tiles a row, Mario first and Incineroar last.
+    EXPECT="Pikachu" press "End (the row's last)" End
+    EXPECT="Mario" press "Home (the row's first)" Home
+    press "Up on Mario (an edge)" Up
+    press "Left on Mario (an edge)" Left
+    press "Page Down" Next
+    press "Page Up" Prior
+    EXPECT="Incineroar" press "Ctrl+End (the last fighter)" ctrl+End
+    press "Right on Incineroar (an edge)" Right
+    EXPECT="Mario" press "Ctrl+Home (the first fighter)" ctrl+Home
+    EXPECT="Ice Climbers" press "I (the next beginning with I)" i
+    EXPECT="Mario" press "Ctrl+Home (the first fighter)" ctrl+Home
+fi
 EXPECT="unlocked!" press "Space on it" space
 press "Return on the message" Return
 press "Escape (closes)" Escape
@@ -247,11 +325,12 @@ type_keys 50
 EXPECT="Power-On Count, 500" press "type 0, Return" 0 Return
 EXPECT="Smash Bros. Powered Time Count, 0" press "Down" Down
 type_keys 100000000
-press "type 0, Return" 0 Return
+EXPECT="999999999 is the most" press "type 0, past the limit" 0
+press "Return" Return
 press "Shift+Tab (Cancel)" shift+Tab
 EXPECT="Save Changes" press "Shift+Tab (Save Changes)" shift+Tab
 EXPECT="One or more values are too high!" press "Space on Save Changes" space
-EXPECT="Smash Bros. Powered Time Count, 1000000000" press "Return on the message (opens)" Return
+EXPECT="Smash Bros. Powered Time Count, 1000000000" press "Return on the message (closes)" Return
 press "Escape (closes)" Escape
 press "Alt+H (Help) (opens)" alt+h
 EXPECT="How To Use" press "H (How to use) (opens)" h
@@ -261,6 +340,9 @@ EXPECT="About" press "A (About) (opens)" a
 EXPECT="Special Thanks: all Tarnwick contributors link" press "Tab (a link)" Tab
 EXPECT="Report a problem link" press "Tab (a link)" Tab
 EXPECT="Created by: The Tarnwick Team link" press "Tab (a link)" Tab
+# xdg-open tries every browser it knows of before it gives up: seconds on a busy machine.
+EXPECT="No web browser could be started" WAIT=8 press "Return on it, no browser (opens)" Return
+EXPECT="Created by: The Tarnwick Team link" press "Return on the message (closes)" Return
 press "Escape (closes)" Escape
 EXPECT="Save File" WAIT=3 press "Ctrl+S (opens)" ctrl+s
 EXPECT="replace it" WAIT=3 press "Return (save)" Return

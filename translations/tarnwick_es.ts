@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>Como máximo %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Solo dígitos</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

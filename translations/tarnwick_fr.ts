@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>%1 au maximum</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Chiffres uniquement</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>Al massimo %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Solo cifre</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

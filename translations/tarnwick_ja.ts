@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>最大 %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>数字のみ</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>최대 %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>숫자만 입력할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>Hoogstens %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Alleen cijfers</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

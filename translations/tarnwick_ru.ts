@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>Не больше %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>Только цифры</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

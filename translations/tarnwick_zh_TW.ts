@@ -11,6 +11,10 @@
         <source>%1 is the most</source>
         <translation>最多 %1</translation>
     </message>
+    <message>
+        <source>Only digits</source>
+        <translation>僅限數字</translation>
+    </message>
 </context>
 <context>
     <name>App</name>

@@ -14,7 +14,9 @@ QPushButton *buttonNamed(const QWidget *parent, const QString &name, NameMatch m
         return nullptr;
     for (QPushButton *button : parent->findChildren<QPushButton *>()) {
         const QString shown = button->accessibleName();
-        if (shown == name || (match == NameMatch::Loose && nameKey(shown) == nameKey(name)))
+        // An abbreviated label is named in full; the label finds it too.
+        if (shown == name || button->text() == name ||
+            (match == NameMatch::Loose && nameKey(shown) == nameKey(name)))
             return button;
     }
     return nullptr;
