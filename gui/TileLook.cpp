@@ -50,13 +50,27 @@ double luminance(QRgb colour)
 }
 
 // The ways to lay `text` out: whole on one line, or in two split where the language lets a
-// line break (between words, and between the letters of Chinese and Japanese).
-std::vector<QStringList> lineChoices(const QString &text)
+// line break (between words, and between the letters of Chinese and Japanese). Natural ones
+// only: at a space, beside a sign, or where the script changes.
+std::vector<QStringList> lineChoices(const QString &text, bool natural)
 {
     std::vector<QStringList> choices{{text}};
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    const auto sign = [](QChar c) { return c.isSpace() || c.isPunct() || c.isSymbol(); };
     for (int at = breaks.toNextBoundary(); at > 0 && at < text.size();
          at = breaks.toNextBoundary()) {
+        const QChar before = text[at - 1], after = text[at];
+        // A mark shared by scripts (the katakana long vowel, say) is no change of script.
+        const auto script = [](QChar c) {
+            return c.script() == QChar::Script_Common || c.script() == QChar::Script_Inherited
+                       ? QChar::Script_Unknown
+                       : c.script();
+        };
+        const bool scriptChanges = script(before) != QChar::Script_Unknown &&
+                                   script(after) != QChar::Script_Unknown &&
+                                   script(before) != script(after);
+        if (natural && !sign(before) && !sign(after) && !scriptChanges)
+            continue;
         const QString first = text.left(at).trimmed(), second = text.mid(at).trimmed();
         if (!first.isEmpty() && !second.isEmpty())
             choices.push_back({first, second});
@@ -106,13 +120,17 @@ QFont letteringFont(const QFont &base, int pixelSize)
     return font;
 }
 
-TextLayout fitText(const QString &text, const Lettering &lettering, const QFont &font)
+namespace {
+
+// The largest layout of the choices.
+TextLayout largestLayout(const std::vector<QStringList> &choices, const Lettering &lettering,
+                         const QFont &font)
 {
     const QRectF &box = lettering.box;
     const QRectF keepClear = lettering.clearOfBadge ? badgeArea() : QRectF();
     TextLayout best;
     qreal bestSpread = 0;
-    for (const QStringList &lines : lineChoices(text)) {
+    for (const QStringList &lines : choices) {
         for (int size = lettering.largest; size >= smallestLetters; --size) {
             const QFontMetricsF metrics(letteringFont(font, size));
             qreal widest = 0, narrowest = 1e9;
@@ -126,8 +144,7 @@ TextLayout fitText(const QString &text, const Lettering &lettering, const QFont 
                 continue;
             TextLayout layout{lines, size, 0, true};
             const qreal slack = (box.height() - height) / 2;
-            while (layout.drop <= slack &&
-                   !clearOf(placeLines(layout, box, font), keepClear))
+            while (layout.drop <= slack && !clearOf(placeLines(layout, box, font), keepClear))
                 ++layout.drop;
             if (layout.drop > slack)
                 continue;
@@ -144,9 +161,24 @@ TextLayout fitText(const QString &text, const Lettering &lettering, const QFont 
             break;
         }
     }
-    if (best.lines.isEmpty())
-        best = {{text}, smallestLetters, 0, false};
     return best;
+}
+
+} // namespace
+
+TextLayout fitText(const QString &text, const Lettering &lettering, const QFont &font)
+{
+    // A word reads best whole: broken inside only where its letters would otherwise be small.
+    constexpr int comfortable = 11;
+    const TextLayout whole = largestLayout(lineChoices(text, true), lettering, font);
+    if (whole.pixelSize >= comfortable)
+        return whole;
+    const TextLayout broken = largestLayout(lineChoices(text, false), lettering, font);
+    if (broken.pixelSize > whole.pixelSize)
+        return broken;
+    if (!whole.lines.isEmpty())
+        return whole;
+    return {{text}, smallestLetters, 0, false};
 }
 
 QVector<QRectF> inkAreas(const TextLayout &layout, const Lettering &lettering, const QFont &font)

@@ -45,7 +45,8 @@ inline Lettering buttonLettering()
 constexpr int smallestLetters = 7;
 
 // Words on a tile: one line, or two split where the language allows a break, in the size
-// that lets them be largest, moved down as far as needed to keep clear of the corner mark.
+// that lets them be largest, moved down as far as needed to keep clear of the corner mark;
+// a break inside a word only where its letters would otherwise be small.
 struct TextLayout {
     QStringList lines;
     int pixelSize = 0;

@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Fighter locked: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Combattant verrouillé : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Combattant verrouillé&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Combattant débloqué : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Combattant débloqué&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>%1 holds %2, neither locked nor unlocked; Unlock all or Lock all set it</source>
-        <translation>La valeur de %1 est %2 (ni verrouillage ni déblocage) ; « Tout débloquer » ou « Tout verrouiller » la fixe</translation>
+        <translation>La valeur de %1 est %2 (ni verrouillage ni déblocage)&#xa0;; «&#xa0;Tout débloquer&#xa0;» ou «&#xa0;Tout verrouiller&#xa0;» la fixe</translation>
     </message>
     <message numerus="yes">
         <source>%n fighters</source>
