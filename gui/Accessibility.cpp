@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/Accessibility.h"
 
-#include "gui/FighterTile.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -127,53 +125,6 @@ void holdNextId(QObject *object)
     if (before)
         QAccessible::deleteAccessibleInterface(before);
 }
-
-// A fighter's tile is read as a button that can be checked: checked is unlocked, mixed is a
-// flag that holds neither. Only the accessible side: the tile is not a checkable widget, so
-// it is never drawn pressed in.
-class FighterTileAccessible : public QAccessibleWidget
-{
-public:
-    explicit FighterTileAccessible(FighterTile *tile)
-        : QAccessibleWidget(tile, QAccessible::Button)
-    {}
-
-    // The flag, from here rather than the widget's description: setting that has Qt send its
-    // own form of the change, which comes to a screen reader as nothing to say.
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return FighterTile::describeFlag(tile()->flag());
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        const std::optional<quint8> flag = tile()->flag();
-        state.checkable = true;
-        state.checked = FighterTile::flagIsChecked(flag);
-        state.checkStateMixed = FighterTile::flagIsMixed(flag);
-        state.pressed = tile()->isDown();
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction() || actionName == toggleAction())
-            tile()->click();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-private:
-    FighterTile *tile() const { return static_cast<FighterTile *>(widget()); }
-};
 
 // A label's text as it is read: no mnemonic marks, and "&&" as the one ampersand it shows.
 QString withoutMnemonic(const QString &label)
@@ -341,11 +292,17 @@ private:
     QLabel *label() const { return static_cast<QLabel *>(widget()); }
 };
 
+QHash<QString, AccessibleMaker> &presentedClasses()
+{
+    static QHash<QString, AccessibleMaker> classes;
+    return classes;
+}
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     holdNextId(object);
-    if (className == QLatin1String("FighterTile"))
-        return new FighterTileAccessible(static_cast<FighterTile *>(object));
+    if (const AccessibleMaker make = presentedClasses().value(className))
+        return make(object);
     if (className == QLatin1String("QTabBar"))
         return new TabListAccessible(static_cast<QTabBar *>(object));
     if (object->isWidgetType() && object->inherits("QLabel") &&
@@ -411,6 +368,11 @@ void installAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(accessibleFactory);
+}
+
+void presentClassWith(const char *className, AccessibleMaker make)
+{
+    presentedClasses().insert(QLatin1String(className), make);
 }
 
 void speakCurrentEntry(QComboBox *chooser)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QAccessibleInterface;
 class QComboBox;
 class QLabel;
 class QObject;
@@ -11,9 +12,14 @@ class QWidget;
 
 // What a screen reader needs beyond what Qt gives by itself.
 
-// Once per process: the fighter tiles' own accessible interface, and the guard that gives every
-// new accessible object an id of its own (below).
+// Once per process: the classes' own accessible interfaces (below), and the guard that gives
+// every new accessible object an id of its own.
 void installAccessibility();
+
+// Has every object of the class `className` read through the interface that `make` gives: for
+// a widget whose own file knows best what a screen reader should hear of it.
+using AccessibleMaker = QAccessibleInterface *(*)(QObject *object);
+void presentClassWith(const char *className, AccessibleMaker make);
 
 // Has a screen reader say the combo box's current entry when it gets focus and whenever it
 // changes. Qt 5 exposes the entry only as the box's name, which screen readers do not read for

@@ -102,13 +102,14 @@ void App::characterwrite(qint64 charoffset, const QString &charactername)
 {
     if (!checkforsave())
         return;
-    QString outcome;
+    QString text;
+    // One whole sentence each, worded so that no language needs the fighter's gender.
     switch (toggleFighter(*h, charoffset)) {
     case FlagToggle::Locked:
-        outcome = tr(" locked!");
+        text = tr("Fighter locked: <b>%1</b>");
         break;
     case FlagToggle::Unlocked:
-        outcome = tr(" unlocked!");
+        text = tr("Fighter unlocked: <b>%1</b>");
         break;
     case FlagToggle::Untouched:
         // Neither locked nor unlocked: a value this program does not understand stays as is.
@@ -116,7 +117,7 @@ void App::characterwrite(qint64 charoffset, const QString &charactername)
     }
     emit fighterFlagsChanged();
     frame.showMessage(QMessageBox::Information, tr("Character Menu"),
-                      QStringLiteral("<b>") + charactername + QStringLiteral("</b>") + outcome);
+                      text.arg(charactername.toHtmlEscaped()));
 }
 
 void App::characterlockunlockall(const QString &mode)

@@ -47,6 +47,7 @@ constexpr int tilesPerRow = 10;
 struct FighterPicture {
     QPixmap picture;
     QPixmap locked;
+    QColor ink; // what the words on it take
 };
 
 QHash<QString, FighterPicture> &decodedPictures()
@@ -69,8 +70,9 @@ const FighterPicture &fighterPicture(const QString &path)
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd()) {
         const QImage image = sharpestPicture(path, ratio);
-        found = decoded.insert(
-            key, {QPixmap::fromImage(image), QPixmap::fromImage(TileLook::lockedLook(image))});
+        found = decoded.insert(key, {QPixmap::fromImage(image),
+                                     QPixmap::fromImage(TileLook::lockedLook(image)),
+                                     TileLook::inkFor(image)});
     }
     return *found;
 }
@@ -117,15 +119,23 @@ void placeTile(QPushButton *button, int x, int y, qreal fit)
 
 struct RosterWide {
     const char *picture;
+    const char *words;
     const char *accessibleName;
     const char *mode;
     int x;
 };
 
 constexpr RosterWide rosterWide[] = {
-    {"unlockall.png", QT_TRANSLATE_NOOP("App", "Unlock all characters"), "unlock", 432},
-    {"lockall.png", QT_TRANSLATE_NOOP("App", "Lock all characters"), "lock", 528},
+    {"unlockall.png", QT_TRANSLATE_NOOP("CharacterMenu", "Unlock all"),
+     QT_TRANSLATE_NOOP("App", "Unlock all characters"), "unlock", 432},
+    {"lockall.png", QT_TRANSLATE_NOOP("CharacterMenu", "Lock all"),
+     QT_TRANSLATE_NOOP("App", "Lock all characters"), "lock", 528},
 };
+
+QString menuText(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("CharacterMenu", text, nullptr, n);
+}
 
 // Decodes the pictures one per turn of the event loop, so the menu's first opening finds
 // them ready and nothing waits behind them; then runs `then`.
@@ -159,11 +169,38 @@ private:
     std::function<void()> m_then;
 };
 
-// ---- Keyboard: the arrow keys move through the grid as it is drawn ----
+// ---- Keyboard: the grid as it is drawn ----
+
+// Ten to a row, the last fighter alone on the bottom row with the two roster-wide buttons.
+constexpr int rowCount = rosterSlotCount / tilesPerRow + 1;
+constexpr int buttonCount = rosterSlotCount + 2;
+
+int rowOf(int button)
+{
+    return std::min(button / tilesPerRow, rowCount - 1);
+}
+int firstOfRow(int row)
+{
+    return row * tilesPerRow;
+}
+int lastOfRow(int row)
+{
+    return row == rowCount - 1 ? buttonCount - 1 : firstOfRow(row) + tilesPerRow - 1;
+}
+
+QString positionOf(int button)
+{
+    const int row = rowOf(button);
+    return menuText(QT_TRANSLATE_NOOP("CharacterMenu", "Row %1 of %2, column %3 of %4"))
+        .arg(row + 1)
+        .arg(rowCount)
+        .arg(button - firstOfRow(row) + 1)
+        .arg(lastOfRow(row) - firstOfRow(row) + 1);
+}
 
 // The button that `key` leads to from `from`: Left and Right go through the rows in reading
 // order, Up and Down to the nearest button of the row above or below. None at the edges.
-QPushButton *arrowTarget(const QVector<QPushButton *> &buttons, const QPushButton *from, int key)
+QPushButton *arrowTarget(const QVector<TileButton *> &buttons, const QPushButton *from, int key)
 {
     const QPoint at = from->geometry().center();
     // Smaller is nearer; nothing for a button that does not lie that way.
@@ -202,10 +239,100 @@ QPushButton *arrowTarget(const QVector<QPushButton *> &buttons, const QPushButto
     return nearest;
 }
 
-class GridArrows : public QObject
+// The button of `row` standing nearest below or above `from`.
+int nearestInRow(const QVector<TileButton *> &buttons, int from, int row)
+{
+    const int x = buttons[from]->geometry().center().x();
+    int nearest = firstOfRow(row);
+    for (int i = firstOfRow(row); i <= lastOfRow(row); ++i) {
+        if (std::abs(buttons[i]->geometry().center().x() - x) <
+            std::abs(buttons[nearest]->geometry().center().x() - x))
+            nearest = i;
+    }
+    return nearest;
+}
+
+// A name's first letter as a typed one is compared: no case, no accent.
+QString firstLetter(const QString &text)
+{
+    const QString bare = text.normalized(QString::NormalizationForm_KD);
+    return bare.isEmpty() ? QString() : bare.left(1).toCaseFolded();
+}
+
+// Where a key leads, or why it leads nowhere.
+struct Move {
+    int to = -1;
+    QString cue; // said when nothing moves
+};
+
+// Page Up and Page Down: half the grid at a time.
+constexpr int pageRows = rowCount / 2;
+
+Move moveFor(const QVector<TileButton *> &buttons, int from, const QKeyEvent &key)
+{
+    const int row = rowOf(from);
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    const auto to = [&](int target, const char *cue) {
+        return target == from ? Move{-1, menuText(cue)} : Move{target, QString()};
+    };
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (control)
+            return {};
+        QPushButton *target = arrowTarget(buttons, buttons[from], key.key());
+        if (target)
+            return {int(buttons.indexOf(static_cast<TileButton *>(target))), QString()};
+        static const std::pair<int, const char *> cues[] = {
+            {Qt::Key_Left, QT_TRANSLATE_NOOP("CharacterMenu", "First fighter")},
+            {Qt::Key_Right, QT_TRANSLATE_NOOP("CharacterMenu", "Last button")},
+            {Qt::Key_Up, QT_TRANSLATE_NOOP("CharacterMenu", "Top row")},
+            {Qt::Key_Down, QT_TRANSLATE_NOOP("CharacterMenu", "Bottom row")},
+        };
+        for (const auto &[k, cue] : cues) {
+            if (k == key.key())
+                return {-1, menuText(cue)};
+        }
+        return {};
+    }
+    case Qt::Key_Home:
+        return control ? to(0, QT_TRANSLATE_NOOP("CharacterMenu", "First fighter"))
+                       : to(firstOfRow(row), QT_TRANSLATE_NOOP("CharacterMenu", "First in the row"));
+    case Qt::Key_End:
+        return control ? to(rosterSlotCount - 1, QT_TRANSLATE_NOOP("CharacterMenu", "Last fighter"))
+                       : to(lastOfRow(row), QT_TRANSLATE_NOOP("CharacterMenu", "Last in the row"));
+    case Qt::Key_PageUp:
+        return control ? Move{} : to(nearestInRow(buttons, from, std::max(row - pageRows, 0)),
+                                     QT_TRANSLATE_NOOP("CharacterMenu", "Top row"));
+    case Qt::Key_PageDown:
+        return control ? Move{}
+                       : to(nearestInRow(buttons, from, std::min(row + pageRows, rowCount - 1)),
+                            QT_TRANSLATE_NOOP("CharacterMenu", "Bottom row"));
+    default:
+        break;
+    }
+    // A letter: the next fighter whose name, as shown, begins with it.
+    const QString typed = firstLetter(key.text());
+    if (control || key.modifiers() & Qt::AltModifier || typed.isEmpty() || !typed[0].isLetter())
+        return {};
+    for (int step = 1; step <= rosterSlotCount; ++step) {
+        const int i = (std::min(from, rosterSlotCount - 1) + step) % rosterSlotCount;
+        if (firstLetter(buttons[i]->words()) == typed)
+            return i == from ? Move{-1, menuText(QT_TRANSLATE_NOOP(
+                                            "CharacterMenu", "No other fighter begins with %1"))
+                                            .arg(key.text())}
+                             : Move{i, QString()};
+    }
+    return {-1, menuText(QT_TRANSLATE_NOOP("CharacterMenu", "No fighter begins with %1"))
+                    .arg(key.text())};
+}
+
+class GridKeys : public QObject
 {
 public:
-    GridArrows(const QVector<QPushButton *> &buttons, QObject *parent)
+    GridKeys(const QVector<TileButton *> &buttons, QObject *parent)
         : QObject(parent)
         , m_buttons(buttons)
     {
@@ -219,20 +346,22 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
+        const int from = int(m_buttons.indexOf(static_cast<TileButton *>(watched)));
+        if (from < 0 || (key->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier |
+                                               Qt::ShiftModifier | Qt::AltModifier)))
             return false;
-        auto *from = qobject_cast<QPushButton *>(watched);
-        const int k = key->key();
-        if (!from ||
-            (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down))
+        const Move move = moveFor(m_buttons, from, *key);
+        if (move.to >= 0)
+            m_buttons[move.to]->setFocus(Qt::OtherFocusReason);
+        else if (!move.cue.isEmpty())
+            m_buttons[from]->setNote(move.cue);
+        else
             return false;
-        if (QPushButton *to = arrowTarget(m_buttons, from, k))
-            to->setFocus(Qt::OtherFocusReason);
         return true;
     }
 
 private:
-    QVector<QPushButton *> m_buttons;
+    QVector<TileButton *> m_buttons;
 };
 
 } // namespace
@@ -261,12 +390,24 @@ CharacterMenu::CharacterMenu(const QString &folder, const std::optional<SaveImag
 
     auto char_button = [&](const QString &charactername, const FighterPicture &look, qint64 offset,
                            int x, int y) {
-        auto *tile = new FighterTile(look.picture, look.locked, charactername, this);
+        auto *tile = new FighterTile(look.picture, look.locked, look.ink, charactername, this);
+        tile->setAccessibleName(charactername);
         placeTile(tile, x, y, fit);
         tile->showFlag(fighterFlag(m_image, offset));
         const auto toggle = actions.toggle;
-        connect(tile, &QPushButton::clicked, this,
-                [toggle, offset, charactername] { toggle(offset, charactername); });
+        connect(tile, &QPushButton::clicked, this, [this, tile, toggle, offset, charactername] {
+            toggle(offset, charactername);
+            // A value the program does not understand is left as it is; say why, to the one
+            // who pressed it there.
+            const std::optional<quint8> flag = fighterFlag(m_image, offset);
+            if (FighterTile::flagIsMixed(flag) && tile->hasFocus())
+                tile->setNote(menuText(QT_TRANSLATE_NOOP(
+                                           "CharacterMenu",
+                                           "%1 holds %2, neither locked nor unlocked; Unlock all "
+                                           "or Lock all set it"))
+                                  .arg(charactername)
+                                  .arg(int(*flag)));
+        });
         m_tiles.append(tile);
     };
 
@@ -275,19 +416,27 @@ CharacterMenu::CharacterMenu(const QString &folder, const std::optional<SaveImag
         const Fighter &fighter = roster[i];
         // The last fighter sits alone on the bottom row, left of the two roster-wide buttons.
         const int x = i / tilesPerRow < lastRow ? columnWidth * (i % tilesPerRow) : 336;
-        char_button(QString::fromUtf8(fighter.name), picture(fighter.picture), fighter.flag, x,
-                    rowHeight * (i / tilesPerRow));
+        char_button(QCoreApplication::translate("Fighters", fighter.name),
+                    picture(fighter.picture), fighter.flag, x, rowHeight * (i / tilesPerRow));
     }
 
+    m_buttons = QVector<TileButton *>(m_tiles.begin(), m_tiles.end());
     for (const RosterWide &entry : rosterWide) {
-        // The buttons show only their pictures; the accessible name is what tells them apart.
-        auto *button = new QPushButton(QIcon(picture(entry.picture).picture), QString(), this);
+        const FighterPicture &look = picture(entry.picture);
+        auto *button = new TileButton(look.picture, look.ink, menuText(entry.words),
+                                      TileLook::buttonLettering(), this);
         button->setAccessibleName(QCoreApplication::translate("App", entry.accessibleName));
         placeTile(button, entry.x, rowHeight * lastRow, fit);
         const QString mode = QString::fromUtf8(entry.mode);
         const auto setAll = actions.setAll;
         connect(button, &QPushButton::clicked, this, [setAll, mode] { setAll(mode); });
+        m_buttons.append(button);
     }
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setPosition(positionOf(i));
+    // Said once, as focus first comes to the grid.
+    m_buttons.first()->setNote(
+        QCoreApplication::translate("CharacterMenu", "%n fighters", nullptr, rosterSlotCount));
 }
 
 void CharacterMenu::showFlags()
@@ -307,7 +456,7 @@ void CharacterMenu::showFlags()
 
 void CharacterMenu::moveByArrows()
 {
-    new GridArrows(findChildren<QPushButton *>().toVector(), this);
+    new GridKeys(m_buttons, this);
 }
 
 void prepareCharacterMenu(QObject *owner, const WindowFrame &frame, const QString &folder,

@@ -10,6 +10,7 @@
 #include <optional>
 
 class FighterTile;
+class TileButton;
 class QObject;
 class QWidget;
 class WindowFrame;
@@ -40,12 +41,17 @@ public:
 
     // Each tile shows its flag as `image` now holds it.
     void showFlags();
-    // The arrow keys move through the grid as it is drawn.
+    // The keys move through the grid as it is drawn: the arrows, Home and End to the row's
+    // ends, Ctrl+Home and Ctrl+End to the first and last fighter, Page Up and Page Down by
+    // half the rows, a letter to the next fighter whose name begins with it. A key that leads
+    // nowhere is told to a screen reader.
     void moveByArrows();
 
 private:
     const std::optional<SaveImage> &m_image;
     QVector<FighterTile *> m_tiles;
+    // The tiles and the two roster-wide buttons, in the order they are drawn.
+    QVector<TileButton *> m_buttons;
 };
 
 // Decodes the menu's pictures in the background, then draws one menu out of sight, then calls

@@ -7,6 +7,8 @@
 #include "gui/TileLook.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -48,16 +50,195 @@ void drawQuestionMark(QPainter &painter, const QRectF &box, const QFont &base)
     painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// A tile is read as a button described by its note and where it stands.
+class TileButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit TileButtonAccessible(TileButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    // From here rather than the widget's description: setting that has Qt send its own form
+    // of the change, which comes to a screen reader as nothing to say.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return button()->description();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+protected:
+    TileButton *button() const { return static_cast<TileButton *>(widget()); }
+};
+
+// A fighter's tile is read as a button that can be checked: checked is unlocked, mixed is a
+// flag that holds neither. Only the accessible side: the tile is not a checkable widget, so
+// it is never drawn pressed in.
+class FighterTileAccessible : public TileButtonAccessible
+{
+public:
+    explicit FighterTileAccessible(FighterTile *tile)
+        : TileButtonAccessible(tile)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const std::optional<quint8> flag = tile()->flag();
+        state.checkable = true;
+        state.checked = FighterTile::flagIsChecked(flag);
+        state.checkStateMixed = FighterTile::flagIsMixed(flag);
+        state.pressed = tile()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == toggleAction())
+            tile()->click();
+        else
+            TileButtonAccessible::doAction(actionName);
+    }
+
+private:
+    FighterTile *tile() const { return static_cast<FighterTile *>(widget()); }
+};
+
+void presentTiles()
+{
+    static const bool presented = [] {
+        presentClassWith("TileButton", [](QObject *object) -> QAccessibleInterface * {
+            return new TileButtonAccessible(static_cast<TileButton *>(object));
+        });
+        presentClassWith("FighterTile", [](QObject *object) -> QAccessibleInterface * {
+            return new FighterTileAccessible(static_cast<FighterTile *>(object));
+        });
+        return true;
+    }();
+    Q_UNUSED(presented)
+}
+
+// Laying words out tries many sizes and breaks; the same words in the same font lay out alike.
+TileLook::TextLayout cachedLayout(const QString &words, const TileLook::Lettering &lettering,
+                                  const QFont &font)
+{
+    static QHash<QString, TileLook::TextLayout> layouts;
+    const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+                            .arg(words, font.key())
+                            .arg(lettering.box.x())
+                            .arg(lettering.box.y())
+                            .arg(lettering.box.width())
+                            .arg(lettering.box.height())
+                            .arg(lettering.largest);
+    auto found = layouts.constFind(key);
+    if (found == layouts.constEnd())
+        found = layouts.insert(key, TileLook::fitText(words, lettering, font));
+    return *found;
+}
+
 } // namespace
 
-FighterTile::FighterTile(const QPixmap &picture, const QPixmap &locked, const QString &fighterName,
-                         QWidget *parent)
+TileButton::TileButton(const QPixmap &picture, const QColor &ink, const QString &words,
+                       const TileLook::Lettering &lettering, QWidget *parent)
     : QPushButton(parent)
+    , m_words(words)
+    , m_lettering(lettering)
+    , m_ink(ink)
+{
+    presentTiles();
+    // Not the accessible name here: setting it has a screen reader's interface made at once,
+    // for the class under construction, and kept for the widget's life.
+    setIcon(QIcon(picture));
+}
+
+void TileButton::setNote(const QString &note)
+{
+    m_note = note;
+    if (hasFocus())
+        announceDescription(this);
+}
+
+QString TileButton::joined(const QStringList &parts)
+{
+    QString text;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        text = text.isEmpty() ? part
+                              //: Two parts of what a screen reader reads of a Character Menu
+                              //: button, each a whole sentence: "Locked. Row 1 of 8, ..."
+                              : tr("%1. %2").arg(text, part);
+    }
+    return text;
+}
+
+QString TileButton::description() const
+{
+    return joined(QStringList{m_note} + describedParts());
+}
+
+QStringList TileButton::describedParts() const
+{
+    return {m_position};
+}
+
+TileLook::TextLayout TileButton::wordsLayout() const
+{
+    return cachedLayout(m_words, m_lettering, font());
+}
+
+void TileButton::focusOutEvent(QFocusEvent *event)
+{
+    // A note is for the moment it was said in; coming back, the button is read as it is.
+    m_note.clear();
+    QPushButton::focusOutEvent(event);
+}
+
+void TileButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawWords(painter, false);
+}
+
+void TileButton::drawWords(QPainter &painter, bool locked) const
+{
+    painter.save();
+    // In design units, so a menu shrunk to fit a small screen shrinks its words with it.
+    painter.scale(qreal(width()) / TileLook::width, qreal(height()) / TileLook::height);
+    TileLook::drawText(painter, wordsLayout(), m_lettering, font(), m_ink, locked);
+    painter.restore();
+}
+
+FighterTile::FighterTile(const QPixmap &picture, const QPixmap &locked, const QColor &ink,
+                         const QString &fighterName, QWidget *parent)
+    : TileButton(picture, ink, fighterName, TileLook::nameLettering(), parent)
     , m_picture(picture)
     , m_locked(locked)
+{}
+
+QStringList FighterTile::describedParts() const
 {
-    setIcon(QIcon(picture));
-    setAccessibleName(fighterName);
+    return QStringList{describeFlag(m_flag)} + TileButton::describedParts();
 }
 
 void FighterTile::showFlag(std::optional<quint8> flag, Telling telling)
@@ -99,7 +280,7 @@ void FighterTile::focusInEvent(QFocusEvent *event)
     // not as it last heard of it (it keeps the state and the description it was told).
     if (m_toldFlag != m_flag)
         announceFlag(m_toldFlag);
-    QPushButton::focusInEvent(event);
+    TileButton::focusInEvent(event);
 }
 
 void FighterTile::paintEvent(QPaintEvent *)
@@ -110,6 +291,7 @@ void FighterTile::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, frameLook(option));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         drawPicture(painter, option);
+        drawWords(painter, m_flag == quint8(0));
         drawMark(painter);
     };
     QPainter painter(this);

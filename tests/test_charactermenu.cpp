@@ -192,8 +192,8 @@ void TestCharacterMenu::eachFighterOwnsItsFlag()
     QVector<qint64> expectedAt;
     for (int i = 0; i < fighterCount; ++i) {
         texts << seen[i].text;
-        expectedTexts << QStringLiteral("<b>") + QString::fromUtf8(roster[i].name) +
-                             QStringLiteral("</b> unlocked!");
+        expectedTexts << QStringLiteral("Fighter unlocked: <b>%1</b>")
+                             .arg(QString::fromUtf8(roster[i].name).toHtmlEscaped());
         expectedAt << int(layout::tileFlag(i));
         expected[int(layout::tileFlag(i))] = 1;
     }
@@ -234,12 +234,12 @@ void TestCharacterMenu::clickingTwiceTogglesBack()
         expectMessage([&] { buttons[fighter]->click(); }, &second);
     }));
 
-    const QString once = flag ? QStringLiteral(" locked!") : QStringLiteral(" unlocked!");
-    const QString twice = flag ? QStringLiteral(" unlocked!") : QStringLiteral(" locked!");
-    QCOMPARE(first.text, QStringLiteral("<b>") + name + QStringLiteral("</b>") + once);
-    QCOMPARE(second.text, QStringLiteral("<b>") + name + QStringLiteral("</b>") + twice);
-    // The name shows as itself, "&" and accent included.
-    QCOMPARE(rendered(first.text), name + once);
+    const QString once = flag ? QStringLiteral("Fighter locked: ") : QStringLiteral("Fighter unlocked: ");
+    const QString twice = flag ? QStringLiteral("Fighter unlocked: ") : QStringLiteral("Fighter locked: ");
+    // The name shows as itself, "&" and accent included, in bold.
+    QCOMPARE(rendered(first.text), once + name);
+    QCOMPARE(rendered(second.text), twice + name);
+    QVERIFY(first.text.contains(QStringLiteral("<b>") + name.toHtmlEscaped() + QStringLiteral("</b>")));
     QCOMPARE(first.title, QStringLiteral("Character Menu"));
     QCOMPARE(first.icon, int(QMessageBox::Information));
     QVERIFY(first.hasWindowIcon);

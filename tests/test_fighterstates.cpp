@@ -35,6 +35,19 @@ QString described(int flag)
     }
 }
 
+// What a tile's description says of its flag: the part before where it stands (and after the
+// count the first tile says on opening).
+QString flagPart(const QString &description)
+{
+    QString d = description;
+    if (d.startsWith(QStringLiteral("71 fighters. ")))
+        d = d.mid(13);
+    if (d.startsWith(QStringLiteral("Row ")))
+        return QString();
+    const int at = int(d.indexOf(QStringLiteral(". Row ")));
+    return at < 0 ? d : d.left(at);
+}
+
 // What the tiles tell: their names, descriptions and how they look.
 struct Tiles {
     QStringList names;
@@ -47,7 +60,7 @@ Tiles seeTiles(const QList<QPushButton *> &buttons)
     Tiles seen;
     for (int i = 0; i < fighterCount; ++i) {
         seen.names << buttons[i]->accessibleName();
-        seen.descriptions << accessibleDescription(buttons[i]);
+        seen.descriptions << flagPart(accessibleDescription(buttons[i]));
         seen.looks << buttons[i]->grab().toImage();
     }
     return seen;
@@ -145,8 +158,8 @@ void TestFighterStates::marksFollowTheSave()
         QCOMPARE(plain.names[i], QString::fromUtf8(roster[i].name));
         QCOMPARE(plain.descriptions[i], QString());
     }
-    // And without a mark a tile looks just as a plain button with its picture always did
-    // (away from the first tile, the dialog's default button).
+    // And without a mark a tile looks just as a plain button with its picture always did,
+    // but for its name lettered over it (away from the first tile, the dialog's default button).
     for (int i : {3, 40, 70}) {
         QDialog window;
         window.setStyleSheet(QStringLiteral("background-color: black;"));
@@ -156,7 +169,21 @@ void TestFighterStates::marksFollowTheSave()
         button->setIconSize(QSize(94, 62));
         button->setFixedSize(94, 62);
         window.show();
-        QCOMPARE(button->grab().toImage(), plain.looks[i]);
+        const QImage picture = button->grab().toImage();
+        QCOMPARE(picture.size(), plain.looks[i].size());
+        QRect lettered;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != plain.looks[i].pixel(x, y))
+                    lettered |= QRect(x, y, 1, 1);
+            }
+        }
+        // Only within the name's box, and there clearly.
+        const qreal perUnit = picture.width() / qreal(TileLook::width);
+        const QRectF box = TileLook::nameLettering().box;
+        const QRect inBox = QRectF(box.topLeft() * perUnit, box.size() * perUnit).toAlignedRect();
+        QVERIFY2(inBox.contains(lettered), qPrintable(plain.names[i]));
+        QVERIFY2(lettered.width() > inBox.width() / 4, qPrintable(plain.names[i]));
     }
 
     // Every third fighter locked, unlocked or neither, and one flag at the top of the byte.
@@ -230,8 +257,8 @@ void TestFighterStates::marksChangeBeforeTheMessage_data()
     QTest::addColumn<int>("flag");  // the clicked fighter's flag before
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unlock one") << 0 << 0 << "<b>Mario</b> unlocked!";
-    QTest::newRow("lock one") << 1 << 1 << "<b>Donkey Kong</b> locked!";
+    QTest::newRow("unlock one") << 0 << 0 << "Fighter unlocked: <b>Mario</b>";
+    QTest::newRow("lock one") << 1 << 1 << "Fighter locked: <b>Donkey Kong</b>";
     QTest::newRow("unlock all") << 71 << 2 << "<b>Unlocked</b> all characters!";
     QTest::newRow("lock all") << 72 << 2 << "<b>Locked</b> all characters!";
 }
@@ -283,15 +310,15 @@ void TestFighterStates::marksChangeBeforeTheMessage()
         }
         // A flag the program does not know stays as it is, and so does its mark.
         oddSilent = expectNoModal([&] { buttons[2]->click(); });
-        afterOddClick << accessibleDescription(buttons[2]);
+        afterOddClick << flagPart(accessibleDescription(buttons[2]));
         for (int i = 0; i < fighterCount; ++i) {
-            before << accessibleDescription(buttons[i]);
+            before << flagPart(accessibleDescription(buttons[i]));
             looksBefore << inside(buttons[i]);
         }
         const auto readTiles = [&](QWidget *box) {
             text = box->property("text").toString();
             for (int i = 0; i < fighterCount; ++i) {
-                during << accessibleDescription(buttons[i]);
+                during << flagPart(accessibleDescription(buttons[i]));
                 states << accessibleState(buttons[i]);
                 roles << accessibleRole(buttons[i]);
                 for (const AccessibleEvents::Event &event :

@@ -8,6 +8,7 @@
 #include "SaveFixture.h"
 #include "core/FieldTables.h"
 #include "gui/App.h"
+#include "gui/CharacterMenu.h"
 #include "gui/DisplayScale.h"
 #include "gui/FocusRing.h"
 #include "gui/TileLook.h"
@@ -85,6 +86,7 @@ private slots:
     void screenTakesItsForm();
     void sharpestFormAtEveryRatio_data();
     void sharpestFormAtEveryRatio();
+    void lockedTileDrawnAtItsScale();
     void namesAreReadable();
     void focusRingOnEveryControl();
     void scalableIconIsTheDrawnOne();
@@ -180,6 +182,38 @@ void TestPictures::sharpestFormAtEveryRatio()
         for (int x = 0; x < locked.width(); x += 7)
             QCOMPARE(locked.pixel(x, y), TileLook::lockedColour(unlocked.pixel(x, y)));
     }
+}
+
+// In the window, a locked tile is its form's own pixels in grey, one for one: not a smaller
+// form enlarged, nor one drawn at the wrong size. Measured beside the name, where only the
+// picture is.
+void TestPictures::lockedTileDrawnAtItsScale()
+{
+    QByteArray bytes(int(SaveImage::FileSize), '\0');
+    QVERIFY(app->openPath(folder->write(QStringLiteral("system_data.bin"), bytes)));
+    // At its design size, which a screen at scale 2 may not hold whole.
+    CharacterMenu menu(app->resourcePrefix(), app->image(), 1, {});
+    menu.show();
+    const QList<QPushButton *> tiles = menu.findChildren<QPushButton *>();
+    QVERIFY(tiles.size() > 3);
+    tiles.back()->setFocus();
+    const QImage shown = tiles[3]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const Expected form = expectedForm(QString::fromLatin1(roster[3].picture));
+    const QImage picture = form.form.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), picture.size());
+    QCOMPARE(shown.devicePixelRatio(), qreal(form.ratio));
+    QStringList apart;
+    for (int y = 8 * form.ratio; y < 54 * form.ratio; ++y) {
+        for (int x = 1 * form.ratio; x < 5 * form.ratio; ++x) {
+            const QRgb want = TileLook::lockedColour(picture.pixel(x, y));
+            const QRgb got = shown.pixel(x, y);
+            if (qAlpha(picture.pixel(x, y)) == 255 &&
+                std::max({std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
+                          std::abs(qBlue(want) - qBlue(got))}) > 2)
+                apart << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.mid(0, 10).join(QLatin1Char(' '))));
 }
 
 void TestPictures::namesAreReadable()

@@ -195,14 +195,6 @@
         <translation>ファイターを個別に解放・ロック</translation>
     </message>
     <message>
-        <source> locked!</source>
-        <translation>をロックしました!</translation>
-    </message>
-    <message>
-        <source> unlocked!</source>
-        <translation>を解放しました!</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all characters!</source>
         <translation>全ファイターを&lt;b&gt;解放&lt;/b&gt;しました!</translation>
     </message>
@@ -489,6 +481,75 @@
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Fighter locked: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;をロックしました！</translation>
+    </message>
+    <message>
+        <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;を解放しました！</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterMenu</name>
+    <message>
+        <source>Unlock all</source>
+        <translation>全て解放</translation>
+    </message>
+    <message>
+        <source>Lock all</source>
+        <translation>全てロック</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>%2行中%1行目、%4列中%3列目</translation>
+    </message>
+    <message>
+        <source>First fighter</source>
+        <translation>最初のファイター</translation>
+    </message>
+    <message>
+        <source>Last button</source>
+        <translation>最後のボタン</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>最上段</translation>
+    </message>
+    <message>
+        <source>Bottom row</source>
+        <translation>最下段</translation>
+    </message>
+    <message>
+        <source>First in the row</source>
+        <translation>行の先頭</translation>
+    </message>
+    <message>
+        <source>Last fighter</source>
+        <translation>最後のファイター</translation>
+    </message>
+    <message>
+        <source>Last in the row</source>
+        <translation>行の末尾</translation>
+    </message>
+    <message>
+        <source>No other fighter begins with %1</source>
+        <translation>%1で始まるファイターは他にいません</translation>
+    </message>
+    <message>
+        <source>No fighter begins with %1</source>
+        <translation>%1で始まるファイターはいません</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, neither locked nor unlocked; Unlock all or Lock all set it</source>
+        <translation>%1の値は%2で、ロックでも解放でもありません。「全て解放」か「全てロック」で設定できます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fighters</source>
+        <translation>
+            <numerusform>ファイター%n人</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -974,6 +1035,293 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>Mario</source>
+        <translation>マリオ</translation>
+    </message>
+    <message>
+        <source>Donkey Kong</source>
+        <translation>ドンキーコング</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Samus</source>
+        <translation>サムス</translation>
+    </message>
+    <message>
+        <source>Dark Samus</source>
+        <translation>ダークサムス</translation>
+    </message>
+    <message>
+        <source>Yoshi</source>
+        <translation>ヨッシー</translation>
+    </message>
+    <message>
+        <source>Kirby</source>
+        <translation>カービィ</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>フォックス</translation>
+    </message>
+    <message>
+        <source>Pikachu</source>
+        <translation>ピカチュウ</translation>
+    </message>
+    <message>
+        <source>Luigi</source>
+        <translation>ルイージ</translation>
+    </message>
+    <message>
+        <source>Ness</source>
+        <translation>ネス</translation>
+    </message>
+    <message>
+        <source>Captain Falcon</source>
+        <translation>キャプテン・ファルコン</translation>
+    </message>
+    <message>
+        <source>Jigglypuff</source>
+        <translation>プリン</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>ピーチ</translation>
+    </message>
+    <message>
+        <source>Daisy</source>
+        <translation>デイジー</translation>
+    </message>
+    <message>
+        <source>Bowser</source>
+        <translation>クッパ</translation>
+    </message>
+    <message>
+        <source>Ice Climbers</source>
+        <translation>アイスクライマー</translation>
+    </message>
+    <message>
+        <source>Sheik</source>
+        <translation>シーク</translation>
+    </message>
+    <message>
+        <source>Zelda</source>
+        <translation>ゼルダ</translation>
+    </message>
+    <message>
+        <source>Dr. Mario</source>
+        <translation>ドクターマリオ</translation>
+    </message>
+    <message>
+        <source>Pichu</source>
+        <translation>ピチュー</translation>
+    </message>
+    <message>
+        <source>Falco</source>
+        <translation>ファルコ</translation>
+    </message>
+    <message>
+        <source>Marth</source>
+        <translation>マルス</translation>
+    </message>
+    <message>
+        <source>Lucina</source>
+        <translation>ルキナ</translation>
+    </message>
+    <message>
+        <source>Young Link</source>
+        <translation>こどもリンク</translation>
+    </message>
+    <message>
+        <source>Ganondorf</source>
+        <translation>ガノンドロフ</translation>
+    </message>
+    <message>
+        <source>Mewtwo</source>
+        <translation>ミュウツー</translation>
+    </message>
+    <message>
+        <source>Roy</source>
+        <translation>ロイ</translation>
+    </message>
+    <message>
+        <source>Chrom</source>
+        <translation>クロム</translation>
+    </message>
+    <message>
+        <source>Mr. Game &amp; Watch</source>
+        <translation>Mr.ゲーム&amp;ウォッチ</translation>
+    </message>
+    <message>
+        <source>Meta Knight</source>
+        <translation>メタナイト</translation>
+    </message>
+    <message>
+        <source>Pit</source>
+        <translation>ピット</translation>
+    </message>
+    <message>
+        <source>Dark Pit</source>
+        <translation>ブラックピット</translation>
+    </message>
+    <message>
+        <source>Zero Suit Samus</source>
+        <translation>ゼロスーツサムス</translation>
+    </message>
+    <message>
+        <source>Wario</source>
+        <translation>ワリオ</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>スネーク</translation>
+    </message>
+    <message>
+        <source>Ike</source>
+        <translation>アイク</translation>
+    </message>
+    <message>
+        <source>Pokémon Trainer</source>
+        <translation>ポケモントレーナー</translation>
+    </message>
+    <message>
+        <source>Diddy Kong</source>
+        <translation>ディディーコング</translation>
+    </message>
+    <message>
+        <source>Lucas</source>
+        <translation>リュカ</translation>
+    </message>
+    <message>
+        <source>Sonic</source>
+        <translation>ソニック</translation>
+    </message>
+    <message>
+        <source>King Dedede</source>
+        <translation>デデデ</translation>
+    </message>
+    <message>
+        <source>Olimar</source>
+        <translation>ピクミン&amp;オリマー</translation>
+    </message>
+    <message>
+        <source>Lucario</source>
+        <translation>ルカリオ</translation>
+    </message>
+    <message>
+        <source>R.O.B.</source>
+        <translation>ロボット</translation>
+    </message>
+    <message>
+        <source>Toon Link</source>
+        <translation>トゥーンリンク</translation>
+    </message>
+    <message>
+        <source>Wolf</source>
+        <translation>ウルフ</translation>
+    </message>
+    <message>
+        <source>Villager</source>
+        <translation>むらびと</translation>
+    </message>
+    <message>
+        <source>Mega Man</source>
+        <translation>ロックマン</translation>
+    </message>
+    <message>
+        <source>Wii Fit Trainer</source>
+        <translation>Wii Fit トレーナー</translation>
+    </message>
+    <message>
+        <source>Rosalina &amp; Luma</source>
+        <translation>ロゼッタ&amp;チコ</translation>
+    </message>
+    <message>
+        <source>Little Mac</source>
+        <translation>リトル・マック</translation>
+    </message>
+    <message>
+        <source>Greninja</source>
+        <translation>ゲッコウガ</translation>
+    </message>
+    <message>
+        <source>Palutena</source>
+        <translation>パルテナ</translation>
+    </message>
+    <message>
+        <source>PAC-MAN</source>
+        <translation>パックマン</translation>
+    </message>
+    <message>
+        <source>Robin</source>
+        <translation>ルフレ</translation>
+    </message>
+    <message>
+        <source>Shulk</source>
+        <translation>シュルク</translation>
+    </message>
+    <message>
+        <source>Bowser Jr.</source>
+        <translation>クッパJr.</translation>
+    </message>
+    <message>
+        <source>Duck Hunt Duo</source>
+        <translation>ダックハント</translation>
+    </message>
+    <message>
+        <source>Ryu</source>
+        <translation>リュウ</translation>
+    </message>
+    <message>
+        <source>Ken</source>
+        <translation>ケン</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>Corrin</source>
+        <translation>カムイ</translation>
+    </message>
+    <message>
+        <source>Bayonetta</source>
+        <translation>ベヨネッタ</translation>
+    </message>
+    <message>
+        <source>Inkling</source>
+        <translation>インクリング</translation>
+    </message>
+    <message>
+        <source>Ridley</source>
+        <translation>リドリー</translation>
+    </message>
+    <message>
+        <source>Simon</source>
+        <translation>シモン</translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation>リヒター</translation>
+    </message>
+    <message>
+        <source>King K. Rool</source>
+        <translation>キングクルール</translation>
+    </message>
+    <message>
+        <source>Isabelle</source>
+        <translation>しずえ</translation>
+    </message>
+    <message>
+        <source>Incineroar</source>
+        <translation>ガオガエン</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>It is a link that loops.</source>
@@ -1330,6 +1678,14 @@ FILE を指定すると、起動時に「ファイル &gt; 開く」と同じよ
     <message>
         <source>Online</source>
         <translation>オンライン</translation>
+    </message>
+</context>
+<context>
+    <name>TileButton</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two parts of what a screen reader reads of a Character Menu button, each a whole sentence: &quot;Locked. Row 1 of 8, ...&quot;</extracomment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>

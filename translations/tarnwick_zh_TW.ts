@@ -195,14 +195,6 @@
         <translation>個別解鎖或鎖定鬥士</translation>
     </message>
     <message>
-        <source> locked!</source>
-        <translation> 已鎖定!</translation>
-    </message>
-    <message>
-        <source> unlocked!</source>
-        <translation> 已解鎖!</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all characters!</source>
         <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有鬥士!</translation>
     </message>
@@ -489,6 +481,75 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Fighter locked: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>已鎖定鬥士：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>已解鎖鬥士：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterMenu</name>
+    <message>
+        <source>Unlock all</source>
+        <translation>全部解鎖</translation>
+    </message>
+    <message>
+        <source>Lock all</source>
+        <translation>全部鎖定</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2, column %3 of %4</source>
+        <translation>第 %1 列（共 %2 列），第 %3 欄（共 %4 欄）</translation>
+    </message>
+    <message>
+        <source>First fighter</source>
+        <translation>第一位鬥士</translation>
+    </message>
+    <message>
+        <source>Last button</source>
+        <translation>最後一個按鈕</translation>
+    </message>
+    <message>
+        <source>Top row</source>
+        <translation>最上一列</translation>
+    </message>
+    <message>
+        <source>Bottom row</source>
+        <translation>最下一列</translation>
+    </message>
+    <message>
+        <source>First in the row</source>
+        <translation>本列第一個</translation>
+    </message>
+    <message>
+        <source>Last fighter</source>
+        <translation>最後一位鬥士</translation>
+    </message>
+    <message>
+        <source>Last in the row</source>
+        <translation>本列最後一個</translation>
+    </message>
+    <message>
+        <source>No other fighter begins with %1</source>
+        <translation>沒有其他以 %1 開頭的鬥士</translation>
+    </message>
+    <message>
+        <source>No fighter begins with %1</source>
+        <translation>沒有以 %1 開頭的鬥士</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, neither locked nor unlocked; Unlock all or Lock all set it</source>
+        <translation>%1 的值為 %2，既未鎖定也未解鎖；可用「全部解鎖」或「全部鎖定」設定</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fighters</source>
+        <translation>
+            <numerusform>%n 位鬥士</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -972,6 +1033,293 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>Fighters</name>
+    <message>
+        <source>Mario</source>
+        <translation>瑪利歐</translation>
+    </message>
+    <message>
+        <source>Donkey Kong</source>
+        <translation>大金剛</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>林克</translation>
+    </message>
+    <message>
+        <source>Samus</source>
+        <translation>薩姆斯</translation>
+    </message>
+    <message>
+        <source>Dark Samus</source>
+        <translation>Dark Samus</translation>
+    </message>
+    <message>
+        <source>Yoshi</source>
+        <translation>耀西</translation>
+    </message>
+    <message>
+        <source>Kirby</source>
+        <translation>卡比</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Fox</translation>
+    </message>
+    <message>
+        <source>Pikachu</source>
+        <translation>皮卡丘</translation>
+    </message>
+    <message>
+        <source>Luigi</source>
+        <translation>路易吉</translation>
+    </message>
+    <message>
+        <source>Ness</source>
+        <translation>Ness</translation>
+    </message>
+    <message>
+        <source>Captain Falcon</source>
+        <translation>Captain Falcon</translation>
+    </message>
+    <message>
+        <source>Jigglypuff</source>
+        <translation>胖丁</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <translation>碧姬公主</translation>
+    </message>
+    <message>
+        <source>Daisy</source>
+        <translation>Daisy</translation>
+    </message>
+    <message>
+        <source>Bowser</source>
+        <translation>Bowser</translation>
+    </message>
+    <message>
+        <source>Ice Climbers</source>
+        <translation>Ice Climbers</translation>
+    </message>
+    <message>
+        <source>Sheik</source>
+        <translation>Sheik</translation>
+    </message>
+    <message>
+        <source>Zelda</source>
+        <translation>薩爾達</translation>
+    </message>
+    <message>
+        <source>Dr. Mario</source>
+        <translation>Dr. Mario</translation>
+    </message>
+    <message>
+        <source>Pichu</source>
+        <translation>皮丘</translation>
+    </message>
+    <message>
+        <source>Falco</source>
+        <translation>Falco</translation>
+    </message>
+    <message>
+        <source>Marth</source>
+        <translation>Marth</translation>
+    </message>
+    <message>
+        <source>Lucina</source>
+        <translation>Lucina</translation>
+    </message>
+    <message>
+        <source>Young Link</source>
+        <translation>Young Link</translation>
+    </message>
+    <message>
+        <source>Ganondorf</source>
+        <translation>Ganondorf</translation>
+    </message>
+    <message>
+        <source>Mewtwo</source>
+        <translation>超夢</translation>
+    </message>
+    <message>
+        <source>Roy</source>
+        <translation>Roy</translation>
+    </message>
+    <message>
+        <source>Chrom</source>
+        <translation>Chrom</translation>
+    </message>
+    <message>
+        <source>Mr. Game &amp; Watch</source>
+        <translation>Mr. Game &amp; Watch</translation>
+    </message>
+    <message>
+        <source>Meta Knight</source>
+        <translation>Meta Knight</translation>
+    </message>
+    <message>
+        <source>Pit</source>
+        <translation>Pit</translation>
+    </message>
+    <message>
+        <source>Dark Pit</source>
+        <translation>Dark Pit</translation>
+    </message>
+    <message>
+        <source>Zero Suit Samus</source>
+        <translation>Zero Suit Samus</translation>
+    </message>
+    <message>
+        <source>Wario</source>
+        <translation>Wario</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Ike</source>
+        <translation>Ike</translation>
+    </message>
+    <message>
+        <source>Pokémon Trainer</source>
+        <translation>Pokémon Trainer</translation>
+    </message>
+    <message>
+        <source>Diddy Kong</source>
+        <translation>Diddy Kong</translation>
+    </message>
+    <message>
+        <source>Lucas</source>
+        <translation>Lucas</translation>
+    </message>
+    <message>
+        <source>Sonic</source>
+        <translation>索尼克</translation>
+    </message>
+    <message>
+        <source>King Dedede</source>
+        <translation>King Dedede</translation>
+    </message>
+    <message>
+        <source>Olimar</source>
+        <translation>Olimar</translation>
+    </message>
+    <message>
+        <source>Lucario</source>
+        <translation>路卡利歐</translation>
+    </message>
+    <message>
+        <source>R.O.B.</source>
+        <translation>R.O.B.</translation>
+    </message>
+    <message>
+        <source>Toon Link</source>
+        <translation>Toon Link</translation>
+    </message>
+    <message>
+        <source>Wolf</source>
+        <translation>Wolf</translation>
+    </message>
+    <message>
+        <source>Villager</source>
+        <translation>Villager</translation>
+    </message>
+    <message>
+        <source>Mega Man</source>
+        <translation>Mega Man</translation>
+    </message>
+    <message>
+        <source>Wii Fit Trainer</source>
+        <translation>Wii Fit Trainer</translation>
+    </message>
+    <message>
+        <source>Rosalina &amp; Luma</source>
+        <translation>Rosalina &amp; Luma</translation>
+    </message>
+    <message>
+        <source>Little Mac</source>
+        <translation>Little Mac</translation>
+    </message>
+    <message>
+        <source>Greninja</source>
+        <translation>甲賀忍蛙</translation>
+    </message>
+    <message>
+        <source>Palutena</source>
+        <translation>Palutena</translation>
+    </message>
+    <message>
+        <source>PAC-MAN</source>
+        <translation>PAC-MAN</translation>
+    </message>
+    <message>
+        <source>Robin</source>
+        <translation>Robin</translation>
+    </message>
+    <message>
+        <source>Shulk</source>
+        <translation>Shulk</translation>
+    </message>
+    <message>
+        <source>Bowser Jr.</source>
+        <translation>Bowser Jr.</translation>
+    </message>
+    <message>
+        <source>Duck Hunt Duo</source>
+        <translation>Duck Hunt Duo</translation>
+    </message>
+    <message>
+        <source>Ryu</source>
+        <translation>Ryu</translation>
+    </message>
+    <message>
+        <source>Ken</source>
+        <translation>Ken</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Corrin</source>
+        <translation>Corrin</translation>
+    </message>
+    <message>
+        <source>Bayonetta</source>
+        <translation>Bayonetta</translation>
+    </message>
+    <message>
+        <source>Inkling</source>
+        <translation>Inkling</translation>
+    </message>
+    <message>
+        <source>Ridley</source>
+        <translation>Ridley</translation>
+    </message>
+    <message>
+        <source>Simon</source>
+        <translation>Simon</translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>King K. Rool</source>
+        <translation>King K. Rool</translation>
+    </message>
+    <message>
+        <source>Isabelle</source>
+        <translation>Isabelle</translation>
+    </message>
+    <message>
+        <source>Incineroar</source>
+        <translation>熾焰咆哮虎</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>It is a link that loops.</source>
@@ -1326,6 +1674,14 @@ given twice.
     <message>
         <source>Online</source>
         <translation>線上</translation>
+    </message>
+</context>
+<context>
+    <name>TileButton</name>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two parts of what a screen reader reads of a Character Menu button, each a whole sentence: &quot;Locked. Row 1 of 8, ...&quot;</extracomment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>
