@@ -7,6 +7,7 @@
 
 #include "core/CommandLine.h"
 #include "core/FieldLookup.h"
+#include "core/FieldView.h"
 #include "core/SaveEdits.h"
 #include "core/Version.h"
 
@@ -254,8 +255,8 @@ void printFields(QTextStream &out)
     for (const NamedField &field : namedFields())
         width = std::max(width, displayWidth(field.name) + 2);
     QStringList fighters, languageNames;
-    for (const char *language : languages)
-        languageNames << QString::fromUtf8(language);
+    for (std::size_t i = 0; i < std::size(languages); ++i)
+        languageNames << languageName(i);
     const auto name = [width](const NamedField &field) {
         return field.name + QString(width - displayWidth(field.name), QLatin1Char(' '));
     };

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -296,6 +297,7 @@ private slots:
     void countsInEachLanguage_data();
     void countsInEachLanguage();
     void systemReasonsInTheLanguage();
+    void namesTheTerminalCannotShow();
 };
 
 void TestTranslations::eachLanguageLoads_data()
@@ -632,6 +634,49 @@ void TestTranslations::systemReasonsInTheLanguage()
     QCOMPARE(ran.status, 1);
     QCOMPARE(ran.err, QString::fromUtf8("tarnwick-cli: /nonexistent/a.bin: Die Datei konnte nicht "
                                         "geöffnet werden: Datei oder Verzeichnis nicht gefunden\n"));
+#endif
+}
+
+// Under a Japanese EUC-JP locale, which has no Hangul and no simplified Han, those languages
+// are named in English in the help's list and in show's table, never as question marks.
+void TestTranslations::namesTheTerminalCannotShow()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("locales are made with localedef on Linux");
+#else
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("ja_JP"), QStringLiteral("-f"),
+                     QStringLiteral("EUC-JP"), locales.filePath(QStringLiteral("ja_JP.eucJP"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP("no EUC-JP locale (the package locales has its sources)");
+    const QStringList japanese{QStringLiteral("LC_ALL=ja_JP.eucJP"),
+                               QStringLiteral("LOCPATH=") + locales.path()};
+    QTextCodec *euc = QTextCodec::codecForName("EUC-JP");
+    QVERIFY(euc);
+    SaveFolder folder;
+    const QString save = folder.write(QStringLiteral("a.bin"), editBase());
+    const QString korean = folder.path(QStringLiteral("ko.bin"));
+    QCOMPARE(run(cliPath, {QStringLiteral("set"), save, QStringLiteral("--out"), korean,
+                           QStringLiteral("Language=10")},
+                 {})
+                 .status,
+             0);
+    const Ran help = run(cliPath, {QStringLiteral("--help")}, japanese);
+    const Ran shown = run(cliPath, {QStringLiteral("show"), korean}, japanese);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(shown.status, 0);
+    const QString helpText = euc->toUnicode(help.out);
+    QVERIFY2(helpText.contains(QStringLiteral("日本語, English")), qPrintable(helpText));
+    QVERIFY2(helpText.contains(QStringLiteral("Simplified Chinese")), qPrintable(helpText));
+    QVERIFY2(helpText.contains(QStringLiteral("Korean")), qPrintable(helpText));
+    QVERIFY2(!helpText.contains(QLatin1Char('?')), qPrintable(helpText));
+    const QString table = euc->toUnicode(shown.out);
+    QVERIFY2(table.contains(QStringLiteral("10 (Korean)")), qPrintable(table));
+    // Where the encoding can show every name, each is in its own script.
+    const Ran utf8 = run(cliPath, {QStringLiteral("show"), korean}, {QStringLiteral("LANG=C.UTF-8")});
+    QVERIFY2(QString::fromUtf8(utf8.out).contains(QStringLiteral("10 (한국어)")), utf8.out.constData());
 #endif
 }
 
