@@ -238,7 +238,8 @@ QString frenchSpaces(const TsFile &ts, const Entry &, const QString &form)
 {
     if (ts.language != QLatin1String("fr"))
         return {};
-    static const QRegularExpression plain(QStringLiteral(" [:;!?»]|« |[\\w»%][;!?]"));
+    static const QRegularExpression plain(
+        QStringLiteral(" [:;!?»]|«(?!\\x{00A0})|(?<!\\x{00A0})»|[\\w»%][;!?]"));
     const QRegularExpressionMatch found = plain.match(withoutTags(form));
     return found.hasMatch() ? QStringLiteral("no no-break space in \"%1\"").arg(found.captured())
                             : QString();
@@ -488,8 +489,12 @@ void TestTranslations::helpInEachLanguage()
     const Ran version =
         run(program, {QStringLiteral("--version")}, {QStringLiteral("LANG=") + locale});
     QCOMPARE(version.status, 0);
-    for (const QString &line : (help + QString::fromUtf8(version.out)).split(QLatin1Char('\n')))
+    // Lines end between words: never inside --unlock-fighters or Section/Label.
+    static const QRegularExpression cutWord(QStringLiteral("[A-Za-z]-$|[A-Za-z]/$"));
+    for (const QString &line : (help + QString::fromUtf8(version.out)).split(QLatin1Char('\n'))) {
         QVERIFY2(widestLine(line) <= 79, qPrintable(line));
+        QVERIFY2(!line.contains(cutWord), qPrintable(line));
+    }
     const QStringList lines = help.split(QLatin1Char('\n'));
     const QString name = QFileInfo(program).baseName() + QLatin1Char(' ');
     const int column = widestLine(lines[0].left(lines[0].indexOf(name)));
