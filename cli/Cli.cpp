@@ -4,6 +4,7 @@
 #include "core/CommandLine.h"
 #include "core/FileNames.h"
 #include "core/SaveFile.h"
+#include "core/SystemReason.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -150,7 +151,7 @@ std::optional<SaveImage> Context::load(const QString &path, const SaveLock *held
         std::optional<QByteArray> bytes = readUpTo(*console.in, SaveImage::FileSize + 1);
         if (!bytes) {
             say(Cli::tr("standard input: Could not open the file: %1")
-                    .arg(console.in->errorString()));
+                    .arg(systemReason(*console.in)));
             return std::nullopt;
         }
         if (bytes->size() == SaveImage::FileSize)
@@ -201,7 +202,7 @@ bool Context::store(const SaveImage &image, const QString &path, const SaveLock 
         if (console.out->write(bytes) == bytes.size())
             return true;
         say(Cli::tr("standard output: Could not save the file: %1")
-                .arg(console.out->errorString()));
+                .arg(systemReason(*console.out)));
         return false;
     }
     const FileResult stored = storeSave(image, path, held);
@@ -222,14 +223,14 @@ std::optional<QByteArray> Context::readSmall(const QString &path, qint64 limit)
     if (path != QLatin1String("-")) {
         if (!file.open(QIODevice::ReadOnly)) {
             say(Cli::tr("%1: Could not open the file: %2")
-                    .arg(shownPath(path), file.errorString()));
+                    .arg(shownPath(path), systemReason(file)));
             return std::nullopt;
         }
         device = &file;
     }
     std::optional<QByteArray> bytes = readUpTo(*device, limit + 1);
     if (!bytes)
-        say(Cli::tr("%1: Could not read the file: %2").arg(shownPath(path), device->errorString()));
+        say(Cli::tr("%1: Could not read the file: %2").arg(shownPath(path), systemReason(*device)));
     else if (bytes->size() > limit)
         say(Cli::tr("%1: longer than %2 bytes").arg(shownPath(path)).arg(limit));
     else

@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "core/CommandLine.h"
+#include "core/SystemReason.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ int checkedOutput(Context &context, int status, int failure)
     context.out.flush();
     if (context.out.status() == QTextStream::Ok)
         return status;
-    context.say(Cli::tr("standard output: %1").arg(context.console.out->errorString()));
+    context.say(Cli::tr("standard output: %1").arg(systemReason(*context.console.out)));
     return failure;
 }
 

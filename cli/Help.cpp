@@ -7,10 +7,11 @@
 
 #include "core/CommandLine.h"
 #include "core/FieldLookup.h"
+#include "core/FieldView.h"
 #include "core/SaveEdits.h"
 #include "core/Version.h"
 
-#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <vector>
@@ -63,15 +64,69 @@ void fillWords(QTextStream &out, const QString &first, const QString &indent,
     out << line << '\n';
 }
 
-QStringList wordsOf(const QString &text)
+bool isHiragana(QChar c)
 {
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return c.unicode() >= 0x3041 && c.unicode() <= 0x309F;
+}
+
+// Where Unicode allows it, a line ends after a space, or beside a wide (Chinese, Japanese,
+// Korean) letter; never inside a Latin word such as --unlock-fighters or Section/Label, and
+// never before a Japanese particle that follows a Latin word and a space.
+bool breaksHere(const QString &text, int at)
+{
+    if (text[at - 1] == QLatin1Char(' '))
+        return !isHiragana(text[at]);
+    return displayWidth(text.mid(at - 1, 1)) == 2 || displayWidth(text.mid(at, 1)) == 2;
+}
+
+// `text` cut where Unicode's line breaking allows a line to end (after a space, and between
+// most Chinese and Japanese characters, which have no spaces), each piece with the spaces
+// after it.
+QStringList breakablePieces(const QString &text)
+{
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    int start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const int at = finder.position();
+        if (at <= start)
+            continue;
+        if (at < text.size() && !breaksHere(text, at))
+            continue;
+        pieces << text.mid(start, at - start);
+        start = at;
+    }
+    return pieces;
+}
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// `text` as one paragraph after `first` on the first line, filled to the line width, later
+// lines starting with `indent`.
+void fillText(QTextStream &out, const QString &first, const QString &indent, const QString &text)
+{
+    QString line = first;
+    bool empty = true; // nothing of `text` on the line yet
+    for (const QString &piece : breakablePieces(text.simplified())) {
+        if (!empty && displayWidth(line + withoutTrailingSpaces(piece)) > lineWidth) {
+            out << withoutTrailingSpaces(line) << '\n';
+            line = indent;
+        }
+        line += piece;
+        empty = false;
+    }
+    out << withoutTrailingSpaces(line) << '\n';
 }
 
 // A paragraph, filled, each line indented by `indent`.
 void printParagraph(QTextStream &out, const QString &text, const QString &indent)
 {
-    fillWords(out, indent, indent, wordsOf(text));
+    fillText(out, indent, indent, text);
 }
 
 void printWrapped(const QStringList &words, QTextStream &out)
@@ -87,9 +142,9 @@ void printEntry(QTextStream &out, const QString &term, const QString &text)
     const QString indent(width, QLatin1Char(' '));
     if (displayWidth(term) > width - 3) {
         out << "  " << term << '\n';
-        fillWords(out, indent, indent, wordsOf(text));
+        fillText(out, indent, indent, text);
     } else {
-        fillWords(out, QStringLiteral("  ") + term.leftJustified(width - 2), indent, wordsOf(text));
+        fillText(out, QStringLiteral("  ") + term.leftJustified(width - 2), indent, text);
     }
 }
 
@@ -124,18 +179,36 @@ void printOptions(QTextStream &out)
 
 void printCommandsAndOptions(QTextStream &out)
 {
-    const auto usageLine = [&out](const QString &format, const QString &words) {
-        out << format.arg(words) << '\n';
-    };
     const auto commandLine = [](const CommandRow *command) {
         return QString::fromUtf8(command->name) + QLatin1Char(' ') +
                QString::fromUtf8(command->synopsis);
     };
-    usageLine(Cli::tr("Usage: tarnwick-cli %1"), commandLine(allCommands[0]));
+    const QString program = QStringLiteral("tarnwick-cli");
+    // A synopsis too long for its line goes on under its command's options.
+    const auto usageLine = [&](const QString &start, const QString &words) {
+        const int at = int(words.indexOf(QLatin1Char(' ')));
+        const QString indent(displayWidth(start) + at + 1, QLatin1Char(' '));
+        fillText(out, start + words.left(at + 1), indent, words.mid(at + 1));
+    };
+    const QString usage = Cli::tr("Usage: tarnwick-cli %1").arg(QString());
+    // The program's name on every line of the usage starts in the same column, each "or:"
+    // ending two columns before it, as its translation's words are long.
+    const int nameColumn = displayWidth(usage.left(usage.indexOf(program)));
+    usageLine(usage, commandLine(allCommands[0]));
+    const auto orLine = [&](const QString &words) {
+        const QString line = Cli::tr("or: tarnwick-cli %1").arg(QString());
+        const int at = std::max(0, int(line.indexOf(program)));
+        const QString word = line.left(at).trimmed();
+        const int room = nameColumn - displayWidth(word);
+        const int after = room >= 3 ? 2 : 1;
+        usageLine(QString(std::max(0, room - after), QLatin1Char(' ')) + word +
+                      QString(after, QLatin1Char(' ')) + program + QLatin1Char(' '),
+                  words);
+    };
     for (const CommandRow *command : allCommands)
         if (command != allCommands[0])
-            usageLine(Cli::tr("  or:  tarnwick-cli %1"), commandLine(command));
-    usageLine(Cli::tr("  or:  tarnwick-cli %1"), QStringLiteral("--help | --version"));
+            orLine(commandLine(command));
+    orLine(QStringLiteral("--help | --version"));
     printParagraph(out,
                    Cli::tr("Show, change and compare a game's system save, system_data.bin "
                            "(exactly %1 bytes), with the same edits, bounds and refusals "
@@ -182,8 +255,8 @@ void printFields(QTextStream &out)
     for (const NamedField &field : namedFields())
         width = std::max(width, displayWidth(field.name) + 2);
     QStringList fighters, languageNames;
-    for (const char *language : languages)
-        languageNames << QString::fromUtf8(language);
+    for (std::size_t i = 0; i < std::size(languages); ++i)
+        languageNames << languageName(i);
     const auto name = [width](const NamedField &field) {
         return field.name + QString(width - displayWidth(field.name), QLatin1Char(' '));
     };

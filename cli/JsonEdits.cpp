@@ -55,9 +55,9 @@ void language(Document &doc, const QJsonValue &value)
         const int length = int(name.toString().toUcs4().size());
         if (index == -1 && length > longestNameText)
             return doc.refuse(key + QStringLiteral("/name"),
-                              Cli::tr("a name of %1 characters is no language; give one "
-                                      "of %2")
-                                  .arg(length)
+                              Cli::tr("a name of %n characters is no language; give one "
+                                      "of %1",
+                                      nullptr, length)
                                   .arg(languageChoices()));
         if (index == -1 && !name.isNull())
             return doc.refuse(key + QStringLiteral("/name"),
@@ -242,7 +242,8 @@ void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
         if (!holds(*of, quint32(bytes.size())))
             return doc.refuse(
                 key + QStringLiteral("/of"),
-                Cli::tr("there are %1 flags, not %2").arg(bytes.size()).arg(numberText(*of)));
+                Cli::tr("there are %n flags, not %1", nullptr, int(bytes.size()))
+                    .arg(numberText(*of)));
     }
     if (!object->contains(QStringLiteral("set")))
         return;
@@ -253,9 +254,9 @@ void runGroup(Document &doc, const RunGroup &group, const QJsonValue &value)
     if (holds(*set, quint32(bytes.size())))
         return fillRuns(doc.run.image, group.runs, group.count);
     doc.refuse(key + QStringLiteral("/set"),
-               Cli::tr("%1 cannot be set; only all %2 flags can, or the %3 the save holds")
+               Cli::tr("%1 cannot be set; only all %n flags can, or the %2 the save holds", nullptr,
+                       int(bytes.size()))
                    .arg(numberText(*set))
-                   .arg(bytes.size())
                    .arg(setCount(bytes)));
 }
 

@@ -94,6 +94,12 @@ inline constexpr const char *languages[] = {
     "日本語", "English", "Français", "Español", "Deutsch", "Italiano",
     "Nederlands", "Pусский", "简体中文", "繁體中文", "한국어",
 };
+// The same in English, for a terminal whose encoding cannot show a name.
+inline constexpr const char *languagesInEnglish[] = {
+    "Japanese", "English", "French", "Spanish", "German", "Italian",
+    "Dutch", "Russian", "Simplified Chinese", "Traditional Chinese", "Korean",
+};
+static_assert(std::size(languages) == std::size(languagesInEnglish));
 
 // ---- Runs of flag bytes set to 0xFF by the bulk unlocks -----------------------------------
 

@@ -4,6 +4,8 @@
 #include "core/FieldLookup.h"
 #include "core/SaveEdits.h"
 
+#include <QTextCodec>
+
 namespace {
 
 QString text(const char *utf8)
@@ -81,10 +83,17 @@ int setCount(const QByteArray &bytes)
     return int(bytes.count(char(fillByte)));
 }
 
+QString languageName(std::size_t stored)
+{
+    const QString name = text(languages[stored]);
+    const QTextCodec *terminal = QTextCodec::codecForLocale();
+    return !terminal || terminal->canEncode(name) ? name : text(languagesInEnglish[stored]);
+}
+
 QString languageText(quint32 stored)
 {
     if (stored < std::size(languages))
-        return QStringLiteral("%1 (%2)").arg(stored).arg(text(languages[stored]));
+        return QStringLiteral("%1 (%2)").arg(stored).arg(languageName(stored));
     return QStringLiteral("%1 (no language)").arg(stored);
 }
 

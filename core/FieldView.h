@@ -56,5 +56,8 @@ QJsonObject versionedJson(QJsonObject document);
 
 // "3 (Español)", or "11 (no language)" for a value that names no entry.
 QString languageText(quint32 stored);
+// The name of language `stored` (below std::size(languages)) in its own script, or in
+// English where the terminal's encoding cannot show that script.
+QString languageName(std::size_t stored);
 // "locked", "unlocked", or "holds N" for any other value.
 QString fighterState(quint32 flag);

@@ -2,6 +2,7 @@
 #include "SaveReasons.h"
 
 #include "FileNames.h"
+#include "SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ FileResult failed(const QString &reason)
 {
     FileResult result;
     result.status = FileResult::Failed;
-    result.reason = reason;
+    result.reason = systemReason(reason);
     return result;
 }
 

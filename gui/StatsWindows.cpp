@@ -418,8 +418,8 @@ void runStatWindow(const WindowFrame &frame, SaveImage &image, const StatSection
     parts.table->setFocus();
 
     frame.run(window,
-              QCoreApplication::translate("App", "Stats - ") +
-                  QCoreApplication::translate("Stats", section.name),
+              QCoreApplication::translate("App", "Stats - %1")
+                  .arg(QCoreApplication::translate("Stats", section.name)),
               QStringLiteral("icon.ico"), statWindowSize);
 }
 

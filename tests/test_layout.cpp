@@ -255,8 +255,8 @@ void TestLayout::checkWindows()
     for (int i = 0; i < 73; ++i)
         QCOMPARE(opened[0].buttonsAt[i], expectedTile(i) * fit);
     QCOMPARE(opened[3].title,
-             App::tr("Stats - ") + QCoreApplication::translate("Stats", "Combined"));
-    QCOMPARE(opened[8].title, App::tr("Stats - ") + QCoreApplication::translate("Stats", "Online"));
+             App::tr("Stats - %1").arg(QCoreApplication::translate("Stats", "Combined")));
+    QCOMPARE(opened[8].title, App::tr("Stats - %1").arg(QCoreApplication::translate("Stats", "Online")));
 }
 
 // Scaling is set before the application object exists, as the program's own main does.

@@ -2,14 +2,20 @@
 # Runs lupdate over a copy of each .ts file and compares: any difference is a text added to
 # the code or taken out of it since the file was brought up to date. Then every entry must
 # have its translation.
-#   cmake -DLUPDATE=lupdate -DINCLUDE=root -DSOURCES=a;b -DTS_FILES=x.ts;y.ts -DWORK=dir -P CheckTranslations.cmake
+# PLURAL_TS holds only the texts with a count (English's own plural forms).
+#   cmake -DLUPDATE=lupdate -DINCLUDE=root -DSOURCES=a;b -DTS_FILES=x.ts;y.ts -DPLURAL_TS=en.ts
+#         -DWORK=dir -P CheckTranslations.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(failures "")
-foreach(ts ${TS_FILES})
+foreach(ts ${TS_FILES} ${PLURAL_TS})
     get_filename_component(name ${ts} NAME)
     configure_file(${ts} ${WORK}/${name} COPYONLY)
-    execute_process(COMMAND ${LUPDATE} -locations none -no-obsolete -I ${INCLUDE} ${SOURCES} -ts ${WORK}/${name}
+    set(only "")
+    if(ts STREQUAL PLURAL_TS)
+        set(only -pluralonly)
+    endif()
+    execute_process(COMMAND ${LUPDATE} -locations none -no-obsolete ${only} -I ${INCLUDE} ${SOURCES} -ts ${WORK}/${name}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")

@@ -57,8 +57,13 @@ QString Translations::translationFor(const QLocale &locale)
 Translations::Translations(const QLocale &locale, const QString &qtFolder)
 {
     m_language = translationFor(locale);
-    if (m_language.isEmpty())
+    if (m_language.isEmpty()) {
+        // English: only the plural forms, since the code's texts count in the plural.
+        m_ownLoaded = m_own.load(ownFile(QStringLiteral("en")));
+        if (m_ownLoaded)
+            QCoreApplication::installTranslator(&m_own);
         return;
+    }
     m_ownLoaded = m_own.load(ownFile(m_language));
     if (m_ownLoaded)
         QCoreApplication::installTranslator(&m_own);

@@ -6,8 +6,8 @@
 #include <QTranslator>
 
 // The program's texts and Qt's own in the language of `locale`, installed for as long as
-// this lives. English, and a language without a translation, install nothing: the texts
-// stay as the code has them.
+// this lives. English, and a language without a translation, install only English's plural
+// forms ("1 key"): every other text stays as the code has it.
 class Translations
 {
 public:

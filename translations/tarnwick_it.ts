@@ -352,23 +352,23 @@
     </message>
     <message>
         <source>Shuffle All amount</source>
-        <translation>Quantità di Mescola tutto</translation>
+        <translation>Quantità: Mescola tutto</translation>
     </message>
     <message>
         <source>All Primaries amount</source>
-        <translation>Quantità di Tutti i primari</translation>
+        <translation>Quantità: Tutti i primari</translation>
     </message>
     <message>
         <source>All Supports amount</source>
-        <translation>Quantità di Tutti i supporti</translation>
+        <translation>Quantità: Tutti i supporti</translation>
     </message>
     <message>
         <source>Rematch amount</source>
-        <translation>Quantità di Rivincita</translation>
+        <translation>Quantità: Rivincita</translation>
     </message>
     <message>
         <source>Filler amount</source>
-        <translation>Quantità di Riempitivo</translation>
+        <translation>Quantità: Riempitivo</translation>
     </message>
     <message>
         <source>Damage 50%</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Damage 50% amount</source>
-        <translation>Quantità di Danni 50%</translation>
+        <translation>Quantità: Danni 50%</translation>
     </message>
     <message>
         <source>Slow FS Chrg.</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Slow FS Charging amount</source>
-        <translation>Quantità di Carica SF lenta</translation>
+        <translation>Quantità: Carica SF lenta</translation>
     </message>
     <message>
         <source>Wkn. Minions</source>
@@ -392,19 +392,19 @@
     </message>
     <message>
         <source>Weak. Minions amount</source>
-        <translation>Quantità di Sgherri deboli</translation>
+        <translation>Quantità: Sgherri deboli</translation>
     </message>
     <message>
         <source>Health Drain amount</source>
-        <translation>Quantità di Drena salute</translation>
+        <translation>Quantità: Drena salute</translation>
     </message>
     <message>
         <source>Disable Items amount</source>
-        <translation>Quantità di No strumenti</translation>
+        <translation>Quantità: No strumenti</translation>
     </message>
     <message>
         <source>Shield Spacer amount</source>
-        <translation>Quantità di Distanz. scudo</translation>
+        <translation>Quantità: Distanz. scudo</translation>
     </message>
     <message>
         <source>Sluggish Shld.</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Sluggish Shield amount</source>
-        <translation>Quantità di Scudo lento</translation>
+        <translation>Quantità: Scudo lento</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; Stat Section</source>
-        <translation>Sezione statistiche &quot;%1&quot;</translation>
+        <translation>Sezione statistiche «%1»</translation>
     </message>
     <message>
         <source>One or more values are too high!</source>
@@ -463,8 +463,8 @@
         <translation>Uno o più valori non sono validi!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>Statistiche - </translation>
+        <source>Stats - %1</source>
+        <translation>Statistiche - %1</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -557,7 +557,7 @@
     <name>Cli</name>
     <message>
         <source>print a JSON document instead of text (see &quot;JSON&quot; below)</source>
-        <translation>stampa un documento JSON invece del testo (vedi &quot;JSON&quot; sotto)</translation>
+        <translation>stampa un documento JSON invece del testo (vedi «JSON» sotto)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
-        <translation>prova &quot;tarnwick-cli --help&quot;</translation>
+        <translation>prova «tarnwick-cli --help»</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>comando sconosciuto &quot;%1&quot;</translation>
+        <translation>comando sconosciuto «%1»</translation>
     </message>
     <message>
         <source>diff takes two files, A and B</source>
@@ -650,27 +650,27 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>&quot;%1&quot; non è una modifica: scrivi NOME=VALORE</translation>
+        <translation>«%1» non è una modifica: scrivi NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
-        <translation>&quot;%1&quot; potrebbe essere &quot;%2&quot;; scrivi più del nome</translation>
+        <translation>«%1» potrebbe essere «%2»; scrivi più del nome</translation>
     </message>
     <message>
         <source>no field is called &quot;%1&quot;</source>
-        <translation>nessun campo si chiama &quot;%1&quot;</translation>
+        <translation>nessun campo si chiama «%1»</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no language; give one of %3</source>
-        <translation>%1: &quot;%2&quot; non è una lingua; indicane una tra %3</translation>
+        <translation>%1: «%2» non è una lingua; indicane una tra %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from 0 to %3</source>
-        <translation>%1: &quot;%2&quot; non è un numero intero da 0 a %3</translation>
+        <translation>%1: «%2» non è un numero intero da 0 a %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is neither unlocked nor locked</source>
-        <translation>%1: &quot;%2&quot; non è né unlocked né locked</translation>
+        <translation>%1: «%2» non è né unlocked né locked</translation>
     </message>
     <message>
         <source>%1: its flag holds %2, neither locked nor unlocked; only --unlock-fighters or --lock-fighters change it</source>
@@ -682,19 +682,19 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number</source>
-        <translation>%1: &quot;%2&quot; non è un numero intero</translation>
+        <translation>%1: «%2» non è un numero intero</translation>
     </message>
     <message>
         <source>%1/%2 holds %3, above %4; the section &quot;%1&quot; is saved only when every value in it is at most %4, so set it too</source>
-        <translation>%1/%2 vale %3, più di %4; la sezione &quot;%1&quot; si salva solo se ogni suo valore è al massimo %4, quindi imposta anche questo</translation>
+        <translation>%1/%2 vale %3, più di %4; la sezione «%1» si salva solo se ogni suo valore è al massimo %4, quindi imposta anche questo</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
         <translation>Uso: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  o:  tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>o:  tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -726,7 +726,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>Una MODIFICA è NOME=VALORE (tra virgolette se il nome contiene spazi: &quot;Snack (S)=50&quot;), oppure una delle opzioni --unlock e --lock qui sopra. Le modifiche sono fatte nell&apos;ordine dato, prima quelle di --edits. I nomi si scrivono in inglese, come li mostra la finestra in inglese: le quantità con il titolo della loro finestra, i lottatori per nome, le statistiche come &quot;Sezione/Etichetta&quot;. Maiuscole, accenti e punteggiatura si possono omettere: &quot;Pokémon Trainer&quot; è anche pokemon-trainer, e &quot;Games &amp; More/Classic Mode Clears&quot; è anche games-more/classic-mode-clears. Come nella finestra, una statistica non si può salvare finché un&apos;altra della sua sezione vale più di %1, a meno che la stessa esecuzione non abbassi anche quella.</translation>
+        <translation>Un EDIT è NAME=VALUE (tra virgolette se il nome contiene spazi: &quot;Snack (S)=50&quot;), oppure una delle opzioni --unlock e --lock qui sopra. Le modifiche sono fatte nell&apos;ordine dato, prima quelle di --edits. I nomi si scrivono in inglese, come li mostra la finestra in inglese: le quantità con il titolo della loro finestra, i lottatori per nome, le statistiche come &quot;Sezione/Etichetta&quot;. Maiuscole, accenti e punteggiatura si possono omettere: &quot;Pokémon Trainer&quot; è anche pokemon-trainer, e &quot;Games &amp; More/Classic Mode Clears&quot; è anche games-more/classic-mode-clears. Come nella finestra, una statistica non si può salvare finché un&apos;altra della sua sezione vale più di %1, a meno che la stessa esecuzione non abbassi anche quella.</translation>
     </message>
     <message>
         <source>Fields:</source>
@@ -797,7 +797,7 @@ I messaggi vanno sullo standard error, ognuno preceduto da &quot;tarnwick-cli: &
     </message>
     <message>
         <source>&quot;%1&quot; is no language; give one of %2</source>
-        <translation>&quot;%1&quot; non è una lingua; indicane una tra %2</translation>
+        <translation>«%1» non è una lingua; indicane una tra %2</translation>
     </message>
     <message>
         <source>the value %1 and the name %2 disagree</source>
@@ -817,7 +817,7 @@ I messaggi vanno sullo standard error, ognuno preceduto da &quot;tarnwick-cli: &
     </message>
     <message>
         <source>could be &quot;%1&quot;; give more of the name</source>
-        <translation>potrebbe essere &quot;%1&quot;; scrivi più del nome</translation>
+        <translation>potrebbe essere «%1»; scrivi più del nome</translation>
     </message>
     <message>
         <source>names the same field as %1</source>
@@ -825,23 +825,29 @@ I messaggi vanno sullo standard error, ognuno preceduto da &quot;tarnwick-cli: &
     </message>
     <message>
         <source>needs one of &quot;%1&quot;</source>
-        <translation>serve uno tra &quot;%1&quot;</translation>
+        <translation>serve uno tra «%1»</translation>
     </message>
     <message>
         <source>the flag %1 and the state &quot;%2&quot; disagree</source>
-        <translation>il flag %1 e lo stato &quot;%2&quot; non concordano</translation>
+        <translation>il flag %1 e lo stato «%2» non concordano</translation>
     </message>
     <message>
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>si possono impostare solo locked (0) e unlocked (1); il salvataggio contiene %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>ci sono %1 flag, non %2</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>c&apos;è %n flag, non %1</numerusform>
+            <numerusform>ci sono %n flag, non %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 non si può impostare; solo tutti i %2 flag, o il %3 che contiene il salvataggio</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 non si può impostare; solo l&apos;unico flag (%n), o il %2 che contiene il salvataggio</numerusform>
+            <numerusform>%1 non si può impostare; solo tutti i %n flag, o il %2 che contiene il salvataggio</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -959,9 +965,12 @@ document</source>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
         <translation>Qualsiasi altra opzione, con uno o due trattini, è un uso errato, come anche un&apos;opzione data due volte; un trattino singolo è seguito da una lettera, mai da più lettere.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>un nome di %1 caratteri non è una lingua; indicane una tra %2</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>un nome di %n carattere non è una lingua; indicane una tra %1</numerusform>
+            <numerusform>un nome di %n caratteri non è una lingua; indicane una tra %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -975,9 +984,12 @@ document</source>
         <source>appears twice in one object</source>
         <translation>compare due volte in un oggetto</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>e altre %1 chiavi che compaiono due volte o contengono un carattere di controllo</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>e %n altra chiave che compare due volte o contiene un carattere di controllo</numerusform>
+            <numerusform>e altre %n chiavi che compaiono due volte o contengono un carattere di controllo</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
@@ -988,15 +1000,15 @@ document</source>
     <name>CommandLine</name>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>opzione sconosciuta &quot;%1&quot;</translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>
-        <translation>l&apos;opzione &quot;%1&quot; vuole un valore</translation>
+        <translation>l&apos;opzione «%1» vuole un valore</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; takes no value</source>
-        <translation>l&apos;opzione &quot;%1&quot; non accetta valori</translation>
+        <translation>l&apos;opzione «%1» non accetta valori</translation>
     </message>
     <message>
         <source>Report bugs to: %1
@@ -1011,14 +1023,15 @@ Sito di Tarnwick: &lt;%2&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licenza GPLv3+: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+        <translation>Licenza GPLv3+: GNU GPL versione 3 o successive
+&lt;https://gnu.org/licenses/gpl.html&gt;.
 Questo è software libero: sei libero di modificarlo e ridistribuirlo.
 Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </translation>
     </message>
     <message>
         <source>option &quot;%1&quot; is given twice</source>
-        <translation>l&apos;opzione &quot;%1&quot; è data due volte</translation>
+        <translation>l&apos;opzione «%1» è data due volte</translation>
     </message>
 </context>
 <context>
@@ -1359,15 +1372,15 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
-        <translation>%1: un salvataggio scrive il nuovo file nella cartella prima che prenda il posto del vecchio, e nella cartella &quot;%2&quot; non si può scrivere.</translation>
+        <translation>%1: un salvataggio scrive il nuovo file nella cartella prima che prenda il posto del vecchio, e nella cartella «%2» non si può scrivere.</translation>
     </message>
     <message>
         <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
-        <translation>Il file apparteneva a &quot;%1&quot;; solo root può restituirglielo, quindi ora appartiene a &quot;%2&quot;.</translation>
+        <translation>Il file apparteneva a «%1»; solo root può restituirglielo, quindi ora appartiene a «%2».</translation>
     </message>
     <message>
         <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
-        <translation>Non è stato possibile mantenere il suo gruppo &quot;%1&quot;; il gruppo &quot;%2&quot; che ha ora non riceve nessuno degli accessi che aveva &quot;%1&quot;.</translation>
+        <translation>Non è stato possibile mantenere il suo gruppo «%1»; il gruppo «%2» che ha ora non riceve nessuno degli accessi che aveva «%1».</translation>
     </message>
     <message>
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
@@ -1379,7 +1392,7 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
-        <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli &quot;Sola lettura&quot; nelle sue Proprietà.</translation>
+        <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli «Sola lettura» nelle sue Proprietà.</translation>
     </message>
     <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
@@ -1424,7 +1437,7 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>Uso: tarnwick [OPZIONE]... [FILE]
+        <translation>Uso: tarnwick [OPTION]... [FILE]
 Modifica il salvataggio di sistema del gioco, system_data.bin, in una finestra.
 
 Con FILE, la finestra lo apre all&apos;avvio come File &gt; Apri: un file che non ha

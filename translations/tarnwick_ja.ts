@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Amount:</source>
-        <translation>数量:</translation>
+        <translation>数量：</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Open a &lt;b&gt;Save File&lt;/b&gt; first!</source>
-        <translation>先に&lt;b&gt;セーブファイル&lt;/b&gt;を開いてください!</translation>
+        <translation>先に&lt;b&gt;セーブファイル&lt;/b&gt;を開いてください！</translation>
     </message>
     <message>
         <source>Unlock all characters</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Not a valid savefile!</source>
-        <translation>有効なセーブファイルではありません!</translation>
+        <translation>有効なセーブファイルではありません！</translation>
     </message>
     <message>
         <source>Error</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>Could not open the file!</source>
-        <translation>ファイルを開けませんでした!</translation>
+        <translation>ファイルを開けませんでした！</translation>
     </message>
     <message>
         <source>Could not save the file!</source>
-        <translation>ファイルを保存できませんでした!</translation>
+        <translation>ファイルを保存できませんでした！</translation>
     </message>
     <message>
         <source>Language</source>
@@ -292,15 +292,15 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>言語:</translation>
+        <translation>言語：</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Milestones!</source>
-        <translation>全マイルストーンを&lt;b&gt;解放&lt;/b&gt;しました!</translation>
+        <translation>全マイルストーンを&lt;b&gt;解放&lt;/b&gt;しました！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Mii Clothes!</source>
-        <translation>Miiの服をすべて&lt;b&gt;解放&lt;/b&gt;しました!</translation>
+        <translation>Miiの服をすべて&lt;b&gt;解放&lt;/b&gt;しました！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
-        <translation>作成: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Tarnwickチーム&lt;/a&gt;&lt;/b&gt;</translation>
+        <translation>作成：&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Tarnwickチーム&lt;/a&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Special Thanks: &lt;a href=&quot;%1&quot;&gt;all Tarnwick contributors&lt;/a&gt;</source>
-        <translation>&lt;br&gt;謝辞: &lt;a href=&quot;%1&quot;&gt;Tarnwickに貢献したすべての人&lt;/a&gt;</translation>
+        <translation>&lt;br&gt;謝辞：&lt;a href=&quot;%1&quot;&gt;Tarnwickに貢献したすべての人&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Report a problem&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. お好みのセーブ管理ツールでセーブデータを取り出します&lt;/li&gt;&lt;li&gt;2. セーブデータ (system_data.bin) を開きます&lt;/li&gt;&lt;li&gt;3. 好きなように編集します&lt;/li&gt;&lt;li&gt;4. 保存します (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. 元のセーブデータを編集したものに置き換えます&lt;/li&gt;&lt;li&gt;6. 以上です!&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. お好みのセーブ管理ツールでセーブデータを取り出します&lt;/li&gt;&lt;li&gt;2. セーブデータ (system_data.bin) を開きます&lt;/li&gt;&lt;li&gt;3. 好きなように編集します&lt;/li&gt;&lt;li&gt;4. 保存します (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. 元のセーブデータを編集したものに置き換えます&lt;/li&gt;&lt;li&gt;6. 以上です！&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -456,15 +456,15 @@
     </message>
     <message>
         <source>One or more values are too high!</source>
-        <translation>値が大きすぎるものがあります!</translation>
+        <translation>値が大きすぎるものがあります！</translation>
     </message>
     <message>
         <source>One or more values are invalid!</source>
-        <translation>無効な値があります!</translation>
+        <translation>無効な値があります！</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>記録 - </translation>
+        <source>Stats - %1</source>
+        <translation>記録 - %1</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>The file was saved, but:</source>
-        <translation>ファイルは保存されましたが、次の点があります:</translation>
+        <translation>ファイルは保存されましたが、次の点があります：</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
-        <translation>%1: ファイルを開けませんでした: %2</translation>
+        <translation>%1: ファイルを開けませんでした：%2</translation>
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
@@ -576,31 +576,31 @@
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
-        <translation>標準入力: ファイルを開けませんでした: %1</translation>
+        <translation>標準入力：ファイルを開けませんでした：%1</translation>
     </message>
     <message>
         <source>%1: Not a valid savefile! A save has exactly %2 bytes.</source>
-        <translation>%1: 有効なセーブファイルではありません! セーブデータはちょうど %2 バイトです。</translation>
+        <translation>%1: 有効なセーブファイルではありません！セーブデータはちょうど %2 バイトです。</translation>
     </message>
     <message>
         <source>%1: Could not read the file: The file changed while it was read.</source>
-        <translation>%1: ファイルを読めませんでした: 読み込み中にファイルが変わりました。</translation>
+        <translation>%1: ファイルを読めませんでした：読み込み中にファイルが変わりました。</translation>
     </message>
     <message>
         <source>%1: Could not save the file: %2</source>
-        <translation>%1: ファイルを保存できませんでした: %2</translation>
+        <translation>%1: ファイルを保存できませんでした：%2</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: The file it was read from changed while it was read.</source>
-        <translation>標準出力: ファイルを保存できませんでした: 読み込み元のファイルが読み込み中に変わりました。</translation>
+        <translation>標準出力：ファイルを保存できませんでした：読み込み元のファイルが読み込み中に変わりました。</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: %1</source>
-        <translation>標準出力: ファイルを保存できませんでした: %1</translation>
+        <translation>標準出力：ファイルを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>%1: Could not read the file: %2</source>
-        <translation>%1: ファイルを読めませんでした: %2</translation>
+        <translation>%1: ファイルを読めませんでした：%2</translation>
     </message>
     <message>
         <source>%1: longer than %2 bytes</source>
@@ -608,11 +608,11 @@
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation>標準出力: %1</translation>
+        <translation>標準出力：%1</translation>
     </message>
     <message>
         <source>say what to do: show, set or diff</source>
-        <translation>何をするか指定してください: show、set、diff</translation>
+        <translation>何をするか指定してください：show、set、diff</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
@@ -629,7 +629,7 @@
     <message>
         <source>print the fields that differ between A and B, with both values; exit 0 when none
 does, 1 when some do</source>
-        <translation>A と B で異なるフィールドを両方の値とともに出力する。 違いがなければ 0、 あれば 1 で終了</translation>
+        <translation>A と B で異なるフィールドを両方の値とともに出力する。違いがなければ 0、あれば 1 で終了</translation>
     </message>
     <message>
         <source>unlock all 71 fighter slots, whatever they hold</source>
@@ -649,7 +649,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>「%1」は編集ではありません: NAME=VALUE と書いてください</translation>
+        <translation>「%1」は編集ではありません：NAME=VALUE と書いてください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
@@ -689,23 +689,23 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
-        <translation>使い方: tarnwick-cli %1</translation>
+        <translation>使い方：tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
+        <source>or: tarnwick-cli %1</source>
         <translation>または tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
-        <translation>ゲームのシステムセーブ system_data.bin (ちょうど %1 バイト) を表示・変更・比較します。 編集、 上限、 拒否は Tarnwick のウィンドウと同じです。</translation>
+        <translation>ゲームのシステムセーブ system_data.bin (ちょうど %1 バイト) を表示・変更・比較します。編集、上限、拒否は Tarnwick のウィンドウと同じです。</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation>コマンド:</translation>
+        <translation>コマンド：</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>オプション:</translation>
+        <translation>オプション：</translation>
     </message>
     <message>
         <source>print this help and exit (also after a command)</source>
@@ -717,23 +717,23 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>end the options: every later argument is a file or an edit</source>
-        <translation>オプションの終わり: 以降の引数はすべてファイルか編集</translation>
+        <translation>オプションの終わり：以降の引数はすべてファイルか編集</translation>
     </message>
     <message>
         <source>Edits:</source>
-        <translation>編集:</translation>
+        <translation>編集：</translation>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>EDIT は NAME=VALUE (名前に空白があれば引用符で囲む: &quot;Snack (S)=50&quot;)、 または上の --unlock と --lock のオプションです。 編集は指定した順に行われ、 --edits のものが先です。 名前は英語で書きます。 英語のウィンドウに表示されるとおり、 数量はダイアログのタイトル、 ファイターは名前、 記録は &quot;Section/Label&quot; です。 大文字小文字、 アクセント、 句読点は省略できます: &quot;Pokémon Trainer&quot; は pokemon-trainer とも書け、 &quot;Games &amp; More/Classic Mode Clears&quot; は games-more/classic-mode-clears とも書けます。 ウィンドウと同じく、 同じ区分の別の記録が %1 を超えている間は、 同じ実行でそれも下げない限り記録を保存できません。</translation>
+        <translation>EDIT は NAME=VALUE (名前に空白があれば引用符で囲む：&quot;Snack (S)=50&quot;)、または上の --unlock と --lock のオプションです。編集は指定した順に行われ、--edits のものが先です。名前は英語で書きます。英語のウィンドウに表示されるとおり、数量はダイアログのタイトル、ファイターは名前、記録は &quot;Section/Label&quot; です。大文字小文字、アクセント、句読点は省略できます：&quot;Pokémon Trainer&quot; は pokemon-trainer とも書け、&quot;Games &amp; More/Classic Mode Clears&quot; は games-more/classic-mode-clears とも書けます。ウィンドウと同じく、同じ区分の別の記録が %1 を超えている間は、同じ実行でそれも下げない限り記録を保存できません。</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation>フィールド:</translation>
+        <translation>フィールド：</translation>
     </message>
     <message>
         <source>0 to %1, or a name:</source>
-        <translation>0 から %1、または名前:</translation>
+        <translation>0 から %1、または名前：</translation>
     </message>
     <message>
         <source>0 to %1</source>
@@ -741,11 +741,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>Fighters, each unlocked or locked (a flag holding any other value is changed only by --unlock-fighters or --lock-fighters):</source>
-        <translation>ファイター。 それぞれ unlocked か locked (その他の値のフラグは --unlock-fighters か --lock-fighters でのみ変更):</translation>
+        <translation>ファイター。それぞれ unlocked か locked (その他の値のフラグは --unlock-fighters か --lock-fighters でのみ変更):</translation>
     </message>
     <message>
         <source>show and diff also list Milestones and Mii Clothes: how many of their flags are set.</source>
-        <translation>show と diff は Milestones と Mii Clothes も表示します: フラグがいくつ立っているか。</translation>
+        <translation>show と diff は Milestones と Mii Clothes も表示します：フラグがいくつ立っているか。</translation>
     </message>
     <message>
         <source>JSON:</source>
@@ -753,7 +753,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>show --json prints one object: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; and &quot;stats&quot; (numbers by name; stats by section, then label), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} by name), &quot;milestones&quot; and &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits takes any part of such an object; a value that no edit can make is accepted only where FILE already holds it. diff --json puts {&quot;a&quot;: ..., &quot;b&quot;: ...} where show puts a value, for each field that differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ once installed).</source>
-        <translation>show --json はオブジェクトを一つ出力します: &quot;format&quot; (1)、 &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;})、 &quot;amounts&quot; と &quot;stats&quot; (名前ごとの数値。 記録は区分ごと、 次にラベルごと)、 &quot;fighters&quot; (名前ごとの {&quot;flag&quot;, &quot;state&quot;})、 &quot;milestones&quot; と &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;})。 set --edits はそのようなオブジェクトの任意の部分を受け付けます。 どの編集でも作れない値は、 FILE がすでにその値を持つ場合にだけ受け付けます。 diff --json は、 異なるフィールドごとに、 show が値を置く場所に {&quot;a&quot;: ..., &quot;b&quot;: ...} を置きます。 json.md にすべてのキーの説明があります (ソースでは docs/、 インストール後は /usr/share/doc/tarnwick/)。</translation>
+        <translation>show --json はオブジェクトを一つ出力します：&quot;format&quot; (1)、&quot;language&quot; ({&quot;value&quot;, &quot;name&quot;})、&quot;amounts&quot; と &quot;stats&quot; (名前ごとの数値。記録は区分ごと、次にラベルごと)、&quot;fighters&quot; (名前ごとの {&quot;flag&quot;, &quot;state&quot;})、&quot;milestones&quot; と &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;})。set --edits はそのようなオブジェクトの任意の部分を受け付けます。どの編集でも作れない値は、FILE がすでにその値を持つ場合にだけ受け付けます。diff --json は、異なるフィールドごとに、show が値を置く場所に {&quot;a&quot;: ..., &quot;b&quot;: ...} を置きます。json.md にすべてのキーの説明があります (ソースでは docs/、インストール後は /usr/share/doc/tarnwick/)。</translation>
     </message>
     <message>
         <source>Exit status:
@@ -772,13 +772,13 @@ Files:
 Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
 
 </source>
-        <translation>終了ステータス:
+        <translation>終了ステータス：
   0   成功。diff では、異なるフィールドなし
   1   編集が拒否された、またはファイルか標準出力を読み書きできなかった。
       diff では、異なるフィールドあり
   2   誤った使い方。diff では、あらゆるエラーも
 
-ファイル:
+ファイル：
   FILE, A, B   セーブデータ。全体を読む。&quot;-&quot; は標準入力で、ちょうど一つの
                セーブデータを含むこと (端末からは読まない)
   EDITS        1 MiB 以下の JSON 文書。&quot;-&quot; は標準入力
@@ -833,13 +833,17 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>設定できるのは locked (0) と unlocked (1) だけです。セーブデータの値は %1 です</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>フラグは %1 個です (%2 個ではなく)</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>フラグは %n 個です (%1 個ではなく)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 は設定できません。設定できるのは全 %2 個か、セーブデータの値 %3 だけです</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 は設定できません。設定できるのは全 %n 個か、セーブデータの値 %2 だけです</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -851,7 +855,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>unknown key; known: %1</source>
-        <translation>不明なキー。既知のキー: %1</translation>
+        <translation>不明なキー。既知のキー：%1</translation>
     </message>
     <message>
         <source>needs a number, not %1</source>
@@ -875,7 +879,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>write the edited save to OUT (&quot;-&quot;: standard output, never a terminal)</source>
-        <translation>編集したセーブデータを OUT に書く (&quot;-&quot;: 標準出力、 端末には書かない)</translation>
+        <translation>編集したセーブデータを OUT に書く (&quot;-&quot;: 標準出力、端末には書かない)</translation>
     </message>
     <message>
         <source>write the edited save back over FILE</source>
@@ -884,11 +888,11 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     <message>
         <source>first make the edits of EDITS, a JSON document in the shape show --json prints
 (&quot;-&quot;: standard input)</source>
-        <translation>最初に EDITS の編集を行う。 EDITS は show --json が出力する形の JSON 文書 (&quot;-&quot;: 標準入力)</translation>
+        <translation>最初に EDITS の編集を行う。EDITS は show --json が出力する形の JSON 文書 (&quot;-&quot;: 標準入力)</translation>
     </message>
     <message>
         <source>%1: not a JSON document: %2 at byte %3</source>
-        <translation>%1: JSON 文書ではありません: バイト %3 で %2</translation>
+        <translation>%1: JSON 文書ではありません：バイト %3 で %2</translation>
     </message>
     <message>
         <source>%1: an edits document is a JSON object, as show --json prints</source>
@@ -934,7 +938,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <source>make the edits in the order given, as the window makes them, and write the
 result to OUT, or back to FILE with --in-place; if any edit is refused, nothing
 is written</source>
-        <translation>ウィンドウと同じように編集を指定順に行い、 結果を OUT に、 または --in-place で FILE に書く。 拒否された編集があれば何も書かない</translation>
+        <translation>ウィンドウと同じように編集を指定順に行い、結果を OUT に、または --in-place で FILE に書く。拒否された編集があれば何も書かない</translation>
     </message>
     <message>
         <source>show needs a FILE</source>
@@ -947,7 +951,7 @@ is written</source>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
 document</source>
-        <translation>Tarnwick が知っている FILE のフィールドをすべて見出しの下に出力する。 --json では JSON 文書として</translation>
+        <translation>Tarnwick が知っている FILE のフィールドをすべて見出しの下に出力する。--json では JSON 文書として</translation>
     </message>
     <message>
         <source>%1: saved, but: %2</source>
@@ -955,11 +959,13 @@ document</source>
     </message>
     <message>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
-        <translation>その他のオプションは、 ダッシュが一つでも二つでも誤った使い方で、 同じオプションを二度指定するのも誤りです。 ダッシュ一つの後は一文字だけで、 複数の文字は続きません。</translation>
+        <translation>その他のオプションは、ダッシュが一つでも二つでも誤った使い方で、同じオプションを二度指定するのも誤りです。ダッシュ一つの後は一文字だけで、複数の文字は続きません。</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>%1 文字の名前は言語ではありません。%2 のいずれかを指定してください</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>%n 文字の名前は言語ではありません。%1 のいずれかを指定してください</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -973,9 +979,11 @@ document</source>
         <source>appears twice in one object</source>
         <translation>一つのオブジェクトに二度出てきます</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>ほかに、二度出てくるか制御文字を含むキーが %1 個あります</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>ほかに、二度出てくるか制御文字を含むキーが %n 個あります</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
@@ -1000,8 +1008,8 @@ document</source>
         <source>Report bugs to: %1
 Tarnwick home page: &lt;%2&gt;
 </source>
-        <translation>バグの報告先: %1
-Tarnwick ホームページ: &lt;%2&gt;
+        <translation>バグの報告先：%1
+Tarnwick ホームページ：&lt;%2&gt;
 </translation>
     </message>
     <message>
@@ -1009,7 +1017,8 @@ Tarnwick ホームページ: &lt;%2&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>ライセンス GPLv3+: GNU GPL バージョン 3 以降 &lt;https://gnu.org/licenses/gpl.html&gt;
+        <translation>ライセンス GPLv3+: GNU GPL バージョン 3 以降
+&lt;https://gnu.org/licenses/gpl.html&gt;
 これはフリーソフトウェアです。自由に変更・再配布できます。
 法律で認められる範囲で、一切の保証はありません。
 </translation>
@@ -1401,7 +1410,7 @@ tarnwick: 「tarnwick --help」を試してください
     <message>
         <source>tarnwick: standard output: %1
 </source>
-        <translation>tarnwick: 標準出力: %1
+        <translation>tarnwick: 標準出力：%1
 </translation>
     </message>
     <message>
@@ -1422,17 +1431,17 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>使い方: tarnwick [OPTION]... [FILE]
+        <translation>使い方：tarnwick [OPTION]... [FILE]
 ゲームのシステムセーブ system_data.bin をウィンドウで編集します。
 
 FILE を指定すると、起動時に「ファイル &gt; 開く」と同じように開きます。
 ちょうど %1 バイトでないファイルは「無効」で拒否され、読めない
 ファイルは「エラー」になります。
 
-オプション:
+オプション：
   -h, --help     このヘルプを表示して終了
       --version  バージョンを表示して終了
-      --         オプションの終わり: 次の引数が FILE
+      --         オプションの終わり：次の引数が FILE
 
 -style、-platform、-display、-name などツールキット自身のオプションは
 先に Qt が受け取ります。その他のオプションや、二度指定したオプションは

@@ -463,8 +463,8 @@
         <translation>유효하지 않은 값이 있습니다!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>기록 - </translation>
+        <source>Stats - %1</source>
+        <translation>기록 - %1</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -692,8 +692,8 @@ does, 1 when some do</source>
         <translation>사용법: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation> 또는: tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>또는: tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -833,13 +833,17 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>locked(0)와 unlocked(1)만 설정할 수 있습니다. 세이브의 값은 %1입니다</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>플래그는 %2개가 아니라 %1개입니다</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>플래그는 %1개가 아니라 %n개입니다</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1(으)로는 설정할 수 없습니다. 모든 %2개 플래그나 세이브의 값 %3만 됩니다</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1(으)로는 설정할 수 없습니다. 모든 %n개 플래그나 세이브의 값 %2만 됩니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -957,9 +961,11 @@ document</source>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
         <translation>그 밖의 옵션은 대시가 하나든 둘이든 잘못된 사용이며, 두 번 주어진 옵션도 마찬가지입니다. 대시 하나 뒤에는 글자 하나만 오며, 여러 글자는 오지 않습니다.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>%1자 이름은 언어가 아닙니다. %2 중 하나를 주세요</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>%n자 이름은 언어가 아닙니다. %1 중 하나를 주세요</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -973,9 +979,11 @@ document</source>
         <source>appears twice in one object</source>
         <translation>한 객체에 두 번 나옵니다</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>그 밖에 두 번 나오거나 제어 문자를 담은 키 %1개</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>그 밖에 두 번 나오거나 제어 문자를 담은 키 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>

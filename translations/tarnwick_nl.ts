@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
-        <translation>&lt;b&gt;Tarnwick is gratis.&lt;/b&gt; Heb je ervoor betaald, dan heeft men je iets verkocht dat niets kost: vraag je geld terug.</translation>
+        <translation>&lt;b&gt;Tarnwick is gratis.&lt;/b&gt; Hebt u ervoor betaald, dan heeft men u iets verkocht dat niets kost: vraag uw geld terug.</translation>
     </message>
     <message>
         <source>Tarnwick comes with no warranty. Keep a copy of your original save before you overwrite it. Tarnwick is not connected with the makers of the game.</source>
-        <translation>Tarnwick komt zonder enige garantie. Bewaar een kopie van je oorspronkelijke save voordat je die overschrijft. Tarnwick heeft geen banden met de makers van het spel.</translation>
+        <translation>Tarnwick komt zonder enige garantie. Bewaar een kopie van uw oorspronkelijke save voordat u die overschrijft. Tarnwick heeft geen banden met de makers van het spel.</translation>
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. Haal je save op met de savebeheerder van je keuze&lt;/li&gt;&lt;li&gt;2. Open je save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Pas aan wat je wilt&lt;/li&gt;&lt;li&gt;4. Sla hem op (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overschrijf je save met de net bewerkte&lt;/li&gt;&lt;li&gt;6. Klaar!&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. Haal uw save op met de savebeheerder van uw keuze&lt;/li&gt;&lt;li&gt;2. Open uw save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Pas aan wat u wilt&lt;/li&gt;&lt;li&gt;4. Sla hem op (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overschrijf uw save met de net bewerkte&lt;/li&gt;&lt;li&gt;6. Klaar!&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -352,23 +352,23 @@
     </message>
     <message>
         <source>Shuffle All amount</source>
-        <translation>Aantal Alles schudden</translation>
+        <translation>Aantal: Alles schudden</translation>
     </message>
     <message>
         <source>All Primaries amount</source>
-        <translation>Aantal Alle primaire</translation>
+        <translation>Aantal: Alle primaire</translation>
     </message>
     <message>
         <source>All Supports amount</source>
-        <translation>Aantal Alle support</translation>
+        <translation>Aantal: Alle support</translation>
     </message>
     <message>
         <source>Rematch amount</source>
-        <translation>Aantal Herkansing</translation>
+        <translation>Aantal: Herkansing</translation>
     </message>
     <message>
         <source>Filler amount</source>
-        <translation>Aantal Opvulling</translation>
+        <translation>Aantal: Opvulling</translation>
     </message>
     <message>
         <source>Damage 50%</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Damage 50% amount</source>
-        <translation>Aantal Schade 50%</translation>
+        <translation>Aantal: Schade 50%</translation>
     </message>
     <message>
         <source>Slow FS Chrg.</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Slow FS Charging amount</source>
-        <translation>Aantal Trage FS-lading</translation>
+        <translation>Aantal: Trage FS-lading</translation>
     </message>
     <message>
         <source>Wkn. Minions</source>
@@ -392,19 +392,19 @@
     </message>
     <message>
         <source>Weak. Minions amount</source>
-        <translation>Aantal Zw. handlangers</translation>
+        <translation>Aantal: Zwakke handlangers</translation>
     </message>
     <message>
         <source>Health Drain amount</source>
-        <translation>Aantal Levensroof</translation>
+        <translation>Aantal: Levensroof</translation>
     </message>
     <message>
         <source>Disable Items amount</source>
-        <translation>Aantal Geen items</translation>
+        <translation>Aantal: Geen items</translation>
     </message>
     <message>
         <source>Shield Spacer amount</source>
-        <translation>Aantal Schildafstand</translation>
+        <translation>Aantal: Schildafstand</translation>
     </message>
     <message>
         <source>Sluggish Shld.</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Sluggish Shield amount</source>
-        <translation>Aantal Traag schild</translation>
+        <translation>Aantal: Traag schild</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -463,8 +463,8 @@
         <translation>Een of meer waarden zijn ongeldig!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>Statistieken - </translation>
+        <source>Stats - %1</source>
+        <translation>Statistieken - %1</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>de standaardinvoer is een terminal; geef een BESTAND of leid een save ernaartoe</translation>
+        <translation>de standaardinvoer is een terminal; geef een FILE of leid een save ernaartoe</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
@@ -650,7 +650,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>‘%1’ is geen wijziging: schrijf NAAM=WAARDE</translation>
+        <translation>‘%1’ is geen wijziging: schrijf NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
@@ -693,8 +693,8 @@ does, 1 when some do</source>
         <translation>Gebruik: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  of:  tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>of:  tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -726,7 +726,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>Een WIJZIGING is NAAM=WAARDE (tussen aanhalingstekens als de naam spaties heeft: &quot;Snack (S)=50&quot;), of een van de opties --unlock en --lock hierboven. Wijzigingen gebeuren in de gegeven volgorde, die van --edits eerst. Namen worden in het Engels geschreven, zoals het venster ze in het Engels toont: aantallen met de titel van hun dialoog, vechters met hun naam, statistieken als &quot;Sectie/Label&quot;. Hoofdletters, accenten en leestekens mogen wegblijven: &quot;Pokémon Trainer&quot; is ook pokemon-trainer, en &quot;Games &amp; More/Classic Mode Clears&quot; is ook games-more/classic-mode-clears. Net als in het venster kan een statistiek niet worden opgeslagen zolang een andere in haar sectie meer dan %1 bevat, tenzij dezelfde aanroep die ook verlaagt.</translation>
+        <translation>Een EDIT is NAME=VALUE (tussen aanhalingstekens als de naam spaties heeft: &quot;Snack (S)=50&quot;), of een van de opties --unlock en --lock hierboven. Wijzigingen gebeuren in de gegeven volgorde, die van --edits eerst. Namen worden in het Engels geschreven, zoals het venster ze in het Engels toont: aantallen met de titel van hun dialoog, vechters met hun naam, statistieken als &quot;Sectie/Label&quot;. Hoofdletters, accenten en leestekens mogen wegblijven: &quot;Pokémon Trainer&quot; is ook pokemon-trainer, en &quot;Games &amp; More/Classic Mode Clears&quot; is ook games-more/classic-mode-clears. Net als in het venster kan een statistiek niet worden opgeslagen zolang een andere in haar sectie meer dan %1 bevat, tenzij dezelfde aanroep die ook verlaagt.</translation>
     </message>
     <message>
         <source>Fields:</source>
@@ -835,13 +835,19 @@ Meldingen gaan naar de standaardfout, elk beginnend met &quot;tarnwick-cli: &quo
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>alleen locked (0) en unlocked (1) kunnen gezet worden; de save bevat %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>er zijn %1 vlaggen, niet %2</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>er is %n vlag, niet %1</numerusform>
+            <numerusform>er zijn %n vlaggen, niet %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 kan niet gezet worden; alleen alle %2 vlaggen, of de %3 die de save bevat</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 kan niet gezet worden; alleen de ene vlag (%n), of de %2 die de save bevat</numerusform>
+            <numerusform>%1 kan niet gezet worden; alleen alle %n vlaggen, of de %2 die de save bevat</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -910,7 +916,7 @@ Meldingen gaan naar de standaardfout, elk beginnend met &quot;tarnwick-cli: &quo
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place vereist een BESTAND, niet de standaardinvoer</translation>
+        <translation>--in-place vereist een FILE, niet de standaardinvoer</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
@@ -918,11 +924,11 @@ Meldingen gaan naar de standaardfout, elk beginnend met &quot;tarnwick-cli: &quo
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>de standaarduitvoer is een terminal; een save wordt er niet naar geschreven (leid hem om, of geef --out BESTAND)</translation>
+        <translation>de standaarduitvoer is een terminal; een save wordt er niet naar geschreven (leid hem om, of geef --out FILE)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
-        <translation>set vereist een BESTAND</translation>
+        <translation>set vereist een FILE</translation>
     </message>
     <message>
         <source>set needs at least one edit</source>
@@ -940,11 +946,11 @@ is written</source>
     </message>
     <message>
         <source>show needs a FILE</source>
-        <translation>show vereist een BESTAND</translation>
+        <translation>show vereist een FILE</translation>
     </message>
     <message>
         <source>show takes one FILE</source>
-        <translation>show neemt één BESTAND</translation>
+        <translation>show neemt één FILE</translation>
     </message>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
@@ -959,9 +965,12 @@ document</source>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
         <translation>Elke andere optie, met één streepje of twee, is verkeerd gebruik, net als een optie die twee keer is gegeven; op één streepje volgt één letter, nooit meer.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>een naam van %1 tekens is geen taal; geef een van %2</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>een naam van %n teken is geen taal; geef een van %1</numerusform>
+            <numerusform>een naam van %n tekens is geen taal; geef een van %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -975,9 +984,12 @@ document</source>
         <source>appears twice in one object</source>
         <translation>komt twee keer voor in één object</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>en nog %1 sleutels die twee keer voorkomen of een stuurteken bevatten</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>en nog %n sleutel die twee keer voorkomt of een stuurteken bevat</numerusform>
+            <numerusform>en nog %n sleutels die twee keer voorkomen of een stuurteken bevatten</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
@@ -1398,7 +1410,7 @@ tarnwick: probeer ‘tarnwick --help’
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>hoogstens één BESTAND, niet %1</translation>
+        <translation>hoogstens één FILE, niet %1</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
@@ -1424,17 +1436,17 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>Gebruik: tarnwick [OPTIE]... [BESTAND]
+        <translation>Gebruik: tarnwick [OPTION]... [FILE]
 De systeemsave van het spel, system_data.bin, in een venster bewerken.
 
-Met BESTAND opent het venster het bij het starten zoals Bestand &gt; Openen:
+Met FILE opent het venster het bij het starten zoals Bestand &gt; Openen:
 een bestand dat niet precies %1 bytes is, wordt geweigerd met ‘Ongeldig’,
 en een dat niet gelezen kan worden met ‘Fout’.
 
 Opties:
   -h, --help     deze hulp tonen en afsluiten
       --version  de versie tonen en afsluiten
-      --         einde van de opties: het volgende argument is BESTAND
+      --         einde van de opties: het volgende argument is FILE
 
 De eigen opties van de toolkit, zoals -style, -platform, -display en -name,
 neemt Qt eerst; elke andere optie is verkeerd gebruik, net als een optie die

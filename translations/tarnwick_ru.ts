@@ -463,8 +463,8 @@
         <translation>Одно или несколько значений недопустимы!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>Статистика - </translation>
+        <source>Stats - %1</source>
+        <translation>Статистика - %1</translation>
     </message>
     <message>
         <source>Saved</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>стандартный ввод — терминал; укажите ФАЙЛ или перенаправьте в него сохранение</translation>
+        <translation>стандартный ввод — терминал; укажите FILE или перенаправьте в него сохранение</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
@@ -651,7 +651,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>«%1» — не правка: пишите ИМЯ=ЗНАЧЕНИЕ</translation>
+        <translation>«%1» — не правка: пишите NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
@@ -694,8 +694,8 @@ does, 1 when some do</source>
         <translation>Использование: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  или: tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>или: tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -727,7 +727,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>ПРАВКА — это ИМЯ=ЗНАЧЕНИЕ (в кавычках, если в имени есть пробелы: &quot;Snack (S)=50&quot;) или один из параметров --unlock и --lock выше. Правки выполняются в заданном порядке, сначала из --edits. Имена пишутся по-английски, как их показывает окно на английском: количества — по заголовкам их диалогов, бойцы — по имени, статистика — как &quot;Раздел/Название&quot;. Регистр, диакритику и знаки препинания можно опускать: &quot;Pokémon Trainer&quot; — это и pokemon-trainer, а &quot;Games &amp; More/Classic Mode Clears&quot; — и games-more/classic-mode-clears. Как и в окне, статистику нельзя сохранить, пока другая в её разделе больше %1, если тот же запуск не уменьшает и её.</translation>
+        <translation>EDIT — это NAME=VALUE (в кавычках, если в имени есть пробелы: &quot;Snack (S)=50&quot;) или один из параметров --unlock и --lock выше. Правки выполняются в заданном порядке, сначала из --edits. Имена пишутся по-английски, как их показывает окно на английском: количества — по заголовкам их диалогов, бойцы — по имени, статистика — как &quot;Раздел/Название&quot;. Регистр, диакритику и знаки препинания можно опускать: &quot;Pokémon Trainer&quot; — это и pokemon-trainer, а &quot;Games &amp; More/Classic Mode Clears&quot; — и games-more/classic-mode-clears. Как и в окне, статистику нельзя сохранить, пока другая в её разделе больше %1, если тот же запуск не уменьшает и её.</translation>
     </message>
     <message>
         <source>Fields:</source>
@@ -835,13 +835,21 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>установить можно только locked (0) и unlocked (1); в сохранении %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>флагов %1, а не %2</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>здесь %n флаг, а не %1</numerusform>
+            <numerusform>здесь %n флага, а не %1</numerusform>
+            <numerusform>здесь %n флагов, а не %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 установить нельзя; можно только все %2 флагов или %3, как в сохранении</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 установить нельзя; можно только все %n флаг или %2, как в сохранении</numerusform>
+            <numerusform>%1 установить нельзя; можно только все %n флага или %2, как в сохранении</numerusform>
+            <numerusform>%1 установить нельзя; можно только все %n флагов или %2, как в сохранении</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -910,7 +918,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place нужен ФАЙЛ, а не стандартный ввод</translation>
+        <translation>--in-place нужен FILE, а не стандартный ввод</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
@@ -918,11 +926,11 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>стандартный вывод — терминал; сохранение в него не пишется (перенаправьте его или укажите --out ФАЙЛ)</translation>
+        <translation>стандартный вывод — терминал; сохранение в него не пишется (перенаправьте его или укажите --out FILE)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
-        <translation>set нужен ФАЙЛ</translation>
+        <translation>set нужен FILE</translation>
     </message>
     <message>
         <source>set needs at least one edit</source>
@@ -940,11 +948,11 @@ is written</source>
     </message>
     <message>
         <source>show needs a FILE</source>
-        <translation>show нужен ФАЙЛ</translation>
+        <translation>show нужен FILE</translation>
     </message>
     <message>
         <source>show takes one FILE</source>
-        <translation>show принимает один ФАЙЛ</translation>
+        <translation>show принимает один FILE</translation>
     </message>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
@@ -959,9 +967,13 @@ document</source>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
         <translation>Любой другой параметр, с одним или двумя дефисами, — неверное использование, как и параметр, указанный дважды; после одного дефиса идёт одна буква, не несколько.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>имя из %1 символов — не язык; укажите один из: %2</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>имя из %n символа — не язык; укажите один из: %1</numerusform>
+            <numerusform>имя из %n символов — не язык; укажите один из: %1</numerusform>
+            <numerusform>имя из %n символов — не язык; укажите один из: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -975,9 +987,13 @@ document</source>
         <source>appears twice in one object</source>
         <translation>встречается в объекте дважды</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>и ещё ключей, встречающихся дважды или содержащих управляющий символ: %1</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>и ещё %n ключ, который встречается дважды или содержит управляющий символ</numerusform>
+            <numerusform>и ещё %n ключа, которые встречаются дважды или содержат управляющий символ</numerusform>
+            <numerusform>и ещё %n ключей, которые встречаются дважды или содержат управляющий символ</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
@@ -1011,7 +1027,8 @@ Tarnwick home page: &lt;%2&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;https://gnu.org/licenses/gpl.html&gt;.
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее
+&lt;https://gnu.org/licenses/gpl.html&gt;.
 Это свободная программа: вы можете изменять и распространять её.
 НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
 </translation>
@@ -1398,7 +1415,7 @@ tarnwick: попробуйте «tarnwick --help»
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>не больше одного ФАЙЛА, а не %1</translation>
+        <translation>не больше одного FILE, а не %1</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
@@ -1424,7 +1441,7 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>Использование: tarnwick [ПАРАМЕТР]... [ФАЙЛ]
+        <translation>Использование: tarnwick [OPTION]... [FILE]
 Редактирование системного сохранения игры, system_data.bin, в окне.
 
 С ФАЙЛОМ окно открывает его при запуске, как Файл &gt; Открыть: файл не ровно
@@ -1434,7 +1451,7 @@ given twice.
 Параметры:
   -h, --help     показать эту справку и выйти
       --version  показать версию и выйти
-      --         конец параметров: следующий аргумент — ФАЙЛ
+      --         конец параметров: следующий аргумент — FILE
 
 Собственные параметры инструментария, например -style, -platform, -display и
 -name, сначала забирает Qt; любой другой параметр — неверное использование,
