@@ -1287,7 +1287,7 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
         QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
         QProcess save;
         save.setProcessEnvironment(environment);
-        save.start(QStringLiteral(TARNWICK_CLI_PATH), gold);
+        save.start(TARNWICK_CLI_PROGRAM, gold);
         const bool finished = save.waitForFinished(30000);
         ::close(held);
         QVERIFY(finished);
@@ -1623,7 +1623,7 @@ void TestCliUnix::latin1Locale()
     window.setProcessEnvironment(environment);
     window.start(QStringLiteral("/bin/sh"),
                  {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$(printf -- '--b\\366gus')\""),
-                  QStringLiteral(TARNWICK_PATH)});
+                  TARNWICK_PROGRAM});
     QVERIFY(window.waitForFinished(30000));
     QCOMPARE(window.readAllStandardError(), QByteArray("tarnwick: unknown option \"--b\xf6gus\"\n"
                                                        "tarnwick: try \"tarnwick --help\"\n"));

@@ -8,6 +8,7 @@
 #include "ModalAnswerer.h"
 
 #ifdef Q_OS_UNIX
+#include "TestedPrograms.h"
 #include "core/SaveAccess.h"
 #include "core/SaveFile.h"
 #endif
@@ -581,7 +582,7 @@ void TestSaveAccess::fatSaveTellsNothing()
         QCOMPARE(file.write(patternedSave()), qint64(SaveImage::FileSize));
     }
     QVERIFY2(
-        run(QStringLiteral(TARNWICK_CLI_PATH),
+        run(TARNWICK_CLI_PROGRAM,
             {QStringLiteral("set"), save, QStringLiteral("--in-place"), QStringLiteral("Gold=51")},
             &err),
         qPrintable(err));

@@ -259,15 +259,6 @@ QString straightQuotes(const TsFile &ts, const Entry &, const QString &form)
     return form.contains(quoted) ? QStringLiteral("straight quotes around a placeholder") : QString();
 }
 
-// The Character Menu's messages, rewritten (as whole sentences) with the menu's own change.
-bool awaitedElsewhere(const Entry &entry)
-{
-    static const QStringList menu{QStringLiteral(" locked!"), QStringLiteral(" unlocked!"),
-                                  QStringLiteral("<b>Unlocked</b> all characters!"),
-                                  QStringLiteral("<b>Locked</b> all characters!")};
-    return menu.contains(entry.source);
-}
-
 const std::pair<const char *, Rule> rules[] = {
     {"half-width marks", halfWidthMarks},
     {"spaces after full-width marks", spaceAfterFullWidthMark},
@@ -528,8 +519,6 @@ void TestTranslations::everyFileKeepsTheRules()
     QStringList faults;
     for (const Entry &entry : ts.entries)
         for (const QString &form : entry.forms) {
-            if (awaitedElsewhere(entry))
-                continue;
             const QString fault = rules[rule].second(ts, entry, form);
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(fault, entry.source, form);
@@ -542,15 +531,13 @@ void TestTranslations::countsInEachLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("more");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("C, 1") << "C" << 1
-                          << "and 1 more key that appears twice or holds a control character";
+    // One more than can be listed is listed, not counted.
+    QTest::newRow("C, 1") << "C" << 1 << "k100: appears twice in one object";
     QTest::newRow("C, 2") << "C" << 2
                           << "and 2 more keys that appear twice or hold a control character";
-    QTest::newRow("pt_BR, 1") << "pt_BR.UTF-8" << 1
-                              << "and 1 more key that appears twice or holds a control character";
-    QTest::newRow("de, 1") << "de_DE.UTF-8" << 1
-                           << "und 1 weiterer Schlüssel, der zweimal vorkommt oder ein "
-                              "Steuerzeichen enthält";
+    QTest::newRow("pt_BR, 2") << "pt_BR.UTF-8" << 2
+                              << "and 2 more keys that appear twice or hold a control character";
+    QTest::newRow("de, 1") << "de_DE.UTF-8" << 1 << "k100: kommt in einem Objekt zweimal vor";
     QTest::newRow("de, 3") << "de_DE.UTF-8" << 3
                            << "und 3 weitere Schlüssel, die zweimal vorkommen oder ein "
                               "Steuerzeichen enthalten";
@@ -562,7 +549,7 @@ void TestTranslations::countsInEachLanguage_data()
                  one ? QStringLiteral("который встречается") : QStringLiteral("которые встречаются"),
                  one ? QStringLiteral("содержит") : QStringLiteral("содержат"));
     };
-    for (const auto &[more, key, one] : {std::tuple{1, "ключ", true}, {21, "ключ", true},
+    for (const auto &[more, key, one] : {std::tuple{21, "ключ", true}, {31, "ключ", true},
                                          {2, "ключа", false}, {22, "ключа", false},
                                          {5, "ключей", false}, {11, "ключей", false}})
         QTest::newRow(qPrintable(QStringLiteral("ru, %1").arg(more)))

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Open a &lt;b&gt;Save File&lt;/b&gt; first!</source>
-        <translation>Öffne zuerst eine &lt;b&gt;Speicherdatei&lt;/b&gt;!</translation>
+        <translation>Öffnen Sie zuerst eine &lt;b&gt;Speicherdatei&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Unlock all characters</source>
@@ -217,14 +217,6 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Could not open the file!</source>
-        <translation>Die Datei konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Die Datei konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Language</source>
@@ -304,11 +296,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
-        <translation>&lt;b&gt;Tarnwick ist kostenlos.&lt;/b&gt; Wenn du dafür bezahlt hast, hat man dir etwas verkauft, das nichts kostet: Verlange dein Geld zurück.</translation>
+        <translation>&lt;b&gt;Tarnwick ist kostenlos.&lt;/b&gt; Wenn Sie dafür bezahlt haben, hat man Ihnen etwas verkauft, das nichts kostet: Verlangen Sie Ihr Geld zurück.</translation>
     </message>
     <message>
         <source>Tarnwick comes with no warranty. Keep a copy of your original save before you overwrite it. Tarnwick is not connected with the makers of the game.</source>
-        <translation>Tarnwick kommt ohne jede Gewährleistung. Behalte eine Kopie deines ursprünglichen Spielstands, bevor du ihn überschreibst. Tarnwick steht in keiner Verbindung zu den Machern des Spiels.</translation>
+        <translation>Tarnwick kommt ohne jede Gewährleistung. Behalten Sie eine Kopie Ihres ursprünglichen Spielstands, bevor Sie ihn überschreiben. Tarnwick steht in keiner Verbindung zu den Machern des Spiels.</translation>
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +320,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. Sichere deinen Spielstand mit dem Speicher-Manager deiner Wahl&lt;/li&gt;&lt;li&gt;2. Öffne deinen Spielstand (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Ändere, was du möchtest&lt;/li&gt;&lt;li&gt;4. Speichere ihn (Strg + S)&lt;/li&gt;&lt;li&gt;5. Überschreibe deinen Spielstand mit dem eben bearbeiteten&lt;/li&gt;&lt;li&gt;6. Fertig!&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. Sichern Sie Ihren Spielstand mit dem Speicher-Manager Ihrer Wahl&lt;/li&gt;&lt;li&gt;2. Öffnen Sie Ihren Spielstand (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Ändern Sie, was Sie möchten&lt;/li&gt;&lt;li&gt;4. Speichern Sie ihn (Strg + S)&lt;/li&gt;&lt;li&gt;5. Überschreiben Sie Ihren Spielstand mit dem eben bearbeiteten&lt;/li&gt;&lt;li&gt;6. Fertig!&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -463,16 +455,12 @@
         <translation>Mindestens ein Wert ist ungültig!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>Statistiken - </translation>
+        <source>Stats - %1</source>
+        <translation>Statistiken - %1</translation>
     </message>
     <message>
         <source>Saved</source>
         <translation>Gespeichert</translation>
-    </message>
-    <message>
-        <source>The file was saved, but:</source>
-        <translation>Die Datei wurde gespeichert, aber:</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1</source>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Freigeschaltet: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Die Datei %1 wurde gespeichert, aber:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>Den Ordner, aus dem die Speicherdatei stammt, %1, gibt es nicht mehr. Wähle, wo gespeichert werden soll.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>Der Ordner, aus dem die Speicherdatei stammt, %1, hat einen zu langen Pfad für den Speichern-Dialog. Wähle, wo gespeichert werden soll.</translation>
     </message>
 </context>
 <context>
@@ -573,7 +581,7 @@
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>Die Standardeingabe ist ein Terminal; gib eine DATEI an oder leite einen Spielstand hinein</translation>
+        <translation>Die Standardeingabe ist ein Terminal; geben Sie eine FILE an oder leiten Sie einen Spielstand hinein</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
@@ -650,11 +658,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>„%1“ ist keine Änderung: schreibe NAME=WERT</translation>
+        <translation>„%1“ ist keine Änderung: schreibe NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
-        <translation>„%1“ könnte „%2“ sein; gib mehr vom Namen an</translation>
+        <translation>„%1“ könnte „%2“ sein; geben Sie mehr vom Namen an</translation>
     </message>
     <message>
         <source>no field is called &quot;%1&quot;</source>
@@ -662,7 +670,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no language; give one of %3</source>
-        <translation>%1: „%2“ ist keine Sprache; gib eine von %3 an</translation>
+        <translation>%1: „%2“ ist keine Sprache; geben Sie eine von %3 an</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from 0 to %3</source>
@@ -686,15 +694,15 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1/%2 holds %3, above %4; the section &quot;%1&quot; is saved only when every value in it is at most %4, so set it too</source>
-        <translation>%1/%2 enthält %3, mehr als %4; der Bereich „%1“ wird nur gespeichert, wenn jeder Wert darin höchstens %4 ist, also setze ihn auch</translation>
+        <translation>%1/%2 enthält %3, mehr als %4; der Bereich „%1“ wird nur gespeichert, wenn jeder Wert darin höchstens %4 ist, also setzen Sie ihn auch</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
         <translation>Aufruf: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation> oder: tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>oder: tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -726,7 +734,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>Eine ÄNDERUNG ist NAME=WERT (in Anführungszeichen, wenn der Name Leerzeichen hat: &quot;Snack (S)=50&quot;) oder eine der Optionen --unlock und --lock oben. Änderungen werden in der angegebenen Reihenfolge gemacht, die aus --edits zuerst. Namen werden auf Englisch geschrieben, wie das Fenster sie unter einer englischen Sprache zeigt: Mengen nach ihren Dialogtiteln, Kämpfer nach Namen, Statistiken als &quot;Bereich/Bezeichnung&quot;. Groß- und Kleinschreibung, Akzente und Satzzeichen dürfen fehlen: &quot;Pokémon Trainer&quot; ist auch pokemon-trainer, und &quot;Games &amp; More/Classic Mode Clears&quot; ist auch games-more/classic-mode-clears. Wie im Fenster kann eine Statistik nicht gespeichert werden, solange eine andere in ihrem Bereich mehr als %1 enthält, es sei denn, derselbe Aufruf senkt auch diese.</translation>
+        <translation>Ein EDIT ist NAME=VALUE (in Anführungszeichen, wenn der Name Leerzeichen hat: &quot;Snack (S)=50&quot;) oder eine der Optionen --unlock und --lock oben. Änderungen werden in der angegebenen Reihenfolge gemacht, die aus --edits zuerst. Namen werden auf Englisch geschrieben, wie das Fenster sie unter einer englischen Sprache zeigt: Mengen nach ihren Dialogtiteln, Kämpfer nach Namen, Statistiken als &quot;Bereich/Bezeichnung&quot;. Groß- und Kleinschreibung, Akzente und Satzzeichen dürfen fehlen: &quot;Pokémon Trainer&quot; ist auch pokemon-trainer, und &quot;Games &amp; More/Classic Mode Clears&quot; ist auch games-more/classic-mode-clears. Wie im Fenster kann eine Statistik nicht gespeichert werden, solange eine andere in ihrem Bereich mehr als %1 enthält, es sei denn, derselbe Aufruf senkt auch diese.</translation>
     </message>
     <message>
         <source>Fields:</source>
@@ -754,7 +762,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>show --json prints one object: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; and &quot;stats&quot; (numbers by name; stats by section, then label), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} by name), &quot;milestones&quot; and &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits takes any part of such an object; a value that no edit can make is accepted only where FILE already holds it. diff --json puts {&quot;a&quot;: ..., &quot;b&quot;: ...} where show puts a value, for each field that differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ once installed).</source>
-        <translation>show --json gibt ein Objekt aus: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; und &quot;stats&quot; (Zahlen nach Name; Statistiken nach Bereich, dann Bezeichnung), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} nach Name), &quot;milestones&quot; und &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits nimmt jeden Teil eines solchen Objekts; ein Wert, den keine Änderung herstellen kann, wird nur angenommen, wo DATEI ihn schon enthält. diff --json setzt {&quot;a&quot;: ..., &quot;b&quot;: ...}, wo show einen Wert setzt, für jedes abweichende Feld. json.md beschreibt jeden Schlüssel (docs/ in den Quellen, /usr/share/doc/tarnwick/ nach der Installation).</translation>
+        <translation>show --json gibt ein Objekt aus: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; und &quot;stats&quot; (Zahlen nach Name; Statistiken nach Bereich, dann Bezeichnung), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} nach Name), &quot;milestones&quot; und &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits nimmt jeden Teil eines solchen Objekts; ein Wert, den keine Änderung herstellen kann, wird nur angenommen, wo FILE ihn schon enthält. diff --json setzt {&quot;a&quot;: ..., &quot;b&quot;: ...}, wo show einen Wert setzt, für jedes abweichende Feld. json.md beschreibt jeden Schlüssel (docs/ in den Quellen, /usr/share/doc/tarnwick/ nach der Installation).</translation>
     </message>
     <message>
         <source>Exit status:
@@ -798,7 +806,7 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>&quot;%1&quot; is no language; give one of %2</source>
-        <translation>„%1“ ist keine Sprache; gib eine von %2 an</translation>
+        <translation>„%1“ ist keine Sprache; geben Sie eine von %2 an</translation>
     </message>
     <message>
         <source>the value %1 and the name %2 disagree</source>
@@ -810,7 +818,7 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>%1 is no language; give 0 to %2, or the %3 the save holds</source>
-        <translation>%1 ist keine Sprache; gib 0 bis %2 an oder die %3, die der Spielstand enthält</translation>
+        <translation>%1 ist keine Sprache; geben Sie 0 bis %2 an oder die %3, die der Spielstand enthält</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -818,7 +826,7 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>could be &quot;%1&quot;; give more of the name</source>
-        <translation>könnte „%1“ sein; gib mehr vom Namen an</translation>
+        <translation>könnte „%1“ sein; geben Sie mehr vom Namen an</translation>
     </message>
     <message>
         <source>names the same field as %1</source>
@@ -836,13 +844,19 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>nur locked (0) und unlocked (1) können gesetzt werden; der Spielstand enthält %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>es gibt %1 Flags, nicht %2</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>es gibt %n Flag, nicht %1</numerusform>
+            <numerusform>es gibt %n Flags, nicht %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 kann nicht gesetzt werden; nur alle %2 Flags oder die %3, die der Spielstand enthält</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 kann nicht gesetzt werden; nur das %n Flag oder die %2, die der Spielstand enthält</numerusform>
+            <numerusform>%1 kann nicht gesetzt werden; nur alle %n Flags oder die %2, die der Spielstand enthält</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -911,7 +925,7 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place braucht eine DATEI, nicht die Standardeingabe</translation>
+        <translation>--in-place braucht eine FILE, nicht die Standardeingabe</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
@@ -919,11 +933,11 @@ Meldungen gehen an die Standardfehlerausgabe, jede mit &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>die Standardausgabe ist ein Terminal; ein Spielstand wird nicht dorthin geschrieben (leite sie um oder gib --out DATEI an)</translation>
+        <translation>die Standardausgabe ist ein Terminal; ein Spielstand wird nicht dorthin geschrieben (leiten Sie sie um oder geben Sie --out FILE an)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
-        <translation>set braucht eine DATEI</translation>
+        <translation>set braucht eine FILE</translation>
     </message>
     <message>
         <source>set needs at least one edit</source>
@@ -941,11 +955,11 @@ is written</source>
     </message>
     <message>
         <source>show needs a FILE</source>
-        <translation>show braucht eine DATEI</translation>
+        <translation>show braucht eine FILE</translation>
     </message>
     <message>
         <source>show takes one FILE</source>
-        <translation>show nimmt eine DATEI</translation>
+        <translation>show nimmt eine FILE</translation>
     </message>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
@@ -960,9 +974,12 @@ document</source>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
         <translation>Jede andere Option, mit einem Strich oder zwei, ist falsche Verwendung, ebenso eine doppelt angegebene Option; auf einen einzelnen Strich folgt ein Buchstabe, nie mehrere.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>ein Name aus %1 Zeichen ist keine Sprache; gib eine von %2 an</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>ein Name aus %n Zeichen ist keine Sprache; geben Sie eine von %1 an</numerusform>
+            <numerusform>ein Name aus %n Zeichen ist keine Sprache; geben Sie eine von %1 an</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -976,13 +993,37 @@ document</source>
         <source>appears twice in one object</source>
         <translation>kommt in einem Objekt zweimal vor</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>und %1 weitere Schlüssel, die zweimal vorkommen oder ein Steuerzeichen enthalten</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>und %n weiterer Schlüssel, der zweimal vorkommt oder ein Steuerzeichen enthält</numerusform>
+            <numerusform>und %n weitere Schlüssel, die zweimal vorkommen oder ein Steuerzeichen enthalten</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>Dieses Dateisystem kann die Datei nicht sperren (%1), daher könnte eine gleichzeitige Speicherung durch ein anderes Programm verloren gehen. Schreibe den bearbeiteten Spielstand stattdessen mit --out in eine andere Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>und %n weitere abgelehnte Änderung</numerusform>
+            <numerusform>und %n weitere abgelehnte Änderungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>und %n weiterer unbekannter Name</numerusform>
+            <numerusform>und %n weitere unbekannte Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>und %n weiterer unbekannter Schlüssel</numerusform>
+            <numerusform>und %n weitere unbekannte Schlüssel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1053,8 @@ Tarnwick-Homepage: &lt;%2&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder später
+&lt;https://gnu.org/licenses/gpl.html&gt;.
 Dies ist freie Software: Du darfst sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
 </translation>
@@ -1372,19 +1414,35 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
     </message>
     <message>
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
-        <translation>Ein anderes Programm speichert diese Datei seit %1 Sekunden. Versuche es erneut, wenn es fertig ist.</translation>
+        <translation>Ein anderes Programm speichert diese Datei seit %1 Sekunden. Versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
     <message>
         <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
-        <translation>Ein anderes Programm hat die Datei geöffnet und lässt sie nicht ersetzen; es wurde nichts geschrieben. Schließe die Datei dort oder warte, bis das Programm fertig ist, und speichere erneut.</translation>
+        <translation>Ein anderes Programm hat die Datei geöffnet und lässt sie nicht ersetzen; es wurde nichts geschrieben. Schließen Sie die Datei dort oder warten Sie, bis das Programm fertig ist, und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
-        <translation>%1: Die Datei ist schreibgeschützt, daher wurde nichts geschrieben. Um sie zu überschreiben, entferne in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
+        <translation>%1: Die Datei ist schreibgeschützt, daher wurde nichts geschrieben. Um sie zu überschreiben, entfernen Sie in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Die Gruppe „%1“ darf jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Der Benutzer „%1“ darf jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Alle anderen dürfen jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
     </message>
     <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>Ein anderes Programm verwendet diese Datei seit %1 Sekunden; es liest sie, speichert sie aber nicht. Versuche es erneut, wenn es die Datei geschlossen hat.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Ein anderes Programm hat die Datei geöffnet und lässt kein anderes Programm sie lesen. Schließe die Datei dort und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1399,7 +1457,7 @@ tarnwick: Hilfe mit „tarnwick --help“
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>höchstens eine DATEI, nicht %1</translation>
+        <translation>höchstens eine FILE, nicht %1</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
@@ -1425,17 +1483,17 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>Aufruf: tarnwick [OPTION]... [DATEI]
+        <translation>Aufruf: tarnwick [OPTION]... [FILE]
 Den Systemspielstand des Spiels, system_data.bin, im Fenster bearbeiten.
 
-Mit DATEI öffnet das Fenster sie beim Start wie Datei &gt; Öffnen: Eine Datei,
+Mit FILE öffnet das Fenster sie beim Start wie Datei &gt; Öffnen: Eine Datei,
 die nicht genau %1 Bytes hat, wird mit „Ungültig“ abgelehnt, und eine, die
 nicht gelesen werden kann, mit „Fehler“.
 
 Optionen:
   -h, --help     diese Hilfe ausgeben und beenden
       --version  die Version ausgeben und beenden
-      --         Ende der Optionen: das nächste Argument ist DATEI
+      --         Ende der Optionen: das nächste Argument ist FILE
 
 Die eigenen Optionen des Toolkits, etwa -style, -platform, -display und -name,
 nimmt zuerst Qt; jede andere Option ist falsche Verwendung, ebenso eine

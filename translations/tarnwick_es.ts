@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Open a &lt;b&gt;Save File&lt;/b&gt; first!</source>
-        <translation>¡Abre primero un &lt;b&gt;archivo de guardado&lt;/b&gt;!</translation>
+        <translation>¡Abra primero un &lt;b&gt;archivo de guardado&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Unlock all characters</source>
@@ -217,14 +217,6 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Could not open the file!</source>
-        <translation>¡No se pudo abrir el archivo!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>¡No se pudo guardar el archivo!</translation>
     </message>
     <message>
         <source>Language</source>
@@ -304,11 +296,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
-        <translation>&lt;b&gt;Tarnwick es gratis.&lt;/b&gt; Si pagaste por él, te vendieron algo que no cuesta nada: pide que te devuelvan el dinero.</translation>
+        <translation>&lt;b&gt;Tarnwick es gratis.&lt;/b&gt; Si pagó por él, le vendieron algo que no cuesta nada: pida que le devuelvan el dinero.</translation>
     </message>
     <message>
         <source>Tarnwick comes with no warranty. Keep a copy of your original save before you overwrite it. Tarnwick is not connected with the makers of the game.</source>
-        <translation>Tarnwick no tiene ninguna garantía. Guarda una copia de tu partida original antes de sobrescribirla. Tarnwick no tiene relación con los creadores del juego.</translation>
+        <translation>Tarnwick no tiene ninguna garantía. Guarde una copia de su partida original antes de sobrescribirla. Tarnwick no tiene relación con los creadores del juego.</translation>
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +320,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. Extrae tu partida con tu gestor de partidas preferido&lt;/li&gt;&lt;li&gt;2. Abre tu partida (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Cambia lo que quieras&lt;/li&gt;&lt;li&gt;4. Guárdala (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Sobrescribe tu partida con la que acabas de editar&lt;/li&gt;&lt;li&gt;6. ¡Listo!&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. Extraiga su partida con su gestor de partidas preferido&lt;/li&gt;&lt;li&gt;2. Abra su partida (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Cambie lo que quiera&lt;/li&gt;&lt;li&gt;4. Guárdela (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Sobrescriba su partida con la que acaba de editar&lt;/li&gt;&lt;li&gt;6. ¡Listo!&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -352,23 +344,23 @@
     </message>
     <message>
         <source>Shuffle All amount</source>
-        <translation>Cantidad de Barajar todo</translation>
+        <translation>Cantidad: Barajar todo</translation>
     </message>
     <message>
         <source>All Primaries amount</source>
-        <translation>Cantidad de Primarios</translation>
+        <translation>Cantidad: Primarios</translation>
     </message>
     <message>
         <source>All Supports amount</source>
-        <translation>Cantidad de De apoyo</translation>
+        <translation>Cantidad: De apoyo</translation>
     </message>
     <message>
         <source>Rematch amount</source>
-        <translation>Cantidad de Revancha</translation>
+        <translation>Cantidad: Revancha</translation>
     </message>
     <message>
         <source>Filler amount</source>
-        <translation>Cantidad de Relleno</translation>
+        <translation>Cantidad: Relleno</translation>
     </message>
     <message>
         <source>Damage 50%</source>
@@ -376,7 +368,7 @@
     </message>
     <message>
         <source>Damage 50% amount</source>
-        <translation>Cantidad de Daño 50 %</translation>
+        <translation>Cantidad: Daño 50 %</translation>
     </message>
     <message>
         <source>Slow FS Chrg.</source>
@@ -384,7 +376,7 @@
     </message>
     <message>
         <source>Slow FS Charging amount</source>
-        <translation>Cantidad de Carga de SF lenta</translation>
+        <translation>Cantidad: Carga de SF lenta</translation>
     </message>
     <message>
         <source>Wkn. Minions</source>
@@ -392,19 +384,19 @@
     </message>
     <message>
         <source>Weak. Minions amount</source>
-        <translation>Cantidad de Esb. débiles</translation>
+        <translation>Cantidad: Esbirros débiles</translation>
     </message>
     <message>
         <source>Health Drain amount</source>
-        <translation>Cantidad de Drenaje de vida</translation>
+        <translation>Cantidad: Drenaje de vida</translation>
     </message>
     <message>
         <source>Disable Items amount</source>
-        <translation>Cantidad de Sin objetos</translation>
+        <translation>Cantidad: Sin objetos</translation>
     </message>
     <message>
         <source>Shield Spacer amount</source>
-        <translation>Cantidad de Sep. escudo</translation>
+        <translation>Cantidad: Sep. escudo</translation>
     </message>
     <message>
         <source>Sluggish Shld.</source>
@@ -412,7 +404,7 @@
     </message>
     <message>
         <source>Sluggish Shield amount</source>
-        <translation>Cantidad de Escudo lento</translation>
+        <translation>Cantidad: Escudo lento</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -463,16 +455,12 @@
         <translation>¡Uno o más valores no son válidos!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>Estadísticas - </translation>
+        <source>Stats - %1</source>
+        <translation>Estadísticas - %1</translation>
     </message>
     <message>
         <source>Saved</source>
         <translation>Guardado</translation>
-    </message>
-    <message>
-        <source>The file was saved, but:</source>
-        <translation>El archivo se guardó, pero:</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1</source>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Se ha desbloqueado a &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>¡No se pudo abrir el archivo %1!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>El archivo %1 se guardó, pero:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>¡No se pudo guardar el archivo %1!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>La carpeta de la que procede el archivo de guardado, %1, ya no existe. Elige dónde guardar.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>La carpeta de la que procede el archivo de guardado, %1, tiene una ruta demasiado larga para el diálogo de guardar. Elige dónde guardar.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +573,7 @@
     </message>
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
-        <translation>prueba «tarnwick-cli --help»</translation>
+        <translation>pruebe «tarnwick-cli --help»</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
@@ -573,7 +581,7 @@
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>la entrada estándar es un terminal; indica un ARCHIVO o redirige una partida a ella</translation>
+        <translation>la entrada estándar es un terminal; indique un FILE o redirija una partida a ella</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
@@ -650,11 +658,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>«%1» no es un cambio: escribe NOMBRE=VALOR</translation>
+        <translation>«%1» no es un cambio: escriba NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
-        <translation>«%1» podría ser «%2»; da más del nombre</translation>
+        <translation>«%1» podría ser «%2»; dé más del nombre</translation>
     </message>
     <message>
         <source>no field is called &quot;%1&quot;</source>
@@ -662,7 +670,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no language; give one of %3</source>
-        <translation>%1: «%2» no es un idioma; indica uno de %3</translation>
+        <translation>%1: «%2» no es un idioma; indique uno de %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from 0 to %3</source>
@@ -686,15 +694,15 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1/%2 holds %3, above %4; the section &quot;%1&quot; is saved only when every value in it is at most %4, so set it too</source>
-        <translation>%1/%2 vale %3, más de %4; la sección «%1» solo se guarda cuando todos sus valores son como mucho %4, así que cámbialo también</translation>
+        <translation>%1/%2 vale %3, más de %4; la sección «%1» solo se guarda cuando todos sus valores son como mucho %4, así que cámbielo también</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
         <translation>Uso: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  o:  tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>o:  tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -726,7 +734,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>Un CAMBIO es NOMBRE=VALOR (entre comillas si el nombre tiene espacios: &quot;Snack (S)=50&quot;), o una de las opciones --unlock y --lock de arriba. Los cambios se hacen en el orden dado, primero los de --edits. Los nombres se escriben en inglés, como los muestra la ventana en inglés: las cantidades por el título de su diálogo, los luchadores por su nombre, las estadísticas como &quot;Sección/Etiqueta&quot;. Se pueden omitir mayúsculas, acentos y puntuación: &quot;Pokémon Trainer&quot; es también pokemon-trainer, y &quot;Games &amp; More/Classic Mode Clears&quot; es también games-more/classic-mode-clears. Como en la ventana, una estadística no se puede guardar mientras otra de su sección valga más de %1, salvo que la misma ejecución también la baje.</translation>
+        <translation>Un EDIT es NAME=VALUE (entre comillas si el nombre tiene espacios: &quot;Snack (S)=50&quot;), o una de las opciones --unlock y --lock de arriba. Los cambios se hacen en el orden dado, primero los de --edits. Los nombres se escriben en inglés, como los muestra la ventana en inglés: las cantidades por el título de su diálogo, los luchadores por su nombre, las estadísticas como &quot;Sección/Etiqueta&quot;. Se pueden omitir mayúsculas, acentos y puntuación: &quot;Pokémon Trainer&quot; es también pokemon-trainer, y &quot;Games &amp; More/Classic Mode Clears&quot; es también games-more/classic-mode-clears. Como en la ventana, una estadística no se puede guardar mientras otra de su sección valga más de %1, salvo que la misma ejecución también la baje.</translation>
     </message>
     <message>
         <source>Fields:</source>
@@ -797,7 +805,7 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>&quot;%1&quot; is no language; give one of %2</source>
-        <translation>«%1» no es un idioma; indica uno de %2</translation>
+        <translation>«%1» no es un idioma; indique uno de %2</translation>
     </message>
     <message>
         <source>the value %1 and the name %2 disagree</source>
@@ -809,7 +817,7 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>%1 is no language; give 0 to %2, or the %3 the save holds</source>
-        <translation>%1 no es un idioma; indica de 0 a %2, o el %3 que tiene la partida</translation>
+        <translation>%1 no es un idioma; indique de 0 a %2, o el %3 que tiene la partida</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -817,7 +825,7 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>could be &quot;%1&quot;; give more of the name</source>
-        <translation>podría ser «%1»; da más del nombre</translation>
+        <translation>podría ser «%1»; dé más del nombre</translation>
     </message>
     <message>
         <source>names the same field as %1</source>
@@ -835,13 +843,19 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
         <translation>solo se pueden poner locked (0) y unlocked (1); la partida tiene %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>hay %1 indicadores, no %2</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>hay %n indicador, no %1</numerusform>
+            <numerusform>hay %n indicadores, no %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 no se puede poner; solo los %2 indicadores, o el %3 que tiene la partida</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 no se puede poner; solo el único indicador (%n), o el %2 que tiene la partida</numerusform>
+            <numerusform>%1 no se puede poner; solo los %n indicadores, o el %2 que tiene la partida</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -910,7 +924,7 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place necesita un ARCHIVO, no la entrada estándar</translation>
+        <translation>--in-place necesita un FILE, no la entrada estándar</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
@@ -918,11 +932,11 @@ Los mensajes van a la salida de errores, cada uno tras &quot;tarnwick-cli: &quot
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>la salida estándar es un terminal; no se escribe una partida en él (redirígela o indica --out ARCHIVO)</translation>
+        <translation>la salida estándar es un terminal; no se escribe una partida en él (rediríjala o indique --out FILE)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
-        <translation>set necesita un ARCHIVO</translation>
+        <translation>set necesita un FILE</translation>
     </message>
     <message>
         <source>set needs at least one edit</source>
@@ -940,11 +954,11 @@ is written</source>
     </message>
     <message>
         <source>show needs a FILE</source>
-        <translation>show necesita un ARCHIVO</translation>
+        <translation>show necesita un FILE</translation>
     </message>
     <message>
         <source>show takes one FILE</source>
-        <translation>show toma un solo ARCHIVO</translation>
+        <translation>show toma un solo FILE</translation>
     </message>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
@@ -959,9 +973,12 @@ document</source>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
         <translation>Cualquier otra opción, con uno o dos guiones, es un uso incorrecto, y también lo es una opción dada dos veces; a un guion solo le sigue una letra, nunca varias.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>un nombre de %1 caracteres no es un idioma; indica uno de %2</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>un nombre de %n carácter no es un idioma; indique uno de %1</numerusform>
+            <numerusform>un nombre de %n caracteres no es un idioma; indique uno de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -975,13 +992,37 @@ document</source>
         <source>appears twice in one object</source>
         <translation>aparece dos veces en un objeto</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>y %1 claves más que aparecen dos veces o tienen un carácter de control</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>y %n clave más que aparece dos veces o tiene un carácter de control</numerusform>
+            <numerusform>y %n claves más que aparecen dos veces o tienen un carácter de control</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>Este sistema de archivos no puede bloquear el archivo (%1), así que un guardado hecho a la vez por otro programa podría perderse. Escribe la partida editada en otro archivo con --out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>y %n cambio rechazado más</numerusform>
+            <numerusform>y %n cambios rechazados más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>y %n nombre desconocido más</numerusform>
+            <numerusform>y %n nombres desconocidos más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>y %n clave desconocida más</numerusform>
+            <numerusform>y %n claves desconocidas más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1052,8 @@ Página de Tarnwick: &lt;%2&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior
+&lt;https://gnu.org/licenses/gpl.html&gt;.
 Esto es software libre: puedes cambiarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
 </translation>
@@ -1371,19 +1413,35 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
     </message>
     <message>
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
-        <translation>Otro programa lleva %1 segundos guardando este archivo. Vuelve a intentarlo cuando termine.</translation>
+        <translation>Otro programa lleva %1 segundos guardando este archivo. Vuelva a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
-        <translation>Otro programa tiene el archivo abierto y no deja reemplazarlo; no se escribió nada. Cierra el archivo allí, o espera a que ese programa termine, y vuelve a guardar.</translation>
+        <translation>Otro programa tiene el archivo abierto y no deja reemplazarlo; no se escribió nada. Cierre el archivo allí, o espere a que ese programa termine, y vuelva a guardar.</translation>
     </message>
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
-        <translation>%1: el archivo es de solo lectura, así que no se escribió nada. Para guardar encima, desmarca «Solo lectura» en sus Propiedades.</translation>
+        <translation>%1: el archivo es de solo lectura, así que no se escribió nada. Para guardar encima, desmarque «Solo lectura» en sus Propiedades.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>El grupo «%1» ahora puede hacer menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>El usuario «%1» ahora puede hacer menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Todos los demás pueden hacer ahora menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
     </message>
     <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>Otro programa lleva %1 segundos usando este archivo: lo lee, no lo guarda. Vuelve a intentarlo cuando haya cerrado el archivo.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Otro programa tiene el archivo abierto y no deja que ningún otro lo lea. Cierra el archivo allí y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1393,12 +1451,12 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
 tarnwick: try &quot;tarnwick --help&quot;
 </source>
         <translation>tarnwick: %1
-tarnwick: prueba «tarnwick --help»
+tarnwick: pruebe «tarnwick --help»
 </translation>
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>como mucho un ARCHIVO, no %1</translation>
+        <translation>como mucho un FILE, no %1</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
@@ -1424,17 +1482,17 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>Uso: tarnwick [OPCIÓN]... [ARCHIVO]
+        <translation>Uso: tarnwick [OPTION]... [FILE]
 Edita la partida del sistema del juego, system_data.bin, en una ventana.
 
-Con ARCHIVO, la ventana lo abre al inicio como Archivo &gt; Abrir: un archivo que
+Con FILE, la ventana lo abre al inicio como Archivo &gt; Abrir: un archivo que
 no tiene exactamente %1 bytes se rechaza con «No válido», y uno que no se
 puede leer, con «Error».
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
       --version  mostrar la versión y salir
-      --         fin de las opciones: el siguiente argumento es ARCHIVO
+      --         fin de las opciones: el siguiente argumento es FILE
 
 Las opciones propias del toolkit, como -style, -platform, -display y -name, las
 toma Qt primero; cualquier otra opción es un uso incorrecto, y también lo es

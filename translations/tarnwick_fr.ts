@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Quantité :</translation>
+        <translation>Quantité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Open a &lt;b&gt;Save File&lt;/b&gt; first!</source>
-        <translation>Ouvrez d&apos;abord une &lt;b&gt;sauvegarde&lt;/b&gt; !</translation>
+        <translation>Ouvrez d&apos;abord une &lt;b&gt;sauvegarde&lt;/b&gt;&#xa0;!</translation>
     </message>
     <message>
         <source>Unlock all characters</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all characters!</source>
-        <translation>&lt;b&gt;Tous les combattants&lt;/b&gt; débloqués !</translation>
+        <translation>&lt;b&gt;Tous les combattants&lt;/b&gt; débloqués&#x202f;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Locked&lt;/b&gt; all characters!</source>
-        <translation>&lt;b&gt;Tous les combattants&lt;/b&gt; verrouillés !</translation>
+        <translation>&lt;b&gt;Tous les combattants&lt;/b&gt; verrouillés&#x202f;!</translation>
     </message>
     <message>
         <source>Binary files (*.bin)</source>
@@ -212,19 +212,11 @@
     </message>
     <message>
         <source>Not a valid savefile!</source>
-        <translation>Ce n&apos;est pas une sauvegarde valide !</translation>
+        <translation>Ce n&apos;est pas une sauvegarde valide&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Could not open the file!</source>
-        <translation>Impossible d&apos;ouvrir le fichier !</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Impossible d&apos;enregistrer le fichier !</translation>
     </message>
     <message>
         <source>Language</source>
@@ -292,19 +284,19 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Milestones!</source>
-        <translation>Toutes les étapes &lt;b&gt;débloquées&lt;/b&gt; !</translation>
+        <translation>Toutes les étapes &lt;b&gt;débloquées&lt;/b&gt;&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Mii Clothes!</source>
-        <translation>Toutes les tenues Mii &lt;b&gt;débloquées&lt;/b&gt; !</translation>
+        <translation>Toutes les tenues Mii &lt;b&gt;débloquées&lt;/b&gt;&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
-        <translation>&lt;b&gt;Tarnwick est gratuit.&lt;/b&gt; Si vous l&apos;avez payé, on vous a vendu quelque chose qui ne coûte rien : demandez à être remboursé.</translation>
+        <translation>&lt;b&gt;Tarnwick est gratuit.&lt;/b&gt; Si vous l&apos;avez payé, on vous a vendu quelque chose qui ne coûte rien&#xa0;: demandez à être remboursé.</translation>
     </message>
     <message>
         <source>Tarnwick comes with no warranty. Keep a copy of your original save before you overwrite it. Tarnwick is not connected with the makers of the game.</source>
@@ -312,11 +304,11 @@
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
-        <translation>Créé par : &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;l&apos;équipe Tarnwick&lt;/a&gt;&lt;/b&gt;</translation>
+        <translation>Créé par&#xa0;: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;l&apos;équipe Tarnwick&lt;/a&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Special Thanks: &lt;a href=&quot;%1&quot;&gt;all Tarnwick contributors&lt;/a&gt;</source>
-        <translation>&lt;br&gt;Remerciements : &lt;a href=&quot;%1&quot;&gt;tous les contributeurs de Tarnwick&lt;/a&gt;</translation>
+        <translation>&lt;br&gt;Remerciements&#xa0;: &lt;a href=&quot;%1&quot;&gt;tous les contributeurs de Tarnwick&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Report a problem&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +320,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. Extrayez votre sauvegarde avec le gestionnaire de sauvegardes de votre choix&lt;/li&gt;&lt;li&gt;2. Ouvrez votre sauvegarde (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Modifiez ce que vous voulez&lt;/li&gt;&lt;li&gt;4. Enregistrez-la (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Remplacez votre sauvegarde par celle que vous venez de modifier&lt;/li&gt;&lt;li&gt;6. C&apos;est tout !&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. Extrayez votre sauvegarde avec le gestionnaire de sauvegardes de votre choix&lt;/li&gt;&lt;li&gt;2. Ouvrez votre sauvegarde (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Modifiez ce que vous voulez&lt;/li&gt;&lt;li&gt;4. Enregistrez-la (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Remplacez votre sauvegarde par celle que vous venez de modifier&lt;/li&gt;&lt;li&gt;6. C&apos;est tout&#xa0;!&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -352,23 +344,23 @@
     </message>
     <message>
         <source>Shuffle All amount</source>
-        <translation>Quantité de Tout mélanger</translation>
+        <translation>Quantité&#xa0;: Tout mélanger</translation>
     </message>
     <message>
         <source>All Primaries amount</source>
-        <translation>Quantité de Primaires</translation>
+        <translation>Quantité&#xa0;: Primaires</translation>
     </message>
     <message>
         <source>All Supports amount</source>
-        <translation>Quantité d&apos;Auxiliaires</translation>
+        <translation>Quantité&#xa0;: Auxiliaires</translation>
     </message>
     <message>
         <source>Rematch amount</source>
-        <translation>Quantité de Revanche</translation>
+        <translation>Quantité&#xa0;: Revanche</translation>
     </message>
     <message>
         <source>Filler amount</source>
-        <translation>Quantité de Remplissage</translation>
+        <translation>Quantité&#xa0;: Remplissage</translation>
     </message>
     <message>
         <source>Damage 50%</source>
@@ -376,7 +368,7 @@
     </message>
     <message>
         <source>Damage 50% amount</source>
-        <translation>Quantité de Dégâts 50 %</translation>
+        <translation>Quantité&#xa0;: Dégâts 50 %</translation>
     </message>
     <message>
         <source>Slow FS Chrg.</source>
@@ -384,7 +376,7 @@
     </message>
     <message>
         <source>Slow FS Charging amount</source>
-        <translation>Quantité de Charge FS lente</translation>
+        <translation>Quantité&#xa0;: Charge FS lente</translation>
     </message>
     <message>
         <source>Wkn. Minions</source>
@@ -392,19 +384,19 @@
     </message>
     <message>
         <source>Weak. Minions amount</source>
-        <translation>Quantité de Sbires affaiblis</translation>
+        <translation>Quantité&#xa0;: Sbires affaiblis</translation>
     </message>
     <message>
         <source>Health Drain amount</source>
-        <translation>Quantité de Drain de vie</translation>
+        <translation>Quantité&#xa0;: Drain de vie</translation>
     </message>
     <message>
         <source>Disable Items amount</source>
-        <translation>Quantité de Sans objets</translation>
+        <translation>Quantité&#xa0;: Sans objets</translation>
     </message>
     <message>
         <source>Shield Spacer amount</source>
-        <translation>Quantité d&apos;Écart bouclier</translation>
+        <translation>Quantité&#xa0;: Écart bouclier</translation>
     </message>
     <message>
         <source>Sluggish Shld.</source>
@@ -412,7 +404,7 @@
     </message>
     <message>
         <source>Sluggish Shield amount</source>
-        <translation>Quantité de Bouclier lent</translation>
+        <translation>Quantité&#xa0;: Bouclier lent</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -452,27 +444,23 @@
     </message>
     <message>
         <source>&quot;%1&quot; Stat Section</source>
-        <translation>Section de statistiques « %1 »</translation>
+        <translation>Section de statistiques «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>One or more values are too high!</source>
-        <translation>Une ou plusieurs valeurs sont trop élevées !</translation>
+        <translation>Une ou plusieurs valeurs sont trop élevées&#xa0;!</translation>
     </message>
     <message>
         <source>One or more values are invalid!</source>
-        <translation>Une ou plusieurs valeurs sont invalides !</translation>
+        <translation>Une ou plusieurs valeurs sont invalides&#xa0;!</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>Statistiques - </translation>
+        <source>Stats - %1</source>
+        <translation>Statistiques - %1</translation>
     </message>
     <message>
         <source>Saved</source>
         <translation>Enregistré</translation>
-    </message>
-    <message>
-        <source>The file was saved, but:</source>
-        <translation>Le fichier a été enregistré, mais :</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1</source>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Combattant débloqué&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Le fichier %1 a été enregistré, mais&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>Le dossier d&apos;où vient la sauvegarde, %1, n&apos;existe plus. Choisissez où enregistrer.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>Le dossier d&apos;où vient la sauvegarde, %1, a un chemin trop long pour la boîte de dialogue d&apos;enregistrement. Choisissez où enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -557,7 +565,7 @@
     <name>Cli</name>
     <message>
         <source>print a JSON document instead of text (see &quot;JSON&quot; below)</source>
-        <translation>afficher un document JSON au lieu de texte (voir « JSON » plus bas)</translation>
+        <translation>afficher un document JSON au lieu de texte (voir «&#xa0;JSON&#xa0;» plus bas)</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -565,59 +573,59 @@
     </message>
     <message>
         <source>try &quot;tarnwick-cli --help&quot;</source>
-        <translation>essayez « tarnwick-cli --help »</translation>
+        <translation>essayez «&#xa0;tarnwick-cli --help&#xa0;»</translation>
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
-        <translation>%1 : impossible d&apos;ouvrir le fichier : %2</translation>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir le fichier&#xa0;: %2</translation>
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>l&apos;entrée standard est un terminal ; donnez un FICHIER ou redirigez-y une sauvegarde</translation>
+        <translation>l&apos;entrée standard est un terminal&#xa0;; donnez un FILE ou redirigez-y une sauvegarde</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
-        <translation>entrée standard : impossible d&apos;ouvrir le fichier : %1</translation>
+        <translation>entrée standard&#xa0;: impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: Not a valid savefile! A save has exactly %2 bytes.</source>
-        <translation>%1 : ce n&apos;est pas une sauvegarde valide ! Une sauvegarde fait exactement %2 octets.</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas une sauvegarde valide&#xa0;! Une sauvegarde fait exactement %2 octets.</translation>
     </message>
     <message>
         <source>%1: Could not read the file: The file changed while it was read.</source>
-        <translation>%1 : impossible de lire le fichier : le fichier a changé pendant sa lecture.</translation>
+        <translation>%1&#xa0;: impossible de lire le fichier&#xa0;: le fichier a changé pendant sa lecture.</translation>
     </message>
     <message>
         <source>%1: Could not save the file: %2</source>
-        <translation>%1 : impossible d&apos;enregistrer le fichier : %2</translation>
+        <translation>%1&#xa0;: impossible d&apos;enregistrer le fichier&#xa0;: %2</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: The file it was read from changed while it was read.</source>
-        <translation>sortie standard : impossible d&apos;enregistrer le fichier : le fichier lu a changé pendant sa lecture.</translation>
+        <translation>sortie standard&#xa0;: impossible d&apos;enregistrer le fichier&#xa0;: le fichier lu a changé pendant sa lecture.</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: %1</source>
-        <translation>sortie standard : impossible d&apos;enregistrer le fichier : %1</translation>
+        <translation>sortie standard&#xa0;: impossible d&apos;enregistrer le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: Could not read the file: %2</source>
-        <translation>%1 : impossible de lire le fichier : %2</translation>
+        <translation>%1&#xa0;: impossible de lire le fichier&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: longer than %2 bytes</source>
-        <translation>%1 : plus de %2 octets</translation>
+        <translation>%1&#xa0;: plus de %2 octets</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation>sortie standard : %1</translation>
+        <translation>sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>say what to do: show, set or diff</source>
-        <translation>dites quoi faire : show, set ou diff</translation>
+        <translation>dites quoi faire&#xa0;: show, set ou diff</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation>commande inconnue « %1 »</translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>diff takes two files, A and B</source>
@@ -630,7 +638,7 @@
     <message>
         <source>print the fields that differ between A and B, with both values; exit 0 when none
 does, 1 when some do</source>
-        <translation>afficher les champs qui diffèrent entre A et B, avec les deux valeurs ; code 0 si aucun ne diffère, 1 sinon</translation>
+        <translation>afficher les champs qui diffèrent entre A et B, avec les deux valeurs&#xa0;; code 0 si aucun ne diffère, 1 sinon</translation>
     </message>
     <message>
         <source>unlock all 71 fighter slots, whatever they hold</source>
@@ -650,51 +658,51 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>« %1 » n&apos;est pas une modification : écrivez NOM=VALEUR</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une modification&#xa0;: écrivez NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
-        <translation>« %1 » pourrait être « %2 » ; donnez davantage du nom</translation>
+        <translation>«&#xa0;%1&#xa0;» pourrait être «&#xa0;%2&#xa0;»&#xa0;; donnez davantage du nom</translation>
     </message>
     <message>
         <source>no field is called &quot;%1&quot;</source>
-        <translation>aucun champ ne s&apos;appelle « %1 »</translation>
+        <translation>aucun champ ne s&apos;appelle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no language; give one of %3</source>
-        <translation>%1 : « %2 » n&apos;est pas une langue ; donnez-en une parmi %3</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une langue&#xa0;; donnez-en une parmi %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from 0 to %3</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre entier de 0 à %3</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier de 0 à %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is neither unlocked nor locked</source>
-        <translation>%1 : « %2 » n&apos;est ni unlocked ni locked</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est ni unlocked ni locked</translation>
     </message>
     <message>
         <source>%1: its flag holds %2, neither locked nor unlocked; only --unlock-fighters or --lock-fighters change it</source>
-        <translation>%1 : son indicateur vaut %2, ni verrouillé ni débloqué ; seuls --unlock-fighters ou --lock-fighters le changent</translation>
+        <translation>%1&#xa0;: son indicateur vaut %2, ni verrouillé ni débloqué&#xa0;; seuls --unlock-fighters ou --lock-fighters le changent</translation>
     </message>
     <message>
         <source>%1: %2 is too high; a statistic holds at most %3</source>
-        <translation>%1 : %2 est trop élevé ; une statistique vaut au plus %3</translation>
+        <translation>%1&#xa0;: %2 est trop élevé&#xa0;; une statistique vaut au plus %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre entier</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1/%2 holds %3, above %4; the section &quot;%1&quot; is saved only when every value in it is at most %4, so set it too</source>
-        <translation>%1/%2 vaut %3, plus que %4 ; la section « %1 » n&apos;est enregistrée que si chacune de ses valeurs vaut au plus %4, modifiez-la donc aussi</translation>
+        <translation>%1/%2 vaut %3, plus que %4&#xa0;; la section «&#xa0;%1&#xa0;» n&apos;est enregistrée que si chacune de ses valeurs vaut au plus %4, modifiez-la donc aussi</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
-        <translation>Utilisation : tarnwick-cli %1</translation>
+        <translation>Utilisation&#xa0;: tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  ou : tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>ou&#xa0;: tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
@@ -702,11 +710,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation>Commandes :</translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>print this help and exit (also after a command)</source>
@@ -718,23 +726,23 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>end the options: every later argument is a file or an edit</source>
-        <translation>fin des options : chaque argument suivant est un fichier ou une modification</translation>
+        <translation>fin des options&#xa0;: chaque argument suivant est un fichier ou une modification</translation>
     </message>
     <message>
         <source>Edits:</source>
-        <translation>Modifications :</translation>
+        <translation>Modifications&#xa0;:</translation>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>Une MODIFICATION s&apos;écrit NOM=VALEUR (entre guillemets si le nom contient des espaces : &quot;Snack (S)=50&quot;), ou est l&apos;une des options --unlock et --lock ci-dessus. Les modifications sont faites dans l&apos;ordre donné, celles de --edits d&apos;abord. Les noms s&apos;écrivent en anglais, comme la fenêtre les montre en anglais : les quantités par le titre de leur dialogue, les combattants par leur nom, les statistiques sous la forme &quot;Section/Libellé&quot;. La casse, les accents et la ponctuation peuvent être omis : &quot;Pokémon Trainer&quot; s&apos;écrit aussi pokemon-trainer, et &quot;Games &amp; More/Classic Mode Clears&quot; aussi games-more/classic-mode-clears. Comme dans la fenêtre, une statistique ne peut pas être enregistrée tant qu&apos;une autre de sa section dépasse %1, sauf si la même exécution la baisse aussi.</translation>
+        <translation>Un EDIT s&apos;écrit NAME=VALUE (entre guillemets si le nom contient des espaces&#xa0;: &quot;Snack (S)=50&quot;), ou est l&apos;une des options --unlock et --lock ci-dessus. Les modifications sont faites dans l&apos;ordre donné, celles de --edits d&apos;abord. Les noms s&apos;écrivent en anglais, comme la fenêtre les montre en anglais&#xa0;: les quantités par le titre de leur dialogue, les combattants par leur nom, les statistiques sous la forme &quot;Section/Libellé&quot;. La casse, les accents et la ponctuation peuvent être omis&#xa0;: &quot;Pokémon Trainer&quot; s&apos;écrit aussi pokemon-trainer, et &quot;Games &amp; More/Classic Mode Clears&quot; aussi games-more/classic-mode-clears. Comme dans la fenêtre, une statistique ne peut pas être enregistrée tant qu&apos;une autre de sa section dépasse %1, sauf si la même exécution la baisse aussi.</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation>Champs :</translation>
+        <translation>Champs&#xa0;:</translation>
     </message>
     <message>
         <source>0 to %1, or a name:</source>
-        <translation>0 à %1, ou un nom :</translation>
+        <translation>0 à %1, ou un nom&#xa0;:</translation>
     </message>
     <message>
         <source>0 to %1</source>
@@ -742,19 +750,19 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>Fighters, each unlocked or locked (a flag holding any other value is changed only by --unlock-fighters or --lock-fighters):</source>
-        <translation>Combattants, chacun unlocked ou locked (un indicateur d&apos;une autre valeur n&apos;est changé que par --unlock-fighters ou --lock-fighters) :</translation>
+        <translation>Combattants, chacun unlocked ou locked (un indicateur d&apos;une autre valeur n&apos;est changé que par --unlock-fighters ou --lock-fighters)&#xa0;:</translation>
     </message>
     <message>
         <source>show and diff also list Milestones and Mii Clothes: how many of their flags are set.</source>
-        <translation>show et diff indiquent aussi Milestones et Mii Clothes : combien de leurs indicateurs sont activés.</translation>
+        <translation>show et diff indiquent aussi Milestones et Mii Clothes&#xa0;: combien de leurs indicateurs sont activés.</translation>
     </message>
     <message>
         <source>JSON:</source>
-        <translation>JSON :</translation>
+        <translation>JSON&#xa0;:</translation>
     </message>
     <message>
         <source>show --json prints one object: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; and &quot;stats&quot; (numbers by name; stats by section, then label), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} by name), &quot;milestones&quot; and &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits takes any part of such an object; a value that no edit can make is accepted only where FILE already holds it. diff --json puts {&quot;a&quot;: ..., &quot;b&quot;: ...} where show puts a value, for each field that differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ once installed).</source>
-        <translation>show --json affiche un objet : &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; et &quot;stats&quot; (nombres par nom ; statistiques par section, puis libellé), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} par nom), &quot;milestones&quot; et &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits accepte toute partie d&apos;un tel objet ; une valeur qu&apos;aucune modification ne peut produire n&apos;est acceptée que là où FILE la contient déjà. diff --json met {&quot;a&quot;: ..., &quot;b&quot;: ...} là où show met une valeur, pour chaque champ qui diffère. json.md décrit chaque clé (docs/ dans les sources, /usr/share/doc/tarnwick/ une fois installé).</translation>
+        <translation>show --json affiche un objet&#xa0;: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; et &quot;stats&quot; (nombres par nom&#xa0;; statistiques par section, puis libellé), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} par nom), &quot;milestones&quot; et &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits accepte toute partie d&apos;un tel objet&#xa0;; une valeur qu&apos;aucune modification ne peut produire n&apos;est acceptée que là où FILE la contient déjà. diff --json met {&quot;a&quot;: ..., &quot;b&quot;: ...} là où show met une valeur, pour chaque champ qui diffère. json.md décrit chaque clé (docs/ dans les sources, /usr/share/doc/tarnwick/ une fois installé).</translation>
     </message>
     <message>
         <source>Exit status:
@@ -773,19 +781,19 @@ Files:
 Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
 
 </source>
-        <translation>Code de sortie :
-  0   succès ; pour diff, aucun champ ne diffère
+        <translation>Code de sortie&#xa0;:
+  0   succès&#xa0;; pour diff, aucun champ ne diffère
   1   une modification a été refusée, ou un fichier ou la sortie standard
-      n&apos;a pu être lu ou écrit ; pour diff, des champs diffèrent
-  2   mauvaise utilisation ; pour diff, aussi toute erreur
+      n&apos;a pu être lu ou écrit&#xa0;; pour diff, des champs diffèrent
+  2   mauvaise utilisation&#xa0;; pour diff, aussi toute erreur
 
-Fichiers :
-  FILE, A, B   sauvegardes, lues en entier ; &quot;-&quot; est l&apos;entrée standard, qui
+Fichiers&#xa0;:
+  FILE, A, B   sauvegardes, lues en entier&#xa0;; &quot;-&quot; est l&apos;entrée standard, qui
                doit contenir exactement une sauvegarde (jamais lue d&apos;un
                terminal)
-  EDITS        un document JSON d&apos;au plus 1 Mio ; &quot;-&quot; est l&apos;entrée standard
+  EDITS        un document JSON d&apos;au plus 1 Mio&#xa0;; &quot;-&quot; est l&apos;entrée standard
   OUT          écrit en entier via un fichier temporaire qui ne le remplace
-               qu&apos;une fois complet ; &quot;-&quot; est la sortie standard. Avec
+               qu&apos;une fois complet&#xa0;; &quot;-&quot; est la sortie standard. Avec
                --in-place, FILE est remplacé de la même façon. Rien d&apos;autre
                n&apos;est écrit.
 Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwick-cli: &quot;.
@@ -798,7 +806,7 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>&quot;%1&quot; is no language; give one of %2</source>
-        <translation>« %1 » n&apos;est pas une langue ; donnez-en une parmi %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une langue&#xa0;; donnez-en une parmi %2</translation>
     </message>
     <message>
         <source>the value %1 and the name %2 disagree</source>
@@ -806,11 +814,11 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>null (no language) cannot be set; the save holds %1</source>
-        <translation>null (aucune langue) ne peut pas être défini ; la sauvegarde contient %1</translation>
+        <translation>null (aucune langue) ne peut pas être défini&#xa0;; la sauvegarde contient %1</translation>
     </message>
     <message>
         <source>%1 is no language; give 0 to %2, or the %3 the save holds</source>
-        <translation>%1 n&apos;est pas une langue ; donnez 0 à %2, ou le %3 que contient la sauvegarde</translation>
+        <translation>%1 n&apos;est pas une langue&#xa0;; donnez 0 à %2, ou le %3 que contient la sauvegarde</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -818,7 +826,7 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>could be &quot;%1&quot;; give more of the name</source>
-        <translation>pourrait être « %1 » ; donnez davantage du nom</translation>
+        <translation>pourrait être «&#xa0;%1&#xa0;»&#xa0;; donnez davantage du nom</translation>
     </message>
     <message>
         <source>names the same field as %1</source>
@@ -826,23 +834,29 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>needs one of &quot;%1&quot;</source>
-        <translation>attend l&apos;une de « %1 »</translation>
+        <translation>attend l&apos;une de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the flag %1 and the state &quot;%2&quot; disagree</source>
-        <translation>l&apos;indicateur %1 et l&apos;état « %2 » ne concordent pas</translation>
+        <translation>l&apos;indicateur %1 et l&apos;état «&#xa0;%2&#xa0;» ne concordent pas</translation>
     </message>
     <message>
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
-        <translation>seuls locked (0) et unlocked (1) peuvent être définis ; la sauvegarde contient %1</translation>
+        <translation>seuls locked (0) et unlocked (1) peuvent être définis&#xa0;; la sauvegarde contient %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>il y a %1 indicateurs, pas %2</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>il y a %n indicateur, pas %1</numerusform>
+            <numerusform>il y a %n indicateurs, pas %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>%1 ne peut pas être défini ; seulement les %2 indicateurs, ou le %3 que contient la sauvegarde</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>%1 ne peut pas être défini&#xa0;; seulement l&apos;unique indicateur (%n), ou le %2 que contient la sauvegarde</numerusform>
+            <numerusform>%1 ne peut pas être défini&#xa0;; seulement les %n indicateurs, ou le %2 que contient la sauvegarde</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
@@ -854,7 +868,7 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>unknown key; known: %1</source>
-        <translation>clé inconnue ; connues : %1</translation>
+        <translation>clé inconnue&#xa0;; connues&#xa0;: %1</translation>
     </message>
     <message>
         <source>needs a number, not %1</source>
@@ -878,7 +892,7 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>write the edited save to OUT (&quot;-&quot;: standard output, never a terminal)</source>
-        <translation>écrire la sauvegarde modifiée dans OUT (&quot;-&quot; : sortie standard, jamais un terminal)</translation>
+        <translation>écrire la sauvegarde modifiée dans OUT (&quot;-&quot;&#xa0;: sortie standard, jamais un terminal)</translation>
     </message>
     <message>
         <source>write the edited save back over FILE</source>
@@ -887,15 +901,15 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     <message>
         <source>first make the edits of EDITS, a JSON document in the shape show --json prints
 (&quot;-&quot;: standard input)</source>
-        <translation>faire d&apos;abord les modifications de EDITS, un document JSON de la forme qu&apos;affiche show --json (&quot;-&quot; : entrée standard)</translation>
+        <translation>faire d&apos;abord les modifications de EDITS, un document JSON de la forme qu&apos;affiche show --json (&quot;-&quot;&#xa0;: entrée standard)</translation>
     </message>
     <message>
         <source>%1: not a JSON document: %2 at byte %3</source>
-        <translation>%1 : pas un document JSON : %2 à l&apos;octet %3</translation>
+        <translation>%1&#xa0;: pas un document JSON&#xa0;: %2 à l&apos;octet %3</translation>
     </message>
     <message>
         <source>%1: an edits document is a JSON object, as show --json prints</source>
-        <translation>%1 : un document de modifications est un objet JSON, comme l&apos;affiche show --json</translation>
+        <translation>%1&#xa0;: un document de modifications est un objet JSON, comme l&apos;affiche show --json</translation>
     </message>
     <message>
         <source>--out needs a file</source>
@@ -911,7 +925,7 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place attend un FICHIER, pas l&apos;entrée standard</translation>
+        <translation>--in-place attend un FILE, pas l&apos;entrée standard</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
@@ -919,11 +933,11 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>la sortie standard est un terminal ; une sauvegarde n&apos;y est pas écrite (redirigez-la, ou donnez --out FICHIER)</translation>
+        <translation>la sortie standard est un terminal&#xa0;; une sauvegarde n&apos;y est pas écrite (redirigez-la, ou donnez --out FILE)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
-        <translation>set attend un FICHIER</translation>
+        <translation>set attend un FILE</translation>
     </message>
     <message>
         <source>set needs at least one edit</source>
@@ -937,32 +951,35 @@ Les messages vont sur la sortie d&apos;erreur, chacun précédé de &quot;tarnwi
         <source>make the edits in the order given, as the window makes them, and write the
 result to OUT, or back to FILE with --in-place; if any edit is refused, nothing
 is written</source>
-        <translation>faire les modifications dans l&apos;ordre donné, comme la fenêtre les fait, et écrire le résultat dans OUT, ou sur FILE avec --in-place ; si une modification est refusée, rien n&apos;est écrit</translation>
+        <translation>faire les modifications dans l&apos;ordre donné, comme la fenêtre les fait, et écrire le résultat dans OUT, ou sur FILE avec --in-place&#xa0;; si une modification est refusée, rien n&apos;est écrit</translation>
     </message>
     <message>
         <source>show needs a FILE</source>
-        <translation>show attend un FICHIER</translation>
+        <translation>show attend un FILE</translation>
     </message>
     <message>
         <source>show takes one FILE</source>
-        <translation>show prend un seul FICHIER</translation>
+        <translation>show prend un seul FILE</translation>
     </message>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
 document</source>
-        <translation>afficher chaque champ que Tarnwick connaît dans FILE, sous des titres ; avec --json, sous forme de document JSON</translation>
+        <translation>afficher chaque champ que Tarnwick connaît dans FILE, sous des titres&#xa0;; avec --json, sous forme de document JSON</translation>
     </message>
     <message>
         <source>%1: saved, but: %2</source>
-        <translation>%1 : enregistré, mais : %2</translation>
+        <translation>%1&#xa0;: enregistré, mais&#xa0;: %2</translation>
     </message>
     <message>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
-        <translation>Toute autre option, avec un tiret ou deux, est une mauvaise utilisation, de même qu&apos;une option donnée deux fois ; un tiret seul est suivi d&apos;une lettre, jamais de plusieurs.</translation>
+        <translation>Toute autre option, avec un tiret ou deux, est une mauvaise utilisation, de même qu&apos;une option donnée deux fois&#xa0;; un tiret seul est suivi d&apos;une lettre, jamais de plusieurs.</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>un nom de %1 caractères n&apos;est pas une langue ; donnez-en une parmi %2</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>un nom de %n caractère n&apos;est pas une langue&#xa0;; donnez-en une parmi %1</numerusform>
+            <numerusform>un nom de %n caractères n&apos;est pas une langue&#xa0;; donnez-en une parmi %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -976,35 +993,59 @@ document</source>
         <source>appears twice in one object</source>
         <translation>apparaît deux fois dans un objet</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>et %1 autres clés qui apparaissent deux fois ou contiennent un caractère de contrôle</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>et %n autre clé qui apparaît deux fois ou contient un caractère de contrôle</numerusform>
+            <numerusform>et %n autres clés qui apparaissent deux fois ou contiennent un caractère de contrôle</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
-        <translation>Ce système de fichiers ne peut pas verrouiller le fichier (%1) : un enregistrement fait au même moment par un autre programme pourrait être perdu. Écrivez plutôt la sauvegarde modifiée dans un autre fichier avec --out.</translation>
+        <translation>Ce système de fichiers ne peut pas verrouiller le fichier (%1)&#xa0;: un enregistrement fait au même moment par un autre programme pourrait être perdu. Écrivez plutôt la sauvegarde modifiée dans un autre fichier avec --out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>et %n autre modification refusée</numerusform>
+            <numerusform>et %n autres modifications refusées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>et %n autre nom inconnu</numerusform>
+            <numerusform>et %n autres noms inconnus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>et %n autre clé inconnue</numerusform>
+            <numerusform>et %n autres clés inconnues</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>
-        <translation>l&apos;option « %1 » attend une valeur</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; takes no value</source>
-        <translation>l&apos;option « %1 » ne prend pas de valeur</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
     </message>
     <message>
         <source>Report bugs to: %1
 Tarnwick home page: &lt;%2&gt;
 </source>
-        <translation>Signalez les bogues à : %1
-Page d&apos;accueil de Tarnwick : &lt;%2&gt;
+        <translation>Signalez les bogues à&#xa0;: %1
+Page d&apos;accueil de Tarnwick&#xa0;: &lt;%2&gt;
 </translation>
     </message>
     <message>
@@ -1012,14 +1053,15 @@ Page d&apos;accueil de Tarnwick : &lt;%2&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+        <translation>Licence GPLv3+&#xa0;: GNU GPL version 3 ou ultérieure
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+C&apos;est un logiciel libre&#xa0;: vous pouvez le modifier et le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
     <message>
         <source>option &quot;%1&quot; is given twice</source>
-        <translation>l&apos;option « %1 » est donnée deux fois</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» est donnée deux fois</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1378,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%1: a save first writes a temporary named after the file with 7 more bytes, and this folder allows names of at most %2 bytes, so the name must be %3 bytes or shorter.</source>
-        <translation>%1 : un enregistrement écrit d&apos;abord un fichier temporaire nommé d&apos;après le fichier avec 7 octets de plus, et ce dossier accepte des noms d&apos;au plus %2 octets ; le nom doit donc faire %3 octets ou moins.</translation>
+        <translation>%1&#xa0;: un enregistrement écrit d&apos;abord un fichier temporaire nommé d&apos;après le fichier avec 7 octets de plus, et ce dossier accepte des noms d&apos;au plus %2 octets&#xa0;; le nom doit donc faire %3 octets ou moins.</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -1360,15 +1402,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
-        <translation>%1 : un enregistrement écrit son nouveau fichier dans le dossier avant qu&apos;il ne prenne la place de l&apos;ancien, et le dossier « %2 » n&apos;est pas accessible en écriture.</translation>
+        <translation>%1&#xa0;: un enregistrement écrit son nouveau fichier dans le dossier avant qu&apos;il ne prenne la place de l&apos;ancien, et le dossier «&#xa0;%2&#xa0;» n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
-        <translation>Le fichier appartenait à « %1 » ; seul root peut le lui rendre, il appartient donc maintenant à « %2 ».</translation>
+        <translation>Le fichier appartenait à «&#xa0;%1&#xa0;»&#xa0;; seul root peut le lui rendre, il appartient donc maintenant à «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
-        <translation>Son groupe « %1 » n&apos;a pas pu être conservé ; le groupe « %2 » qu&apos;il a maintenant n&apos;a aucun des accès qu&apos;avait « %1 ».</translation>
+        <translation>Son groupe «&#xa0;%1&#xa0;» n&apos;a pas pu être conservé&#xa0;; le groupe «&#xa0;%2&#xa0;» qu&apos;il a maintenant n&apos;a aucun des accès qu&apos;avait «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
@@ -1376,15 +1418,31 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
-        <translation>Un autre programme a ouvert le fichier et ne le laisse pas remplacer ; rien n&apos;a été écrit. Fermez le fichier dans ce programme, ou attendez qu&apos;il ait fini, puis enregistrez à nouveau.</translation>
+        <translation>Un autre programme a ouvert le fichier et ne le laisse pas remplacer&#xa0;; rien n&apos;a été écrit. Fermez le fichier dans ce programme, ou attendez qu&apos;il ait fini, puis enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
-        <translation>%1 : le fichier est en lecture seule, donc rien n&apos;a été écrit. Pour l&apos;écraser, décochez « Lecture seule » dans ses Propriétés.</translation>
+        <translation>%1&#xa0;: le fichier est en lecture seule, donc rien n&apos;a été écrit. Pour l&apos;écraser, décochez «&#xa0;Lecture seule&#xa0;» dans ses Propriétés.</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Le groupe «&#xa0;%1&#xa0;» a désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>L&apos;utilisateur «&#xa0;%1&#xa0;» a désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Tous les autres ont désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
     </message>
     <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
-        <translation>Un autre programme utilise ce fichier depuis %1 secondes : il le lit, il ne l&apos;enregistre pas. Réessayez quand il aura fermé le fichier.</translation>
+        <translation>Un autre programme utilise ce fichier depuis %1 secondes&#xa0;: il le lit, il ne l&apos;enregistre pas. Réessayez quand il aura fermé le fichier.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Un autre programme a ouvert le fichier et ne laisse aucun autre programme le lire. Fermez le fichier dans ce programme, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1393,18 +1451,18 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>tarnwick: %1
 tarnwick: try &quot;tarnwick --help&quot;
 </source>
-        <translation>tarnwick : %1
-tarnwick : essayez « tarnwick --help »
+        <translation>tarnwick&#xa0;: %1
+tarnwick&#xa0;: essayez «&#xa0;tarnwick --help&#xa0;»
 </translation>
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>un FICHIER au plus, pas %1</translation>
+        <translation>un FILE au plus, pas %1</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
 </source>
-        <translation>tarnwick : sortie standard : %1
+        <translation>tarnwick&#xa0;: sortie standard&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -1425,20 +1483,20 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>Utilisation : tarnwick [OPTION]... [FICHIER]
+        <translation>Utilisation&#xa0;: tarnwick [OPTION]... [FILE]
 Modifier la sauvegarde système du jeu, system_data.bin, dans une fenêtre.
 
-Avec FICHIER, la fenêtre l&apos;ouvre au démarrage comme Fichier &gt; Ouvrir : un
+Avec FILE, la fenêtre l&apos;ouvre au démarrage comme Fichier &gt; Ouvrir&#xa0;: un
 fichier qui ne fait pas exactement %1 octets est refusé avec
-« Non valide », et un fichier illisible avec « Erreur ».
+«&#xa0;Non valide&#xa0;», et un fichier illisible avec «&#xa0;Erreur&#xa0;».
 
-Options :
+Options&#xa0;:
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
-      --         fin des options : l&apos;argument suivant est FICHIER
+      --         fin des options&#xa0;: l&apos;argument suivant est FILE
 
 Les options propres à la boîte à outils, comme -style, -platform, -display et
--name, sont prises d&apos;abord par Qt ; toute autre option est une erreur, tout
+-name, sont prises d&apos;abord par Qt&#xa0;; toute autre option est une erreur, tout
 comme une option donnée deux fois.
 
 </translation>

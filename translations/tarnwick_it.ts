@@ -219,14 +219,6 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Impossibile aprire il file!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Impossibile salvare il file!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -471,10 +463,6 @@
         <translation>Salvato</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Il file è stato salvato, ma:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Non è stato possibile avviare un browser web per aprire %1</translation>
     </message>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Lottatore sbloccato: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Impossibile aprire il file %1!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Il file %1 è stato salvato, ma:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Impossibile salvare il file %1!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>La cartella da cui proviene il salvataggio, %1, non esiste più. Scegli dove salvare.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>La cartella da cui proviene il salvataggio, %1, ha un percorso troppo lungo per la finestra di salvataggio. Scegli dove salvare.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1003,27 @@ document</source>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>Questo file system non può bloccare il file (%1), quindi un salvataggio fatto nello stesso momento da un altro programma potrebbe andare perso. Scrivi invece il salvataggio modificato in un altro file con --out.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>e %n altra modifica rifiutata</numerusform>
+            <numerusform>e altre %n modifiche rifiutate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>e %n altro nome sconosciuto</numerusform>
+            <numerusform>e altri %n nomi sconosciuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>e %n altra chiave sconosciuta</numerusform>
+            <numerusform>e altre %n chiavi sconosciute</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1395,8 +1424,24 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli «Sola lettura» nelle sue Proprietà.</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Il gruppo «%1» ora può fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>L&apos;utente «%1» ora può fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Tutti gli altri ora possono fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
+    </message>
+    <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>Un altro programma sta usando questo file da %1 secondi: lo legge, non lo salva. Riprova quando avrà chiuso il file.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Un altro programma ha il file aperto e non lascia che altri programmi lo leggano. Chiudi lì il file e riprova.</translation>
     </message>
 </context>
 <context>

@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all characters!</source>
-        <translation>全ファイターを&lt;b&gt;解放&lt;/b&gt;しました!</translation>
+        <translation>全ファイターを&lt;b&gt;解放&lt;/b&gt;しました！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Locked&lt;/b&gt; all characters!</source>
-        <translation>全ファイターを&lt;b&gt;ロック&lt;/b&gt;しました!</translation>
+        <translation>全ファイターを&lt;b&gt;ロック&lt;/b&gt;しました！</translation>
     </message>
     <message>
         <source>Binary files (*.bin)</source>
@@ -217,14 +217,6 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Could not open the file!</source>
-        <translation>ファイルを開けませんでした！</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>ファイルを保存できませんでした！</translation>
     </message>
     <message>
         <source>Language</source>
@@ -471,10 +463,6 @@
         <translation>保存しました</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>ファイルは保存されましたが、次の点があります：</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>%1 を開くためのウェブブラウザーを起動できませんでした</translation>
     </message>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>&lt;b&gt;%1&lt;/b&gt;を解放しました！</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>ファイル %1 を開けませんでした！</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>ファイル %1 は保存されましたが、次の点に注意してください：</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>ファイル %1 を保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>セーブファイルの元のフォルダー %1 はもうありません。保存先を選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>セーブファイルの元のフォルダー %1 はパスが長すぎて、保存ダイアログで表示できません。保存先を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -989,6 +997,24 @@ document</source>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>このファイルシステムではファイルをロックできません（%1）。そのため、別のプログラムが同時に行った保存が失われるおそれがあります。代わりに --out で編集したセーブを別のファイルに書き出してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>ほかに、拒否された変更が %n 件あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>ほかに、不明な名前が %n 個あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>ほかに、不明なキーが %n 個あります</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1389,8 +1415,24 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: ファイルが読み取り専用のため、何も書き込んでいません。上書きするには、ファイルのプロパティで「読み取り専用」をオフにしてください。</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>グループ「%1」ができることは減りました。保存で締め出された人がアクセスを得ないようにするためです。</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>ユーザー「%1」ができることは減りました。保存で締め出された人がアクセスを得ないようにするためです。</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>ほかのすべての人ができることは減りました。保存で締め出された人がアクセスを得ないようにするためです。</translation>
+    </message>
+    <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>別のプログラムがこのファイルを %1 秒間使っています（読んでいるだけで、保存はしていません）。そのプログラムがファイルを閉じてからもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>別のプログラムがファイルを開いていて、ほかのプログラムに読み取らせません。そちらでファイルを閉じてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>오류</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>파일을 열 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>파일을 저장할 수 없습니다!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>언어</translation>
     </message>
@@ -471,10 +463,6 @@
         <translation>저장됨</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>파일을 저장했지만:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>%1을(를) 열 웹 브라우저를 시작할 수 없습니다</translation>
     </message>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>파이터 해금: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>파일 %1을(를) 열 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>파일 %1을(를) 저장했지만 다음 문제가 있습니다:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>세이브 파일이 있던 폴더 %1이(가) 더 이상 없습니다. 저장할 위치를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>세이브 파일이 있던 폴더 %1은(는) 경로가 너무 길어 저장 대화 상자에서 열 수 없습니다. 저장할 위치를 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -989,6 +997,24 @@ document</source>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>이 파일 시스템은 파일을 잠글 수 없으므로(%1) 다른 프로그램이 동시에 한 저장이 사라질 수 있습니다. 대신 --out으로 편집한 세이브를 다른 파일에 쓰세요.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>그 밖에 거부된 수정 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>그 밖에 알 수 없는 이름 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>그 밖에 알 수 없는 키 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1388,8 +1414,24 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: 파일이 읽기 전용이라 아무것도 쓰지 않았습니다. 덮어쓰려면 파일 속성에서 &quot;읽기 전용&quot;을 해제하세요.</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>그룹 &quot;%1&quot;은(는) 이제 이 파일로 할 수 있는 일이 줄었습니다. 저장으로 차단된 사람이 접근 권한을 얻지 않도록 하기 위해서입니다.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>사용자 &quot;%1&quot;은(는) 이제 이 파일로 할 수 있는 일이 줄었습니다. 저장으로 차단된 사람이 접근 권한을 얻지 않도록 하기 위해서입니다.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>다른 모든 사람은 이제 이 파일로 할 수 있는 일이 줄었습니다. 저장으로 차단된 사람이 접근 권한을 얻지 않도록 하기 위해서입니다.</translation>
+    </message>
+    <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>다른 프로그램이 %1초째 이 파일을 사용하고 있습니다(읽기만 하고 저장하지는 않습니다). 그 프로그램이 파일을 닫은 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>다른 프로그램이 파일을 열고 있어 다른 프로그램이 읽을 수 없습니다. 그 프로그램에서 파일을 닫고 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Kan het bestand niet openen!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Kan het bestand niet opslaan!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -471,10 +463,6 @@
         <translation>Opgeslagen</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Het bestand is opgeslagen, maar:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Er kon geen webbrowser worden gestart om %1 te openen</translation>
     </message>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Vechter vrijgespeeld: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Het bestand %1 kon niet worden geopend!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Het bestand %1 is opgeslagen, maar:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Het bestand %1 kon niet worden opgeslagen!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>De map waar het savebestand vandaan kwam, %1, bestaat niet meer. Kies waar je wilt opslaan.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>De map waar het savebestand vandaan kwam, %1, heeft een pad dat te lang is voor het opslagvenster. Kies waar je wilt opslaan.</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1003,27 @@ document</source>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>Dit bestandssysteem kan het bestand niet vergrendelen (%1), dus een opslag die tegelijk door een ander programma wordt gedaan, kan verloren gaan. Schrijf de bewerkte save in plaats daarvan met --out naar een ander bestand.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>en nog %n geweigerde wijziging</numerusform>
+            <numerusform>en nog %n geweigerde wijzigingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>en nog %n onbekende naam</numerusform>
+            <numerusform>en nog %n onbekende namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>en nog %n onbekende sleutel</numerusform>
+            <numerusform>en nog %n onbekende sleutels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1394,8 +1423,24 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>%1: het bestand is alleen-lezen, dus er is niets geschreven. Om eroverheen op te slaan, zet u ‘Alleen-lezen’ uit in de Eigenschappen ervan.</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>De groep ‘%1’ mag er nu minder mee, zodat niemand die door het opslaan is buitengesloten toegang krijgt.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>De gebruiker ‘%1’ mag er nu minder mee, zodat niemand die door het opslaan is buitengesloten toegang krijgt.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Alle anderen mogen er nu minder mee, zodat niemand die door het opslaan is buitengesloten toegang krijgt.</translation>
+    </message>
+    <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>Een ander programma gebruikt dit bestand al %1 seconden: het leest het, het slaat het niet op. Probeer het opnieuw als het het bestand heeft gesloten.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Een ander programma heeft het bestand open en laat geen ander programma het lezen. Sluit het bestand daar en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -219,14 +219,6 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Could not open the file!</source>
-        <translation>Не удалось открыть файл!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>Не удалось сохранить файл!</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -471,10 +463,6 @@
         <translation>Сохранено</translation>
     </message>
     <message>
-        <source>The file was saved, but:</source>
-        <translation>Файл сохранён, но:</translation>
-    </message>
-    <message>
         <source>No web browser could be started to open %1</source>
         <translation>Не удалось запустить веб-браузер, чтобы открыть %1</translation>
     </message>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Боец открыт: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>Не удалось открыть файл %1!</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>Файл %1 сохранён, но:</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>Не удалось сохранить файл %1!</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>Папки, из которой взято сохранение, %1, больше нет. Выберите, куда сохранить.</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>Путь к папке, из которой взято сохранение, %1, слишком длинный для окна сохранения. Выберите, куда сохранить.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1007,30 @@ document</source>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>Эта файловая система не может заблокировать файл (%1), поэтому сохранение, сделанное в то же время другой программой, может потеряться. Запишите изменённое сохранение в другой файл с помощью --out.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>и ещё %n отклонённая правка</numerusform>
+            <numerusform>и ещё %n отклонённые правки</numerusform>
+            <numerusform>и ещё %n отклонённых правок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>и ещё %n неизвестное имя</numerusform>
+            <numerusform>и ещё %n неизвестных имени</numerusform>
+            <numerusform>и ещё %n неизвестных имён</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>и ещё %n неизвестный ключ</numerusform>
+            <numerusform>и ещё %n неизвестных ключа</numerusform>
+            <numerusform>и ещё %n неизвестных ключей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1399,8 +1431,24 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>%1: файл доступен только для чтения, поэтому ничего не записано. Чтобы сохранить поверх него, снимите «Только чтение» в его свойствах.</translation>
     </message>
     <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Группа «%1» теперь может делать с ним меньше, чтобы никто из тех, кого сохранение лишило доступа, его не получил.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Пользователь «%1» теперь может делать с ним меньше, чтобы никто из тех, кого сохранение лишило доступа, его не получил.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Все остальные теперь могут делать с ним меньше, чтобы никто из тех, кого сохранение лишило доступа, его не получил.</translation>
+    </message>
+    <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>Другая программа использует этот файл уже %1 с: она его читает, а не сохраняет. Попробуйте снова, когда она закроет файл.</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>Другая программа держит файл открытым и не даёт другим программам его читать. Закройте файл там и попробуйте снова.</translation>
     </message>
 </context>
 <context>

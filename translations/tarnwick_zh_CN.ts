@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>All Primaries</source>
-        <translation>全部主要</translation>
+        <translation>全部主要命魂</translation>
     </message>
     <message>
         <source>All Supports</source>
-        <translation>全部辅助</translation>
+        <translation>全部辅助命魂</translation>
     </message>
     <message>
         <source>Filler</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Amount:</source>
-        <translation>数量:</translation>
+        <translation>数量：</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Open a &lt;b&gt;Save File&lt;/b&gt; first!</source>
-        <translation>请先打开&lt;b&gt;存档文件&lt;/b&gt;!</translation>
+        <translation>请先打开&lt;b&gt;存档文件&lt;/b&gt;！</translation>
     </message>
     <message>
         <source>Unlock all characters</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all characters!</source>
-        <translation>&lt;b&gt;已解锁&lt;/b&gt;所有斗士!</translation>
+        <translation>&lt;b&gt;已解锁&lt;/b&gt;所有斗士！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Locked&lt;/b&gt; all characters!</source>
-        <translation>&lt;b&gt;已锁定&lt;/b&gt;所有斗士!</translation>
+        <translation>&lt;b&gt;已锁定&lt;/b&gt;所有斗士！</translation>
     </message>
     <message>
         <source>Binary files (*.bin)</source>
@@ -212,19 +212,11 @@
     </message>
     <message>
         <source>Not a valid savefile!</source>
-        <translation>不是有效的存档文件!</translation>
+        <translation>不是有效的存档文件！</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>错误</translation>
-    </message>
-    <message>
-        <source>Could not open the file!</source>
-        <translation>无法打开文件!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>无法保存文件!</translation>
     </message>
     <message>
         <source>Language</source>
@@ -292,19 +284,19 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>语言:</translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Milestones!</source>
-        <translation>&lt;b&gt;已解锁&lt;/b&gt;所有里程碑!</translation>
+        <translation>&lt;b&gt;已解锁&lt;/b&gt;所有里程碑！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Mii Clothes!</source>
-        <translation>&lt;b&gt;已解锁&lt;/b&gt;所有Mii服装!</translation>
+        <translation>&lt;b&gt;已解锁&lt;/b&gt;所有Mii服装！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
-        <translation>&lt;b&gt;Tarnwick 是免费的。&lt;/b&gt;如果你为它付了钱,就是有人把不要钱的东西卖给了你:请要求退款。</translation>
+        <translation>&lt;b&gt;Tarnwick 是免费的。&lt;/b&gt;如果你为它付了钱，就是有人把不要钱的东西卖给了你：请要求退款。</translation>
     </message>
     <message>
         <source>Tarnwick comes with no warranty. Keep a copy of your original save before you overwrite it. Tarnwick is not connected with the makers of the game.</source>
@@ -312,11 +304,11 @@
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
-        <translation>作者:&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Tarnwick 团队&lt;/a&gt;&lt;/b&gt;</translation>
+        <translation>作者：&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Tarnwick 团队&lt;/a&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Special Thanks: &lt;a href=&quot;%1&quot;&gt;all Tarnwick contributors&lt;/a&gt;</source>
-        <translation>&lt;br&gt;特别感谢:&lt;a href=&quot;%1&quot;&gt;所有 Tarnwick 贡献者&lt;/a&gt;</translation>
+        <translation>&lt;br&gt;特别感谢：&lt;a href=&quot;%1&quot;&gt;所有 Tarnwick 贡献者&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Report a problem&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +320,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. 用你喜欢的存档管理器导出存档&lt;/li&gt;&lt;li&gt;2. 打开存档 (system_data.bin)&lt;/li&gt;&lt;li&gt;3. 按自己的喜好修改&lt;/li&gt;&lt;li&gt;4. 保存 (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. 用刚修改的存档覆盖原存档&lt;/li&gt;&lt;li&gt;6. 完成!&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. 用你喜欢的存档管理器导出存档&lt;/li&gt;&lt;li&gt;2. 打开存档 (system_data.bin)&lt;/li&gt;&lt;li&gt;3. 按自己的喜好修改&lt;/li&gt;&lt;li&gt;4. 保存 (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. 用刚修改的存档覆盖原存档&lt;/li&gt;&lt;li&gt;6. 完成！&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -356,11 +348,11 @@
     </message>
     <message>
         <source>All Primaries amount</source>
-        <translation>全部主要数量</translation>
+        <translation>全部主要命魂数量</translation>
     </message>
     <message>
         <source>All Supports amount</source>
-        <translation>全部辅助数量</translation>
+        <translation>全部辅助命魂数量</translation>
     </message>
     <message>
         <source>Rematch amount</source>
@@ -456,23 +448,19 @@
     </message>
     <message>
         <source>One or more values are too high!</source>
-        <translation>有一个或多个值过高!</translation>
+        <translation>有一个或多个值过高！</translation>
     </message>
     <message>
         <source>One or more values are invalid!</source>
-        <translation>有一个或多个值无效!</translation>
+        <translation>有一个或多个值无效！</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>统计 - </translation>
+        <source>Stats - %1</source>
+        <translation>统计 - %1</translation>
     </message>
     <message>
         <source>Saved</source>
         <translation>已保存</translation>
-    </message>
-    <message>
-        <source>The file was saved, but:</source>
-        <translation>文件已保存, 但:</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1</source>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>已解锁斗士：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>无法打开文件 %1！</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>文件 %1 已保存，但：</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>无法保存文件 %1！</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>存档原来所在的文件夹 %1 已不存在。请选择保存位置。</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>存档原来所在的文件夹 %1 路径太长，保存对话框无法显示。请选择保存位置。</translation>
     </message>
 </context>
 <context>
@@ -568,39 +576,39 @@
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
-        <translation>%1: 无法打开文件: %2</translation>
+        <translation>%1: 无法打开文件：%2</translation>
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>标准输入是终端; 请给出 FILE,或将存档重定向到标准输入</translation>
+        <translation>标准输入是终端；请给出 FILE，或将存档重定向到标准输入</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
-        <translation>标准输入: 无法打开文件: %1</translation>
+        <translation>标准输入：无法打开文件：%1</translation>
     </message>
     <message>
         <source>%1: Not a valid savefile! A save has exactly %2 bytes.</source>
-        <translation>%1: 不是有效的存档文件! 存档正好是 %2 字节。</translation>
+        <translation>%1: 不是有效的存档文件！存档正好是 %2 字节。</translation>
     </message>
     <message>
         <source>%1: Could not read the file: The file changed while it was read.</source>
-        <translation>%1: 无法读取文件: 读取时文件发生了变化。</translation>
+        <translation>%1: 无法读取文件：读取时文件发生了变化。</translation>
     </message>
     <message>
         <source>%1: Could not save the file: %2</source>
-        <translation>%1: 无法保存文件: %2</translation>
+        <translation>%1: 无法保存文件：%2</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: The file it was read from changed while it was read.</source>
-        <translation>标准输出: 无法保存文件: 读取的源文件在读取时发生了变化。</translation>
+        <translation>标准输出：无法保存文件：读取的源文件在读取时发生了变化。</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: %1</source>
-        <translation>标准输出: 无法保存文件: %1</translation>
+        <translation>标准输出：无法保存文件：%1</translation>
     </message>
     <message>
         <source>%1: Could not read the file: %2</source>
-        <translation>%1: 无法读取文件: %2</translation>
+        <translation>%1: 无法读取文件：%2</translation>
     </message>
     <message>
         <source>%1: longer than %2 bytes</source>
@@ -608,11 +616,11 @@
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation>标准输出: %1</translation>
+        <translation>标准输出：%1</translation>
     </message>
     <message>
         <source>say what to do: show, set or diff</source>
-        <translation>请说明要做什么: show、set 或 diff</translation>
+        <translation>请说明要做什么：show、set 或 diff</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
@@ -620,7 +628,7 @@
     </message>
     <message>
         <source>diff takes two files, A and B</source>
-        <translation>diff 需要两个文件,A 和 B</translation>
+        <translation>diff 需要两个文件，A 和 B</translation>
     </message>
     <message>
         <source>diff reads standard input for A or for B, not both</source>
@@ -629,15 +637,15 @@
     <message>
         <source>print the fields that differ between A and B, with both values; exit 0 when none
 does, 1 when some do</source>
-        <translation>输出 A 与 B 之间不同的字段及两边的值; 没有不同时以 0 退出, 有不同时以 1 退出</translation>
+        <translation>输出 A 与 B 之间不同的字段及两边的值；没有不同时以 0 退出，有不同时以 1 退出</translation>
     </message>
     <message>
         <source>unlock all 71 fighter slots, whatever they hold</source>
-        <translation>解锁全部 71 个斗士位, 不论其内容</translation>
+        <translation>解锁全部 71 个斗士位，不论其内容</translation>
     </message>
     <message>
         <source>lock all 71 fighter slots, whatever they hold</source>
-        <translation>锁定全部 71 个斗士位, 不论其内容</translation>
+        <translation>锁定全部 71 个斗士位，不论其内容</translation>
     </message>
     <message>
         <source>set every milestone flag</source>
@@ -649,11 +657,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>“%1”不是修改: 请写 NAME=VALUE</translation>
+        <translation>“%1”不是修改：请写 NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
-        <translation>“%1”可能是“%2”; 请写出更多名称</translation>
+        <translation>“%1”可能是“%2”；请写出更多名称</translation>
     </message>
     <message>
         <source>no field is called &quot;%1&quot;</source>
@@ -661,7 +669,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no language; give one of %3</source>
-        <translation>%1: “%2”不是语言; 请给出 %3 之一</translation>
+        <translation>%1: “%2”不是语言；请给出 %3 之一</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from 0 to %3</source>
@@ -673,11 +681,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: its flag holds %2, neither locked nor unlocked; only --unlock-fighters or --lock-fighters change it</source>
-        <translation>%1: 其标志为 %2, 既非锁定也非解锁; 只有 --unlock-fighters 或 --lock-fighters 能改变它</translation>
+        <translation>%1: 其标志为 %2，既非锁定也非解锁；只有 --unlock-fighters 或 --lock-fighters 能改变它</translation>
     </message>
     <message>
         <source>%1: %2 is too high; a statistic holds at most %3</source>
-        <translation>%1: %2 太大; 统计值最多为 %3</translation>
+        <translation>%1: %2 太大；统计值最多为 %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number</source>
@@ -685,27 +693,27 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1/%2 holds %3, above %4; the section &quot;%1&quot; is saved only when every value in it is at most %4, so set it too</source>
-        <translation>%1/%2 为 %3, 超过 %4; 只有当“%1”分区中每个值都不超过 %4 时才会保存, 所以也请设置它</translation>
+        <translation>%1/%2 为 %3，超过 %4；只有当“%1”分区中每个值都不超过 %4 时才会保存，所以也请设置它</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
-        <translation>用法: tarnwick-cli %1</translation>
+        <translation>用法：tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  或:  tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>或：tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
-        <translation>显示、修改和比较游戏的系统存档 system_data.bin (正好 %1 字节), 修改、上限和拒绝都与 Tarnwick 窗口相同。</translation>
+        <translation>显示、修改和比较游戏的系统存档 system_data.bin (正好 %1 字节)，修改、上限和拒绝都与 Tarnwick 窗口相同。</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation>命令:</translation>
+        <translation>命令：</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>选项:</translation>
+        <translation>选项：</translation>
     </message>
     <message>
         <source>print this help and exit (also after a command)</source>
@@ -717,23 +725,23 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>end the options: every later argument is a file or an edit</source>
-        <translation>选项结束: 之后的每个参数都是文件或修改</translation>
+        <translation>选项结束：之后的每个参数都是文件或修改</translation>
     </message>
     <message>
         <source>Edits:</source>
-        <translation>修改:</translation>
+        <translation>修改：</translation>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>EDIT 是 NAME=VALUE (名称含空格时加引号: &quot;Snack (S)=50&quot;), 或上面的 --unlock 和 --lock 选项之一。 修改按给出的顺序进行, --edits 中的先做。 名称用英文书写, 与英文界面的窗口显示一致: 数量用其对话框标题, 斗士用名字, 统计用 &quot;Section/Label&quot;。 大小写、重音和标点可以省略: &quot;Pokémon Trainer&quot; 也可写作 pokemon-trainer, &quot;Games &amp; More/Classic Mode Clears&quot; 也可写作 games-more/classic-mode-clears。 与窗口中一样, 只要同一分区中另一项超过 %1, 统计就不能保存, 除非同一次运行也把它降下来。</translation>
+        <translation>EDIT 是 NAME=VALUE (名称含空格时加引号：&quot;Snack (S)=50&quot;)，或上面的 --unlock 和 --lock 选项之一。修改按给出的顺序进行，--edits 中的先做。名称用英文书写，与英文界面的窗口显示一致：数量用其对话框标题，斗士用名字，统计用 &quot;Section/Label&quot;。大小写、重音和标点可以省略：&quot;Pokémon Trainer&quot; 也可写作 pokemon-trainer, &quot;Games &amp; More/Classic Mode Clears&quot; 也可写作 games-more/classic-mode-clears。与窗口中一样，只要同一分区中另一项超过 %1，统计就不能保存，除非同一次运行也把它降下来。</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation>字段:</translation>
+        <translation>字段：</translation>
     </message>
     <message>
         <source>0 to %1, or a name:</source>
-        <translation>0 到 %1, 或名称:</translation>
+        <translation>0 到 %1，或名称：</translation>
     </message>
     <message>
         <source>0 to %1</source>
@@ -741,7 +749,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>Fighters, each unlocked or locked (a flag holding any other value is changed only by --unlock-fighters or --lock-fighters):</source>
-        <translation>斗士, 每个为 unlocked 或 locked (其他值的标志只能由 --unlock-fighters 或 --lock-fighters 改变):</translation>
+        <translation>斗士，每个为 unlocked 或 locked (其他值的标志只能由 --unlock-fighters 或 --lock-fighters 改变):</translation>
     </message>
     <message>
         <source>show and diff also list Milestones and Mii Clothes: how many of their flags are set.</source>
@@ -753,7 +761,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>show --json prints one object: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; and &quot;stats&quot; (numbers by name; stats by section, then label), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} by name), &quot;milestones&quot; and &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits takes any part of such an object; a value that no edit can make is accepted only where FILE already holds it. diff --json puts {&quot;a&quot;: ..., &quot;b&quot;: ...} where show puts a value, for each field that differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ once installed).</source>
-        <translation>show --json 输出一个对象: &quot;format&quot; (1)、 &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;})、 &quot;amounts&quot; 和 &quot;stats&quot; (按名称的数字; 统计先按分区再按标签)、 &quot;fighters&quot; (按名称的 {&quot;flag&quot;, &quot;state&quot;})、 &quot;milestones&quot; 和 &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;})。 set --edits 接受此类对象的任意部分; 任何修改都无法得到的值, 只有在 FILE 已有该值时才接受。 对每个不同的字段, diff --json 在 show 放值的位置放 {&quot;a&quot;: ..., &quot;b&quot;: ...}。 json.md 说明了每个键 (源代码中的 docs/, 安装后的 /usr/share/doc/tarnwick/)。</translation>
+        <translation>show --json 输出一个对象：&quot;format&quot; (1)、&quot;language&quot; ({&quot;value&quot;, &quot;name&quot;})、&quot;amounts&quot; 和 &quot;stats&quot; (按名称的数字；统计先按分区再按标签)、&quot;fighters&quot; (按名称的 {&quot;flag&quot;, &quot;state&quot;})、&quot;milestones&quot; 和 &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;})。set --edits 接受此类对象的任意部分；任何修改都无法得到的值，只有在 FILE 已有该值时才接受。对每个不同的字段，diff --json 在 show 放值的位置放 {&quot;a&quot;: ..., &quot;b&quot;: ...}。json.md 说明了每个键 (源代码中的 docs/，安装后的 /usr/share/doc/tarnwick/)。</translation>
     </message>
     <message>
         <source>Exit status:
@@ -772,28 +780,28 @@ Files:
 Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
 
 </source>
-        <translation>退出状态:
-  0   成功; 对 diff 而言, 没有字段不同
-  1   某个修改被拒绝, 或无法读写文件或标准输出; 对 diff 而言, 有字段不同
-  2   用法错误; 对 diff 而言, 也包括任何错误
+        <translation>退出状态：
+  0   成功；对 diff 而言，没有字段不同
+  1   某个修改被拒绝，或无法读写文件或标准输出；对 diff 而言，有字段不同
+  2   用法错误；对 diff 而言，也包括任何错误
 
-文件:
-  FILE, A, B   存档, 整个读取; &quot;-&quot; 为标准输入, 其中必须正好有一个存档
+文件：
+  FILE, A, B   存档，整个读取；&quot;-&quot; 为标准输入，其中必须正好有一个存档
                (不从终端读取)
-  EDITS        不超过 1 MiB 的 JSON 文档; &quot;-&quot; 为标准输入
-  OUT          通过临时文件整个写入, 完成后才替换它; &quot;-&quot; 为标准输出。
-               使用 --in-place 时以同样方式替换 FILE。 不写入其他任何东西。
-消息输出到标准错误, 每条都以 &quot;tarnwick-cli: &quot; 开头。
+  EDITS        不超过 1 MiB 的 JSON 文档；&quot;-&quot; 为标准输入
+  OUT          通过临时文件整个写入，完成后才替换它；&quot;-&quot; 为标准输出。
+               使用 --in-place 时以同样方式替换 FILE。不写入其他任何东西。
+消息输出到标准错误，每条都以 &quot;tarnwick-cli: &quot; 开头。
 
 </translation>
     </message>
     <message>
         <source>needs a string or null, not %1</source>
-        <translation>需要字符串或 null, 而不是 %1</translation>
+        <translation>需要字符串或 null，而不是 %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no language; give one of %2</source>
-        <translation>“%1”不是语言; 请给出 %2 之一</translation>
+        <translation>“%1”不是语言；请给出 %2 之一</translation>
     </message>
     <message>
         <source>the value %1 and the name %2 disagree</source>
@@ -801,11 +809,11 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>null (no language) cannot be set; the save holds %1</source>
-        <translation>不能设置 null (无语言); 存档中为 %1</translation>
+        <translation>不能设置 null (无语言)；存档中为 %1</translation>
     </message>
     <message>
         <source>%1 is no language; give 0 to %2, or the %3 the save holds</source>
-        <translation>%1 不是语言; 请给出 0 到 %2, 或存档中的 %3</translation>
+        <translation>%1 不是语言；请给出 0 到 %2，或存档中的 %3</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -813,7 +821,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>could be &quot;%1&quot;; give more of the name</source>
-        <translation>可能是“%1”; 请写出更多名称</translation>
+        <translation>可能是“%1”；请写出更多名称</translation>
     </message>
     <message>
         <source>names the same field as %1</source>
@@ -829,31 +837,35 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
-        <translation>只能设置 locked (0) 和 unlocked (1); 存档中为 %1</translation>
+        <translation>只能设置 locked (0) 和 unlocked (1)；存档中为 %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>共有 %1 个标志, 而不是 %2 个</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>共有 %n 个标志，而不是 %1 个</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>不能设置为 %1; 只能设置全部 %2 个标志, 或存档中的 %3</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>不能设置为 %1；只能设置全部 %n 个标志，或存档中的 %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
-        <translation>必须为 %1, 这是唯一的格式</translation>
+        <translation>必须为 %1，这是唯一的格式</translation>
     </message>
     <message>
         <source>needs an object, not %1</source>
-        <translation>需要对象, 而不是 %1</translation>
+        <translation>需要对象，而不是 %1</translation>
     </message>
     <message>
         <source>unknown key; known: %1</source>
-        <translation>未知的键; 已知的键: %1</translation>
+        <translation>未知的键；已知的键：%1</translation>
     </message>
     <message>
         <source>needs a number, not %1</source>
-        <translation>需要数字, 而不是 %1</translation>
+        <translation>需要数字，而不是 %1</translation>
     </message>
     <message>
         <source>a number</source>
@@ -873,7 +885,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>write the edited save to OUT (&quot;-&quot;: standard output, never a terminal)</source>
-        <translation>将修改后的存档写入 OUT (&quot;-&quot;: 标准输出, 但不能是终端)</translation>
+        <translation>将修改后的存档写入 OUT (&quot;-&quot;: 标准输出，但不能是终端)</translation>
     </message>
     <message>
         <source>write the edited save back over FILE</source>
@@ -882,15 +894,15 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     <message>
         <source>first make the edits of EDITS, a JSON document in the shape show --json prints
 (&quot;-&quot;: standard input)</source>
-        <translation>先进行 EDITS 中的修改, EDITS 是 show --json 所输出形式的 JSON 文档 (&quot;-&quot;: 标准输入)</translation>
+        <translation>先进行 EDITS 中的修改，EDITS 是 show --json 所输出形式的 JSON 文档 (&quot;-&quot;: 标准输入)</translation>
     </message>
     <message>
         <source>%1: not a JSON document: %2 at byte %3</source>
-        <translation>%1: 不是 JSON 文档: 第 %3 字节处 %2</translation>
+        <translation>%1: 不是 JSON 文档：第 %3 字节处 %2</translation>
     </message>
     <message>
         <source>%1: an edits document is a JSON object, as show --json prints</source>
-        <translation>%1: 修改文档是 JSON 对象, 与 show --json 的输出一样</translation>
+        <translation>%1: 修改文档是 JSON 对象，与 show --json 的输出一样</translation>
     </message>
     <message>
         <source>--out needs a file</source>
@@ -906,15 +918,15 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place 需要 FILE, 而不是标准输入</translation>
+        <translation>--in-place 需要 FILE，而不是标准输入</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
-        <translation>标准输入只能包含存档或修改之一, 不能同时包含</translation>
+        <translation>标准输入只能包含存档或修改之一，不能同时包含</translation>
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>标准输出是终端; 存档不会写入终端 (请重定向, 或给出 --out FILE)</translation>
+        <translation>标准输出是终端；存档不会写入终端 (请重定向，或给出 --out FILE)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
@@ -932,7 +944,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <source>make the edits in the order given, as the window makes them, and write the
 result to OUT, or back to FILE with --in-place; if any edit is refused, nothing
 is written</source>
-        <translation>像窗口一样按给出的顺序进行修改, 并将结果写入 OUT, 或用 --in-place 写回 FILE; 只要有修改被拒绝, 就不写入任何内容</translation>
+        <translation>像窗口一样按给出的顺序进行修改，并将结果写入 OUT，或用 --in-place 写回 FILE；只要有修改被拒绝，就不写入任何内容</translation>
     </message>
     <message>
         <source>show needs a FILE</source>
@@ -945,19 +957,21 @@ is written</source>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
 document</source>
-        <translation>在标题下输出 FILE 中 Tarnwick 知道的每个字段; 使用 --json 时输出为 JSON 文档</translation>
+        <translation>在标题下输出 FILE 中 Tarnwick 知道的每个字段；使用 --json 时输出为 JSON 文档</translation>
     </message>
     <message>
         <source>%1: saved, but: %2</source>
-        <translation>%1: 已保存, 但: %2</translation>
+        <translation>%1: 已保存，但：%2</translation>
     </message>
     <message>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
-        <translation>其他任何选项, 无论一个还是两个短横线, 都是错误用法, 同一选项给出两次也是; 单个短横线后只跟一个字母, 不能跟多个。</translation>
+        <translation>其他任何选项，无论一个还是两个短横线，都是错误用法，同一选项给出两次也是；单个短横线后只跟一个字母，不能跟多个。</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>%1 个字符的名称不是语言; 请给出 %2 之一</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>%n 个字符的名称不是语言；请给出 %1 之一</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -971,13 +985,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>在一个对象中出现了两次</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>另有 %1 个键出现了两次或包含控制字符</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>另有 %n 个键出现了两次或包含控制字符</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>此文件系统无法锁定该文件（%1），因此其他程序同时进行的保存可能会丢失。请改用 --out 将编辑后的存档写入另一个文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>另有 %n 项修改被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>另有 %n 个未知的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>另有 %n 个未知的键</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -998,8 +1032,8 @@ document</source>
         <source>Report bugs to: %1
 Tarnwick home page: &lt;%2&gt;
 </source>
-        <translation>报告错误: %1
-Tarnwick 主页: &lt;%2&gt;
+        <translation>报告错误：%1
+Tarnwick 主页：&lt;%2&gt;
 </translation>
     </message>
     <message>
@@ -1008,8 +1042,8 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>许可证 GPLv3+: GNU GPL 第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
-这是自由软件: 你可以自由地修改和再分发它。
-在法律允许的范围内, 不提供任何担保。
+这是自由软件：你可以自由地修改和再分发它。
+在法律允许的范围内，不提供任何担保。
 </translation>
     </message>
     <message>
@@ -1331,7 +1365,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1: a save first writes a temporary named after the file with 7 more bytes, and this folder allows names of at most %2 bytes, so the name must be %3 bytes or shorter.</source>
-        <translation>%1: 保存时会先写一个比文件名多 7 字节的临时文件, 而此文件夹只允许最多 %2 字节的名称, 所以名称必须不超过 %3 字节。</translation>
+        <translation>%1: 保存时会先写一个比文件名多 7 字节的临时文件，而此文件夹只允许最多 %2 字节的名称，所以名称必须不超过 %3 字节。</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -1355,15 +1389,15 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
-        <translation>%1: 保存时新文件会先写入文件夹, 再取代旧文件, 但文件夹“%2”无法写入。</translation>
+        <translation>%1: 保存时新文件会先写入文件夹，再取代旧文件，但文件夹“%2”无法写入。</translation>
     </message>
     <message>
         <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
-        <translation>文件原属于“%1”; 只有 root 能把它还回去, 所以它现在属于“%2”。</translation>
+        <translation>文件原属于“%1”；只有 root 能把它还回去，所以它现在属于“%2”。</translation>
     </message>
     <message>
         <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
-        <translation>无法保留其组“%1”; 它现在的组“%2”得不到“%1”原有的任何访问权限。</translation>
+        <translation>无法保留其组“%1”；它现在的组“%2”得不到“%1”原有的任何访问权限。</translation>
     </message>
     <message>
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
@@ -1371,15 +1405,31 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
-        <translation>另一个程序打开了此文件且不允许替换它; 没有写入任何内容。请在那里关闭文件, 或等那个程序完成, 然后再保存。</translation>
+        <translation>另一个程序打开了此文件且不允许替换它；没有写入任何内容。请在那里关闭文件，或等那个程序完成，然后再保存。</translation>
     </message>
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
-        <translation>%1: 文件是只读的, 所以没有写入任何内容。要覆盖它, 请在其“属性”中取消“只读”。</translation>
+        <translation>%1: 文件是只读的，所以没有写入任何内容。要覆盖它，请在其“属性”中取消“只读”。</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>组“%1”现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>用户“%1”现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>其他所有人现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
     </message>
     <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>另一个程序已经使用此文件 %1 秒了（只是在读取，并未保存）。请等它关闭文件后再试。</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>另一个程序打开了此文件，且不允许其他程序读取。请在那里关闭文件，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -1394,12 +1444,12 @@ tarnwick: 请尝试“tarnwick --help”
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>最多一个 FILE, 而不是 %1 个</translation>
+        <translation>最多一个 FILE，而不是 %1 个</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
 </source>
-        <translation>tarnwick: 标准输出: %1
+        <translation>tarnwick: 标准输出：%1
 </translation>
     </message>
     <message>
@@ -1420,18 +1470,18 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>用法: tarnwick [OPTION]... [FILE]
+        <translation>用法：tarnwick [OPTION]... [FILE]
 在窗口中编辑游戏的系统存档 system_data.bin。
 
-给出 FILE 时, 窗口在启动时像“文件 &gt; 打开”一样打开它: 不是正好 %1
-字节的文件会以“无效”拒绝, 无法读取的文件会显示“错误”。
+给出 FILE 时，窗口在启动时像“文件 &gt; 打开”一样打开它：不是正好 %1
+字节的文件会以“无效”拒绝，无法读取的文件会显示“错误”。
 
-选项:
+选项：
   -h, --help     显示此帮助并退出
       --version  显示版本并退出
-      --         选项结束: 下一个参数是 FILE
+      --         选项结束：下一个参数是 FILE
 
-工具包自己的选项, 例如 -style、-platform、-display 和 -name, 由 Qt 先取走;
+工具包自己的选项，例如 -style、-platform、-display 和 -name，由 Qt 先取走；
 其他任何选项以及给出两次的选项都是错误用法。
 
 </translation>
@@ -1457,7 +1507,7 @@ given twice.
     </message>
     <message>
         <source>Smash Bros. Powered Time Count</source>
-        <translation>任天堂明星大乱斗运行时间</translation>
+        <translation>明星大乱斗运行时间</translation>
     </message>
     <message>
         <source>Play Time (seconds)</source>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>All Primaries</source>
-        <translation>全部主要</translation>
+        <translation>全部主要命魂</translation>
     </message>
     <message>
         <source>All Supports</source>
-        <translation>全部輔助</translation>
+        <translation>全部輔助命魂</translation>
     </message>
     <message>
         <source>Filler</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Amount:</source>
-        <translation>數量:</translation>
+        <translation>數量：</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Open a &lt;b&gt;Save File&lt;/b&gt; first!</source>
-        <translation>請先開啟&lt;b&gt;存檔檔案&lt;/b&gt;!</translation>
+        <translation>請先開啟&lt;b&gt;存檔檔案&lt;/b&gt;！</translation>
     </message>
     <message>
         <source>Unlock all characters</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all characters!</source>
-        <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有鬥士!</translation>
+        <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有鬥士！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Locked&lt;/b&gt; all characters!</source>
-        <translation>&lt;b&gt;已鎖定&lt;/b&gt;所有鬥士!</translation>
+        <translation>&lt;b&gt;已鎖定&lt;/b&gt;所有鬥士！</translation>
     </message>
     <message>
         <source>Binary files (*.bin)</source>
@@ -212,19 +212,11 @@
     </message>
     <message>
         <source>Not a valid savefile!</source>
-        <translation>不是有效的存檔檔案!</translation>
+        <translation>不是有效的存檔檔案！</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>錯誤</translation>
-    </message>
-    <message>
-        <source>Could not open the file!</source>
-        <translation>無法開啟檔案!</translation>
-    </message>
-    <message>
-        <source>Could not save the file!</source>
-        <translation>無法儲存檔案!</translation>
     </message>
     <message>
         <source>Language</source>
@@ -292,19 +284,19 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>語言:</translation>
+        <translation>語言：</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Milestones!</source>
-        <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有里程碑!</translation>
+        <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有里程碑！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unlocked&lt;/b&gt; all Mii Clothes!</source>
-        <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有Mii服裝!</translation>
+        <translation>&lt;b&gt;已解鎖&lt;/b&gt;所有Mii服裝！</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tarnwick is free.&lt;/b&gt; If you paid for it, you were sold something that costs nothing: ask for your money back.</source>
-        <translation>&lt;b&gt;Tarnwick 是免費的。&lt;/b&gt;如果你為它付了錢,就是有人把不用錢的東西賣給了你:請要求退款。</translation>
+        <translation>&lt;b&gt;Tarnwick 是免費的。&lt;/b&gt;如果你為它付了錢，就是有人把不用錢的東西賣給了你：請要求退款。</translation>
     </message>
     <message>
         <source>Tarnwick comes with no warranty. Keep a copy of your original save before you overwrite it. Tarnwick is not connected with the makers of the game.</source>
@@ -312,11 +304,11 @@
     </message>
     <message>
         <source>Created by: &lt;b&gt;&lt;a href=&quot;%1&quot;&gt;The Tarnwick Team&lt;/a&gt;&lt;/b&gt;</source>
-        <translation>製作:&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Tarnwick 團隊&lt;/a&gt;&lt;/b&gt;</translation>
+        <translation>製作：&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Tarnwick 團隊&lt;/a&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Special Thanks: &lt;a href=&quot;%1&quot;&gt;all Tarnwick contributors&lt;/a&gt;</source>
-        <translation>&lt;br&gt;特別感謝:&lt;a href=&quot;%1&quot;&gt;所有 Tarnwick 貢獻者&lt;/a&gt;</translation>
+        <translation>&lt;br&gt;特別感謝：&lt;a href=&quot;%1&quot;&gt;所有 Tarnwick 貢獻者&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;a href=&quot;%1&quot;&gt;Report a problem&lt;/a&gt;&lt;/b&gt;</source>
@@ -328,7 +320,7 @@
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;1. Dump your save with your preferred save manager&lt;/li&gt;&lt;li&gt;2. Open your save (system_data.bin)&lt;/li&gt;&lt;li&gt;3. Edit stuff to your liking&lt;/li&gt;&lt;li&gt;4. Save it (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. Overwrite your save with the one you just edited&lt;/li&gt;&lt;li&gt;6. That&apos;s it!&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;ul&gt;&lt;li&gt;1. 用你喜歡的存檔管理工具匯出存檔&lt;/li&gt;&lt;li&gt;2. 開啟存檔 (system_data.bin)&lt;/li&gt;&lt;li&gt;3. 依自己的喜好修改&lt;/li&gt;&lt;li&gt;4. 儲存 (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. 用剛修改的存檔覆寫原本的存檔&lt;/li&gt;&lt;li&gt;6. 完成!&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;ul&gt;&lt;li&gt;1. 用你喜歡的存檔管理工具匯出存檔&lt;/li&gt;&lt;li&gt;2. 開啟存檔 (system_data.bin)&lt;/li&gt;&lt;li&gt;3. 依自己的喜好修改&lt;/li&gt;&lt;li&gt;4. 儲存 (Ctrl + S)&lt;/li&gt;&lt;li&gt;5. 用剛修改的存檔覆寫原本的存檔&lt;/li&gt;&lt;li&gt;6. 完成！&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>How To Use</source>
@@ -356,11 +348,11 @@
     </message>
     <message>
         <source>All Primaries amount</source>
-        <translation>全部主要數量</translation>
+        <translation>全部主要命魂數量</translation>
     </message>
     <message>
         <source>All Supports amount</source>
-        <translation>全部輔助數量</translation>
+        <translation>全部輔助命魂數量</translation>
     </message>
     <message>
         <source>Rematch amount</source>
@@ -456,23 +448,19 @@
     </message>
     <message>
         <source>One or more values are too high!</source>
-        <translation>有一個或多個值過高!</translation>
+        <translation>有一個或多個值過高！</translation>
     </message>
     <message>
         <source>One or more values are invalid!</source>
-        <translation>有一個或多個值無效!</translation>
+        <translation>有一個或多個值無效！</translation>
     </message>
     <message>
-        <source>Stats - </source>
-        <translation>紀錄 - </translation>
+        <source>Stats - %1</source>
+        <translation>紀錄 - %1</translation>
     </message>
     <message>
         <source>Saved</source>
         <translation>已儲存</translation>
-    </message>
-    <message>
-        <source>The file was saved, but:</source>
-        <translation>檔案已儲存, 但:</translation>
     </message>
     <message>
         <source>No web browser could be started to open %1</source>
@@ -489,6 +477,26 @@
     <message>
         <source>Fighter unlocked: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>已解鎖鬥士：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1!</source>
+        <translation>無法開啟檔案 %1！</translation>
+    </message>
+    <message>
+        <source>The file %1 was saved, but:</source>
+        <translation>檔案 %1 已儲存，但：</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1!</source>
+        <translation>無法儲存檔案 %1！</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
+        <translation>存檔原本所在的資料夾 %1 已不存在。請選擇儲存位置。</translation>
+    </message>
+    <message>
+        <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
+        <translation>存檔原本所在的資料夾 %1 路徑太長，儲存對話方塊無法顯示。請選擇儲存位置。</translation>
     </message>
 </context>
 <context>
@@ -568,39 +576,39 @@
     </message>
     <message>
         <source>%1: Could not open the file: %2</source>
-        <translation>%1: 無法開啟檔案: %2</translation>
+        <translation>%1: 無法開啟檔案：%2</translation>
     </message>
     <message>
         <source>standard input is a terminal; give a FILE or redirect a save into it</source>
-        <translation>標準輸入是終端機; 請給出 FILE, 或將存檔重新導向到標準輸入</translation>
+        <translation>標準輸入是終端機；請給出 FILE，或將存檔重新導向到標準輸入</translation>
     </message>
     <message>
         <source>standard input: Could not open the file: %1</source>
-        <translation>標準輸入: 無法開啟檔案: %1</translation>
+        <translation>標準輸入：無法開啟檔案：%1</translation>
     </message>
     <message>
         <source>%1: Not a valid savefile! A save has exactly %2 bytes.</source>
-        <translation>%1: 不是有效的存檔檔案! 存檔剛好是 %2 位元組。</translation>
+        <translation>%1: 不是有效的存檔檔案！存檔剛好是 %2 位元組。</translation>
     </message>
     <message>
         <source>%1: Could not read the file: The file changed while it was read.</source>
-        <translation>%1: 無法讀取檔案: 讀取時檔案發生了變化。</translation>
+        <translation>%1: 無法讀取檔案：讀取時檔案發生了變化。</translation>
     </message>
     <message>
         <source>%1: Could not save the file: %2</source>
-        <translation>%1: 無法儲存檔案: %2</translation>
+        <translation>%1: 無法儲存檔案：%2</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: The file it was read from changed while it was read.</source>
-        <translation>標準輸出: 無法儲存檔案: 讀取的來源檔案在讀取時發生了變化。</translation>
+        <translation>標準輸出：無法儲存檔案：讀取的來源檔案在讀取時發生了變化。</translation>
     </message>
     <message>
         <source>standard output: Could not save the file: %1</source>
-        <translation>標準輸出: 無法儲存檔案: %1</translation>
+        <translation>標準輸出：無法儲存檔案：%1</translation>
     </message>
     <message>
         <source>%1: Could not read the file: %2</source>
-        <translation>%1: 無法讀取檔案: %2</translation>
+        <translation>%1: 無法讀取檔案：%2</translation>
     </message>
     <message>
         <source>%1: longer than %2 bytes</source>
@@ -608,11 +616,11 @@
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation>標準輸出: %1</translation>
+        <translation>標準輸出：%1</translation>
     </message>
     <message>
         <source>say what to do: show, set or diff</source>
-        <translation>請說明要做什麼: show、set 或 diff</translation>
+        <translation>請說明要做什麼：show、set 或 diff</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
@@ -620,7 +628,7 @@
     </message>
     <message>
         <source>diff takes two files, A and B</source>
-        <translation>diff 需要兩個檔案, A 和 B</translation>
+        <translation>diff 需要兩個檔案，A 和 B</translation>
     </message>
     <message>
         <source>diff reads standard input for A or for B, not both</source>
@@ -629,15 +637,15 @@
     <message>
         <source>print the fields that differ between A and B, with both values; exit 0 when none
 does, 1 when some do</source>
-        <translation>輸出 A 與 B 之間不同的欄位及兩邊的值; 沒有不同時以 0 結束, 有不同時以 1 結束</translation>
+        <translation>輸出 A 與 B 之間不同的欄位及兩邊的值；沒有不同時以 0 結束，有不同時以 1 結束</translation>
     </message>
     <message>
         <source>unlock all 71 fighter slots, whatever they hold</source>
-        <translation>解鎖全部 71 個鬥士欄, 不論其內容</translation>
+        <translation>解鎖全部 71 個鬥士欄，不論其內容</translation>
     </message>
     <message>
         <source>lock all 71 fighter slots, whatever they hold</source>
-        <translation>鎖定全部 71 個鬥士欄, 不論其內容</translation>
+        <translation>鎖定全部 71 個鬥士欄，不論其內容</translation>
     </message>
     <message>
         <source>set every milestone flag</source>
@@ -649,11 +657,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not an edit: write NAME=VALUE</source>
-        <translation>「%1」不是修改: 請寫 NAME=VALUE</translation>
+        <translation>「%1」不是修改：請寫 NAME=VALUE</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be &quot;%2&quot;; give more of the name</source>
-        <translation>「%1」可能是「%2」; 請寫出更多名稱</translation>
+        <translation>「%1」可能是「%2」；請寫出更多名稱</translation>
     </message>
     <message>
         <source>no field is called &quot;%1&quot;</source>
@@ -661,7 +669,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no language; give one of %3</source>
-        <translation>%1: 「%2」不是語言; 請給出 %3 其中之一</translation>
+        <translation>%1: 「%2」不是語言；請給出 %3 其中之一</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from 0 to %3</source>
@@ -673,11 +681,11 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1: its flag holds %2, neither locked nor unlocked; only --unlock-fighters or --lock-fighters change it</source>
-        <translation>%1: 其旗標為 %2, 既非鎖定也非解鎖; 只有 --unlock-fighters 或 --lock-fighters 能改變它</translation>
+        <translation>%1: 其旗標為 %2，既非鎖定也非解鎖；只有 --unlock-fighters 或 --lock-fighters 能改變它</translation>
     </message>
     <message>
         <source>%1: %2 is too high; a statistic holds at most %3</source>
-        <translation>%1: %2 太大; 紀錄值最多為 %3</translation>
+        <translation>%1: %2 太大；紀錄值最多為 %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number</source>
@@ -685,27 +693,27 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>%1/%2 holds %3, above %4; the section &quot;%1&quot; is saved only when every value in it is at most %4, so set it too</source>
-        <translation>%1/%2 為 %3, 超過 %4; 只有當「%1」分區中每個值都不超過 %4 時才會儲存, 所以也請設定它</translation>
+        <translation>%1/%2 為 %3，超過 %4；只有當「%1」分區中每個值都不超過 %4 時才會儲存，所以也請設定它</translation>
     </message>
     <message>
         <source>Usage: tarnwick-cli %1</source>
-        <translation>用法: tarnwick-cli %1</translation>
+        <translation>用法：tarnwick-cli %1</translation>
     </message>
     <message>
-        <source>  or:  tarnwick-cli %1</source>
-        <translation>  或:  tarnwick-cli %1</translation>
+        <source>or: tarnwick-cli %1</source>
+        <translation>或：tarnwick-cli %1</translation>
     </message>
     <message>
         <source>Show, change and compare a game&apos;s system save, system_data.bin (exactly %1 bytes), with the same edits, bounds and refusals as the Tarnwick window.</source>
-        <translation>顯示、修改和比較遊戲的系統存檔 system_data.bin (剛好 %1 位元組), 修改、上限和拒絕都與 Tarnwick 視窗相同。</translation>
+        <translation>顯示、修改和比較遊戲的系統存檔 system_data.bin (剛好 %1 位元組)，修改、上限和拒絕都與 Tarnwick 視窗相同。</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation>指令:</translation>
+        <translation>指令：</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>選項:</translation>
+        <translation>選項：</translation>
     </message>
     <message>
         <source>print this help and exit (also after a command)</source>
@@ -717,23 +725,23 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>end the options: every later argument is a file or an edit</source>
-        <translation>選項結束: 之後的每個引數都是檔案或修改</translation>
+        <translation>選項結束：之後的每個引數都是檔案或修改</translation>
     </message>
     <message>
         <source>Edits:</source>
-        <translation>修改:</translation>
+        <translation>修改：</translation>
     </message>
     <message>
         <source>An EDIT is NAME=VALUE (quote it when the name has spaces: &quot;Snack (S)=50&quot;), or one of the --unlock and --lock options above. Edits are made in the order given, those of --edits first. Names are written as the window shows them: amounts by their dialog titles, fighters by name, statistics as &quot;Section/Label&quot;. Case, accents and punctuation may be left out: &quot;Pokémon Trainer&quot; is also pokemon-trainer, and &quot;Games &amp; More/Classic Mode Clears&quot; is also games-more/classic-mode-clears. As in the window, a statistic cannot be saved while another in its section holds more than %1 unless the same run lowers that one too.</source>
-        <translation>EDIT 是 NAME=VALUE (名稱含空格時加引號: &quot;Snack (S)=50&quot;), 或上面的 --unlock 和 --lock 選項之一。 修改依給出的順序進行, --edits 中的先做。 名稱以英文書寫, 與英文介面的視窗顯示一致: 數量用其對話框標題, 鬥士用名字, 紀錄用 &quot;Section/Label&quot;。 大小寫、重音和標點可以省略: &quot;Pokémon Trainer&quot; 也可寫成 pokemon-trainer, &quot;Games &amp; More/Classic Mode Clears&quot; 也可寫成 games-more/classic-mode-clears。 與視窗中一樣, 只要同一分區中另一項超過 %1, 紀錄就不能儲存, 除非同一次執行也把它降下來。</translation>
+        <translation>EDIT 是 NAME=VALUE (名稱含空格時加引號：&quot;Snack (S)=50&quot;)，或上面的 --unlock 和 --lock 選項之一。修改依給出的順序進行，--edits 中的先做。名稱以英文書寫，與英文介面的視窗顯示一致：數量用其對話框標題，鬥士用名字，紀錄用 &quot;Section/Label&quot;。大小寫、重音和標點可以省略：&quot;Pokémon Trainer&quot; 也可寫成 pokemon-trainer, &quot;Games &amp; More/Classic Mode Clears&quot; 也可寫成 games-more/classic-mode-clears。與視窗中一樣，只要同一分區中另一項超過 %1，紀錄就不能儲存，除非同一次執行也把它降下來。</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation>欄位:</translation>
+        <translation>欄位：</translation>
     </message>
     <message>
         <source>0 to %1, or a name:</source>
-        <translation>0 到 %1, 或名稱:</translation>
+        <translation>0 到 %1，或名稱：</translation>
     </message>
     <message>
         <source>0 to %1</source>
@@ -741,7 +749,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>Fighters, each unlocked or locked (a flag holding any other value is changed only by --unlock-fighters or --lock-fighters):</source>
-        <translation>鬥士, 每個為 unlocked 或 locked (其他值的旗標只能由 --unlock-fighters 或 --lock-fighters 改變):</translation>
+        <translation>鬥士，每個為 unlocked 或 locked (其他值的旗標只能由 --unlock-fighters 或 --lock-fighters 改變):</translation>
     </message>
     <message>
         <source>show and diff also list Milestones and Mii Clothes: how many of their flags are set.</source>
@@ -753,7 +761,7 @@ does, 1 when some do</source>
     </message>
     <message>
         <source>show --json prints one object: &quot;format&quot; (1), &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;}), &quot;amounts&quot; and &quot;stats&quot; (numbers by name; stats by section, then label), &quot;fighters&quot; ({&quot;flag&quot;, &quot;state&quot;} by name), &quot;milestones&quot; and &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;}). set --edits takes any part of such an object; a value that no edit can make is accepted only where FILE already holds it. diff --json puts {&quot;a&quot;: ..., &quot;b&quot;: ...} where show puts a value, for each field that differs. json.md describes every key (docs/ in the source, /usr/share/doc/tarnwick/ once installed).</source>
-        <translation>show --json 輸出一個物件: &quot;format&quot; (1)、 &quot;language&quot; ({&quot;value&quot;, &quot;name&quot;})、 &quot;amounts&quot; 和 &quot;stats&quot; (依名稱的數字; 紀錄先依分區再依標籤)、 &quot;fighters&quot; (依名稱的 {&quot;flag&quot;, &quot;state&quot;})、 &quot;milestones&quot; 和 &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;})。 set --edits 接受此類物件的任何部分; 任何修改都無法得到的值, 只有在 FILE 已有該值時才接受。 對每個不同的欄位, diff --json 在 show 放值的位置放 {&quot;a&quot;: ..., &quot;b&quot;: ...}。 json.md 說明了每個鍵 (原始碼中的 docs/, 安裝後的 /usr/share/doc/tarnwick/)。</translation>
+        <translation>show --json 輸出一個物件：&quot;format&quot; (1)、&quot;language&quot; ({&quot;value&quot;, &quot;name&quot;})、&quot;amounts&quot; 和 &quot;stats&quot; (依名稱的數字；紀錄先依分區再依標籤)、&quot;fighters&quot; (依名稱的 {&quot;flag&quot;, &quot;state&quot;})、&quot;milestones&quot; 和 &quot;miiClothes&quot; ({&quot;set&quot;, &quot;of&quot;})。set --edits 接受此類物件的任何部分；任何修改都無法得到的值，只有在 FILE 已有該值時才接受。對每個不同的欄位，diff --json 在 show 放值的位置放 {&quot;a&quot;: ..., &quot;b&quot;: ...}。json.md 說明了每個鍵 (原始碼中的 docs/，安裝後的 /usr/share/doc/tarnwick/)。</translation>
     </message>
     <message>
         <source>Exit status:
@@ -772,28 +780,28 @@ Files:
 Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
 
 </source>
-        <translation>結束狀態:
-  0   成功; 對 diff 而言, 沒有欄位不同
-  1   某個修改被拒絕, 或無法讀寫檔案或標準輸出; 對 diff 而言, 有欄位不同
-  2   用法錯誤; 對 diff 而言, 也包括任何錯誤
+        <translation>結束狀態：
+  0   成功；對 diff 而言，沒有欄位不同
+  1   某個修改被拒絕，或無法讀寫檔案或標準輸出；對 diff 而言，有欄位不同
+  2   用法錯誤；對 diff 而言，也包括任何錯誤
 
-檔案:
-  FILE, A, B   存檔, 整個讀取; &quot;-&quot; 為標準輸入, 其中必須剛好有一個存檔
+檔案：
+  FILE, A, B   存檔，整個讀取；&quot;-&quot; 為標準輸入，其中必須剛好有一個存檔
                (不從終端機讀取)
-  EDITS        不超過 1 MiB 的 JSON 文件; &quot;-&quot; 為標準輸入
-  OUT          透過暫存檔整個寫入, 完成後才取代它; &quot;-&quot; 為標準輸出。
-               使用 --in-place 時以同樣方式取代 FILE。 不寫入其他任何東西。
-訊息輸出到標準錯誤, 每則都以 &quot;tarnwick-cli: &quot; 開頭。
+  EDITS        不超過 1 MiB 的 JSON 文件；&quot;-&quot; 為標準輸入
+  OUT          透過暫存檔整個寫入，完成後才取代它；&quot;-&quot; 為標準輸出。
+               使用 --in-place 時以同樣方式取代 FILE。不寫入其他任何東西。
+訊息輸出到標準錯誤，每則都以 &quot;tarnwick-cli: &quot; 開頭。
 
 </translation>
     </message>
     <message>
         <source>needs a string or null, not %1</source>
-        <translation>需要字串或 null, 而不是 %1</translation>
+        <translation>需要字串或 null，而不是 %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no language; give one of %2</source>
-        <translation>「%1」不是語言; 請給出 %2 其中之一</translation>
+        <translation>「%1」不是語言；請給出 %2 其中之一</translation>
     </message>
     <message>
         <source>the value %1 and the name %2 disagree</source>
@@ -801,11 +809,11 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>null (no language) cannot be set; the save holds %1</source>
-        <translation>不能設定 null (無語言); 存檔中為 %1</translation>
+        <translation>不能設定 null (無語言)；存檔中為 %1</translation>
     </message>
     <message>
         <source>%1 is no language; give 0 to %2, or the %3 the save holds</source>
-        <translation>%1 不是語言; 請給出 0 到 %2, 或存檔中的 %3</translation>
+        <translation>%1 不是語言；請給出 0 到 %2，或存檔中的 %3</translation>
     </message>
     <message>
         <source>unknown key</source>
@@ -813,7 +821,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>could be &quot;%1&quot;; give more of the name</source>
-        <translation>可能是「%1」; 請寫出更多名稱</translation>
+        <translation>可能是「%1」；請寫出更多名稱</translation>
     </message>
     <message>
         <source>names the same field as %1</source>
@@ -829,31 +837,35 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>only locked (0) and unlocked (1) can be set; the save holds %1</source>
-        <translation>只能設定 locked (0) 和 unlocked (1); 存檔中為 %1</translation>
+        <translation>只能設定 locked (0) 和 unlocked (1)；存檔中為 %1</translation>
     </message>
-    <message>
-        <source>there are %1 flags, not %2</source>
-        <translation>共有 %1 個旗標, 而不是 %2 個</translation>
+    <message numerus="yes">
+        <source>there are %n flags, not %1</source>
+        <translation>
+            <numerusform>共有 %n 個旗標，而不是 %1 個</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cannot be set; only all %2 flags can, or the %3 the save holds</source>
-        <translation>不能設定為 %1; 只能設定全部 %2 個旗標, 或存檔中的 %3</translation>
+    <message numerus="yes">
+        <source>%1 cannot be set; only all %n flags can, or the %2 the save holds</source>
+        <translation>
+            <numerusform>不能設定為 %1；只能設定全部 %n 個旗標，或存檔中的 %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>must be %1, the only format there is</source>
-        <translation>必須為 %1, 這是唯一的格式</translation>
+        <translation>必須為 %1，這是唯一的格式</translation>
     </message>
     <message>
         <source>needs an object, not %1</source>
-        <translation>需要物件, 而不是 %1</translation>
+        <translation>需要物件，而不是 %1</translation>
     </message>
     <message>
         <source>unknown key; known: %1</source>
-        <translation>未知的鍵; 已知的鍵: %1</translation>
+        <translation>未知的鍵；已知的鍵：%1</translation>
     </message>
     <message>
         <source>needs a number, not %1</source>
-        <translation>需要數字, 而不是 %1</translation>
+        <translation>需要數字，而不是 %1</translation>
     </message>
     <message>
         <source>a number</source>
@@ -873,7 +885,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>write the edited save to OUT (&quot;-&quot;: standard output, never a terminal)</source>
-        <translation>將修改後的存檔寫入 OUT (&quot;-&quot;: 標準輸出, 但不能是終端機)</translation>
+        <translation>將修改後的存檔寫入 OUT (&quot;-&quot;: 標準輸出，但不能是終端機)</translation>
     </message>
     <message>
         <source>write the edited save back over FILE</source>
@@ -882,15 +894,15 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     <message>
         <source>first make the edits of EDITS, a JSON document in the shape show --json prints
 (&quot;-&quot;: standard input)</source>
-        <translation>先進行 EDITS 中的修改, EDITS 是 show --json 所輸出形式的 JSON 文件 (&quot;-&quot;: 標準輸入)</translation>
+        <translation>先進行 EDITS 中的修改，EDITS 是 show --json 所輸出形式的 JSON 文件 (&quot;-&quot;: 標準輸入)</translation>
     </message>
     <message>
         <source>%1: not a JSON document: %2 at byte %3</source>
-        <translation>%1: 不是 JSON 文件: 第 %3 位元組處 %2</translation>
+        <translation>%1: 不是 JSON 文件：第 %3 位元組處 %2</translation>
     </message>
     <message>
         <source>%1: an edits document is a JSON object, as show --json prints</source>
-        <translation>%1: 修改文件是 JSON 物件, 與 show --json 的輸出一樣</translation>
+        <translation>%1: 修改文件是 JSON 物件，與 show --json 的輸出一樣</translation>
     </message>
     <message>
         <source>--out needs a file</source>
@@ -906,15 +918,15 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
     </message>
     <message>
         <source>--in-place needs a FILE, not standard input</source>
-        <translation>--in-place 需要 FILE, 而不是標準輸入</translation>
+        <translation>--in-place 需要 FILE，而不是標準輸入</translation>
     </message>
     <message>
         <source>standard input can hold the save or the edits, not both</source>
-        <translation>標準輸入只能包含存檔或修改其中之一, 不能同時包含</translation>
+        <translation>標準輸入只能包含存檔或修改其中之一，不能同時包含</translation>
     </message>
     <message>
         <source>standard output is a terminal; a save is not written to it (redirect it, or give --out FILE)</source>
-        <translation>標準輸出是終端機; 存檔不會寫入終端機 (請重新導向, 或給出 --out FILE)</translation>
+        <translation>標準輸出是終端機；存檔不會寫入終端機 (請重新導向，或給出 --out FILE)</translation>
     </message>
     <message>
         <source>set needs a FILE</source>
@@ -932,7 +944,7 @@ Messages go to standard error, each starting with &quot;tarnwick-cli: &quot;.
         <source>make the edits in the order given, as the window makes them, and write the
 result to OUT, or back to FILE with --in-place; if any edit is refused, nothing
 is written</source>
-        <translation>像視窗一樣依給出的順序進行修改, 並將結果寫入 OUT, 或用 --in-place 寫回 FILE; 只要有修改被拒絕, 就不寫入任何內容</translation>
+        <translation>像視窗一樣依給出的順序進行修改，並將結果寫入 OUT，或用 --in-place 寫回 FILE；只要有修改被拒絕，就不寫入任何內容</translation>
     </message>
     <message>
         <source>show needs a FILE</source>
@@ -945,19 +957,21 @@ is written</source>
     <message>
         <source>print every field Tarnwick knows in FILE, under headings; with --json, as a JSON
 document</source>
-        <translation>在標題下輸出 FILE 中 Tarnwick 知道的每個欄位; 使用 --json 時輸出為 JSON 文件</translation>
+        <translation>在標題下輸出 FILE 中 Tarnwick 知道的每個欄位；使用 --json 時輸出為 JSON 文件</translation>
     </message>
     <message>
         <source>%1: saved, but: %2</source>
-        <translation>%1: 已儲存, 但: %2</translation>
+        <translation>%1: 已儲存，但：%2</translation>
     </message>
     <message>
         <source>Any other option, with one dash or two, is wrong usage, and so is an option given twice; a single dash is followed by one letter, never by several.</source>
-        <translation>其他任何選項, 無論一個還是兩個連字號, 都是錯誤用法, 同一選項給兩次也是; 單個連字號後只接一個字母, 不能接多個。</translation>
+        <translation>其他任何選項，無論一個還是兩個連字號，都是錯誤用法，同一選項給兩次也是；單個連字號後只接一個字母，不能接多個。</translation>
     </message>
-    <message>
-        <source>a name of %1 characters is no language; give one of %2</source>
-        <translation>%1 個字元的名稱不是語言; 請給出 %2 其中之一</translation>
+    <message numerus="yes">
+        <source>a name of %n characters is no language; give one of %1</source>
+        <translation>
+            <numerusform>%n 個字元的名稱不是語言；請給出 %1 其中之一</numerusform>
+        </translation>
     </message>
     <message>
         <source>objects and arrays are nested more than %1 deep</source>
@@ -971,13 +985,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>在一個物件中出現了兩次</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>另有 %1 個鍵出現了兩次或包含控制字元</translation>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>另有 %n 個鍵出現了兩次或包含控制字元</numerusform>
+        </translation>
     </message>
     <message>
         <source>This file system cannot lock the file (%1), so a save made by another program at the same time could be lost. Write the edited save with --out to another file instead.</source>
         <translation>此檔案系統無法鎖定該檔案（%1），因此其他程式同時進行的儲存可能會遺失。請改用 --out 將編輯後的存檔寫入另一個檔案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>另有 %n 項修改被拒絕</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>另有 %n 個未知的名稱</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>另有 %n 個未知的鍵</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -998,8 +1032,8 @@ document</source>
         <source>Report bugs to: %1
 Tarnwick home page: &lt;%2&gt;
 </source>
-        <translation>回報錯誤: %1
-Tarnwick 首頁: &lt;%2&gt;
+        <translation>回報錯誤：%1
+Tarnwick 首頁：&lt;%2&gt;
 </translation>
     </message>
     <message>
@@ -1008,8 +1042,8 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>授權 GPLv3+: GNU GPL 第 3 版或更新版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
-這是自由軟體: 你可以自由地修改和再散布它。
-在法律允許的範圍內, 不提供任何擔保。
+這是自由軟體：你可以自由地修改和再散布它。
+在法律允許的範圍內，不提供任何擔保。
 </translation>
     </message>
     <message>
@@ -1331,7 +1365,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1: a save first writes a temporary named after the file with 7 more bytes, and this folder allows names of at most %2 bytes, so the name must be %3 bytes or shorter.</source>
-        <translation>%1: 儲存時會先寫一個比檔名多 7 位元組的暫存檔, 而此資料夾只允許最多 %2 位元組的名稱, 所以名稱必須不超過 %3 位元組。</translation>
+        <translation>%1: 儲存時會先寫一個比檔名多 7 位元組的暫存檔，而此資料夾只允許最多 %2 位元組的名稱，所以名稱必須不超過 %3 位元組。</translation>
     </message>
     <message>
         <source>No file name was given.</source>
@@ -1355,15 +1389,15 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1: a save writes its new file in the folder before it takes the old one&apos;s place, and the folder &quot;%2&quot; cannot be written.</source>
-        <translation>%1: 儲存時新檔案會先寫入資料夾, 再取代舊檔案, 但資料夾「%2」無法寫入。</translation>
+        <translation>%1: 儲存時新檔案會先寫入資料夾，再取代舊檔案，但資料夾「%2」無法寫入。</translation>
     </message>
     <message>
         <source>The file belonged to &quot;%1&quot;; only root may give it back, so it belongs to &quot;%2&quot; now.</source>
-        <translation>檔案原屬於「%1」; 只有 root 能把它還回去, 所以它現在屬於「%2」。</translation>
+        <translation>檔案原屬於「%1」；只有 root 能把它還回去，所以它現在屬於「%2」。</translation>
     </message>
     <message>
         <source>Its group &quot;%1&quot; could not be kept; the group &quot;%2&quot; it has now gets none of the access &quot;%1&quot; had.</source>
-        <translation>無法保留其群組「%1」; 它現在的群組「%2」得不到「%1」原有的任何存取權限。</translation>
+        <translation>無法保留其群組「%1」；它現在的群組「%2」得不到「%1」原有的任何存取權限。</translation>
     </message>
     <message>
         <source>Another program has been saving this file for %1 seconds. Try again once it is done.</source>
@@ -1371,15 +1405,31 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Another program has the file open and does not let it be replaced; nothing was written. Close the file there, or wait until that program is done, and save again.</source>
-        <translation>另一個程式開啟了此檔案且不允許取代它; 沒有寫入任何內容。請在那裡關閉檔案, 或等那個程式完成, 然後再儲存。</translation>
+        <translation>另一個程式開啟了此檔案且不允許取代它；沒有寫入任何內容。請在那裡關閉檔案，或等那個程式完成，然後再儲存。</translation>
     </message>
     <message>
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
-        <translation>%1: 檔案是唯讀的, 所以沒有寫入任何內容。要覆寫它, 請在其「內容」中取消「唯讀」。</translation>
+        <translation>%1: 檔案是唯讀的，所以沒有寫入任何內容。要覆寫它，請在其「內容」中取消「唯讀」。</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>群組「%1」現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>使用者「%1」現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>其他所有人現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
     </message>
     <message>
         <source>Another program has been using this file for %1 seconds, reading it, not saving it. Try again once it has closed the file.</source>
         <translation>另一個程式已經使用此檔案 %1 秒了（只是在讀取，並未儲存）。請等它關閉檔案後再試。</translation>
+    </message>
+    <message>
+        <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
+        <translation>另一個程式開啟了此檔案，且不允許其他程式讀取。請在那裡關閉檔案，然後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1394,12 +1444,12 @@ tarnwick: 請試試「tarnwick --help」
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation>最多一個 FILE, 而不是 %1 個</translation>
+        <translation>最多一個 FILE，而不是 %1 個</translation>
     </message>
     <message>
         <source>tarnwick: standard output: %1
 </source>
-        <translation>tarnwick: 標準輸出: %1
+        <translation>tarnwick: 標準輸出：%1
 </translation>
     </message>
     <message>
@@ -1420,18 +1470,18 @@ taken by Qt first; any other option is wrong usage, and so is an option
 given twice.
 
 </source>
-        <translation>用法: tarnwick [OPTION]... [FILE]
+        <translation>用法：tarnwick [OPTION]... [FILE]
 在視窗中編輯遊戲的系統存檔 system_data.bin。
 
-給出 FILE 時, 視窗在啟動時像「檔案 &gt; 開啟」一樣開啟它: 不是剛好 %1
-位元組的檔案會以「無效」拒絕, 無法讀取的檔案會顯示「錯誤」。
+給出 FILE 時，視窗在啟動時像「檔案 &gt; 開啟」一樣開啟它：不是剛好 %1
+位元組的檔案會以「無效」拒絕，無法讀取的檔案會顯示「錯誤」。
 
-選項:
+選項：
   -h, --help     顯示此說明並結束
       --version  顯示版本並結束
-      --         選項結束: 下一個引數是 FILE
+      --         選項結束：下一個引數是 FILE
 
-工具組自己的選項, 例如 -style、-platform、-display 和 -name, 由 Qt 先取走;
+工具組自己的選項，例如 -style、-platform、-display 和 -name，由 Qt 先取走；
 其他任何選項以及給了兩次的選項都是錯誤用法。
 
 </translation>
@@ -1457,7 +1507,7 @@ given twice.
     </message>
     <message>
         <source>Smash Bros. Powered Time Count</source>
-        <translation>任天堂明星大亂鬥運作時間</translation>
+        <translation>明星大亂鬥運作時間</translation>
     </message>
     <message>
         <source>Play Time (seconds)</source>
