@@ -259,6 +259,25 @@ QString straightQuotes(const TsFile &ts, const Entry &, const QString &form)
     return form.contains(quoted) ? QStringLiteral("straight quotes around a placeholder") : QString();
 }
 
+// One register per language, the one Qt's own dialogs use, so a window never mixes two: no
+// informal pronoun where Qt says "Sie", "vous", "usted" and "u".
+QString informalRegister(const TsFile &ts, const Entry &, const QString &form)
+{
+    static const QHash<QString, QString> informal{
+        {QStringLiteral("de"), QStringLiteral("du|dich|dir|dein\\w*")},
+        {QStringLiteral("fr"), QStringLiteral("tu|toi|ton|ta|tes")},
+        {QStringLiteral("es"), QStringLiteral("tú|tu|tus|ti|te")},
+        {QStringLiteral("nl"), QStringLiteral("je|jij|jou|jouw")}};
+    if (!informal.contains(ts.language))
+        return {};
+    const QRegularExpression pronoun(QStringLiteral("(?<!\\w)(%1)(?!\\w)").arg(informal[ts.language]),
+                                     QRegularExpression::CaseInsensitiveOption |
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch found = pronoun.match(withoutTags(form));
+    return found.hasMatch() ? QStringLiteral("the informal \"%1\"").arg(found.captured())
+                            : QString();
+}
+
 const std::pair<const char *, Rule> rules[] = {
     {"half-width marks", halfWidthMarks},
     {"spaces after full-width marks", spaceAfterFullWidthMark},
@@ -269,6 +288,7 @@ const std::pair<const char *, Rule> rules[] = {
     {"added names", addedNames},
     {"French spaces", frenchSpaces},
     {"straight quotes", straightQuotes},
+    {"register", informalRegister},
 };
 
 } // namespace

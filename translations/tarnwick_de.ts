@@ -1055,7 +1055,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Lizenz GPLv3+: GNU GPL Version 3 oder später
 &lt;https://gnu.org/licenses/gpl.html&gt;.
-Dies ist freie Software: Du darfst sie ändern und weitergeben.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
 </translation>
     </message>

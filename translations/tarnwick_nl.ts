@@ -1053,7 +1053,7 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Licentie GPLv3+: GNU GPL versie 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
-Dit is vrije software: je mag haar wijzigen en verder verspreiden.
+Dit is vrije software: u mag haar wijzigen en verder verspreiden.
 Er is GEEN GARANTIE, voor zover de wet dat toestaat.
 </translation>
     </message>
