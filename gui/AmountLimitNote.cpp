@@ -61,9 +61,8 @@ private:
             return m_spinBox->value() + qint64(m_spinBox->singleStep()) > maximum ? m_most
                                                                                   : QString();
         case Qt::Key_PageUp:
-            return m_spinBox->value() + 10 * qint64(m_spinBox->singleStep()) > maximum
-                       ? m_most
-                       : QString();
+            return m_spinBox->value() + 10 * qint64(m_spinBox->singleStep()) > maximum ? m_most
+                                                                                       : QString();
         default:
             break;
         }

@@ -120,9 +120,9 @@ protected:
             return;
         // Round the text where it stands, not the whole width the row is given.
         const QMargins margins = contentsMargins();
-        const QSize text = (sizeHint() - QSize(margins.left() + margins.right(),
-                                               margins.top() + margins.bottom()))
-                               .boundedTo(contentsRect().size());
+        const QSize text =
+            (sizeHint() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+                .boundedTo(contentsRect().size());
         const QRect area = QStyle::alignedRect(layoutDirection(), alignment(), text, contentsRect())
                                .adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom);
         QPainter painter(this);

@@ -425,65 +425,73 @@ void TestHelpWindows::aboutLinkRingClearOfText()
 {
     QStringList faults;
     int rings = 0;
-    const ModalResult result = answerNextModal([&] { app->show_about(); }, [&](QWidget *w) {
-        QApplication::setActiveWindow(w);
-        if (!QTest::qWaitForWindowActive(w)) {
-            w->close();
-            return;
-        }
-        for (int i = 0; i < 3; ++i, QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
-            QWidget *link = QApplication::focusWidget();
-            const QImage focused = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            link->clearFocus();
-            const QImage plain = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            link->setFocus(Qt::TabFocusReason);
-            const QString name = accessibleName(link);
-            const QRgb background = plain.pixel(0, 0);
-            QRect ring, text;
-            for (int y = 0; y < plain.height(); ++y) {
-                for (int x = 0; x < plain.width(); ++x) {
-                    if (focused.pixel(x, y) != plain.pixel(x, y))
-                        ring |= QRect(x, y, 1, 1);
-                    if (plain.pixel(x, y) != background)
-                        text |= QRect(x, y, 1, 1);
-                }
+    const ModalResult result = answerNextModal(
+        [&] { app->show_about(); },
+        [&](QWidget *w) {
+            QApplication::setActiveWindow(w);
+            if (!QTest::qWaitForWindowActive(w)) {
+                w->close();
+                return;
             }
-            ++rings;
-            const int band = FocusRing::width; // the grab is at scale 1
-            const QRect inside = ring.adjusted(band, band, -band, -band);
-            if (ring.isEmpty() || !inside.adjusted(1, 1, -1, -1).contains(text)) {
-                faults << name + QStringLiteral(": the text is not inside the ring, a pixel clear");
-                continue;
-            }
-            for (int y = ring.top(); y <= ring.bottom(); ++y) {
-                for (int x = ring.left(); x <= ring.right(); ++x) {
-                    const bool inBand = !inside.contains(x, y);
-                    const bool changed = focused.pixel(x, y) != plain.pixel(x, y);
-                    if (inBand != changed) {
-                        faults << QStringLiteral("%1: (%2, %3) %4").arg(name).arg(x).arg(y).arg(
-                                      inBand ? QStringLiteral("a gap in the ring")
-                                             : QStringLiteral("changed inside the ring"));
-                        y = ring.bottom();
-                        break;
+            for (int i = 0; i < 3; ++i, QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
+                QWidget *link = QApplication::focusWidget();
+                const QImage focused = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                link->clearFocus();
+                const QImage plain = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                link->setFocus(Qt::TabFocusReason);
+                const QString name = accessibleName(link);
+                const QRgb background = plain.pixel(0, 0);
+                QRect ring, text;
+                for (int y = 0; y < plain.height(); ++y) {
+                    for (int x = 0; x < plain.width(); ++x) {
+                        if (focused.pixel(x, y) != plain.pixel(x, y))
+                            ring |= QRect(x, y, 1, 1);
+                        if (plain.pixel(x, y) != background)
+                            text |= QRect(x, y, 1, 1);
                     }
-                    // Against the pixel it covers and those just outside and inside it.
-                    if (inBand) {
-                        for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y),
-                                                  QPoint(x, y - 1), QPoint(x, y + 1)}) {
-                            const QRgb beside = plain.rect().contains(next)
-                                                    ? focused.pixel(next)
-                                                    : background;
-                            const bool alsoRing = plain.rect().contains(next) &&
-                                                  focused.pixel(next) != plain.pixel(next);
-                            if (!alsoRing && contrastRatio(focused.pixel(x, y), beside) < 3.0)
-                                faults << QStringLiteral("%1: (%2, %3) under 3:1").arg(name).arg(x).arg(y);
+                }
+                ++rings;
+                const int band = FocusRing::width; // the grab is at scale 1
+                const QRect inside = ring.adjusted(band, band, -band, -band);
+                if (ring.isEmpty() || !inside.adjusted(1, 1, -1, -1).contains(text)) {
+                    faults << name + QStringLiteral(
+                                         ": the text is not inside the ring, a pixel clear");
+                    continue;
+                }
+                for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                    for (int x = ring.left(); x <= ring.right(); ++x) {
+                        const bool inBand = !inside.contains(x, y);
+                        const bool changed = focused.pixel(x, y) != plain.pixel(x, y);
+                        if (inBand != changed) {
+                            faults << QStringLiteral("%1: (%2, %3) %4")
+                                          .arg(name)
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(inBand ? QStringLiteral("a gap in the ring")
+                                                      : QStringLiteral("changed inside the ring"));
+                            y = ring.bottom();
+                            break;
+                        }
+                        // Against the pixel it covers and those just outside and inside it.
+                        if (inBand) {
+                            for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y),
+                                                      QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                                const QRgb beside =
+                                    plain.rect().contains(next) ? focused.pixel(next) : background;
+                                const bool alsoRing = plain.rect().contains(next) &&
+                                                      focused.pixel(next) != plain.pixel(next);
+                                if (!alsoRing && contrastRatio(focused.pixel(x, y), beside) < 3.0)
+                                    faults << QStringLiteral("%1: (%2, %3) under 3:1")
+                                                  .arg(name)
+                                                  .arg(x)
+                                                  .arg(y);
+                            }
                         }
                     }
                 }
             }
-        }
-        w->close();
-    });
+            w->close();
+        });
     QVERIFY(result.ok());
     QCOMPARE(rings, 3);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -532,31 +540,31 @@ void TestHelpWindows::aboutLinkFailureIsTold()
     SeenMessage seen;
     bool stillTakingKeys = false, message = false, noMessage = false;
     qint64 waitedMs = -1, pressMs = -1;
-    const ModalResult result = answerNextModal(
-        [&] { app->show_about(); },
-        [&](QWidget *w) {
-            QApplication::setActiveWindow(w);
-            if (!QTest::qWaitForWindowActive(w)) {
-                w->close();
-                return;
-            }
-            QWidget *link = QApplication::focusWidget();
-            QElapsedTimer clock;
-            const auto follow = [&] {
-                clock.start();
-                QTest::keyClick(link, Qt::Key_Return);
-                pressMs = clock.elapsed();
-                QTest::keyClick(link, Qt::Key_Tab);
-                stillTakingKeys = QApplication::focusWidget() != link;
-            };
-            if (told) {
-                message = expectMessage(follow, &seen, 6000);
-                waitedMs = clock.elapsed();
-            } else {
-                noMessage = expectNoModal(follow, 3500);
-            }
-            w->close();
-        });
+    const ModalResult result = answerNextModal([&] { app->show_about(); },
+                                               [&](QWidget *w) {
+                                                   QApplication::setActiveWindow(w);
+                                                   if (!QTest::qWaitForWindowActive(w)) {
+                                                       w->close();
+                                                       return;
+                                                   }
+                                                   QWidget *link = QApplication::focusWidget();
+                                                   QElapsedTimer clock;
+                                                   const auto follow = [&] {
+                                                       clock.start();
+                                                       QTest::keyClick(link, Qt::Key_Return);
+                                                       pressMs = clock.elapsed();
+                                                       QTest::keyClick(link, Qt::Key_Tab);
+                                                       stillTakingKeys =
+                                                           QApplication::focusWidget() != link;
+                                                   };
+                                                   if (told) {
+                                                       message = expectMessage(follow, &seen, 6000);
+                                                       waitedMs = clock.elapsed();
+                                                   } else {
+                                                       noMessage = expectNoModal(follow, 3500);
+                                                   }
+                                                   w->close();
+                                               });
     qputenv("PATH", path);
     QVERIFY(result.ok());
     // The key returns long before xdg-open does (starting it under the sanitizers takes a
@@ -571,10 +579,9 @@ void TestHelpWindows::aboutLinkFailureIsTold()
     QVERIFY2(waitedMs < 4500, qPrintable(QString::number(waitedMs)));
     QCOMPARE(seen.title, QStringLiteral("Error"));
     QCOMPARE(seen.icon, int(QMessageBox::Warning));
-    QCOMPARE(seen.text, QStringLiteral("No web browser could be started to open ") +
-                            QUrl(QString::fromUtf8(AboutLinks::homepage))
-                                .toDisplayString()
-                                .toHtmlEscaped());
+    QCOMPARE(seen.text,
+             QStringLiteral("No web browser could be started to open ") +
+                 QUrl(QString::fromUtf8(AboutLinks::homepage)).toDisplayString().toHtmlEscaped());
 #endif
 }
 
