@@ -108,6 +108,7 @@ private slots:
     void sharpestFormAtEveryRatio_data();
     void sharpestFormAtEveryRatio();
     void lockedTileDrawnAtItsScale();
+    void wordsStandOutFromEveryTile();
     void namesAreReadable();
     void focusRingOnEveryControl();
     void scalableIconIsTheDrawnOne();
@@ -235,6 +236,38 @@ void TestPictures::lockedTileDrawnAtItsScale()
         }
     }
     QVERIFY2(apart.isEmpty(), qPrintable(apart.mid(0, 10).join(QLatin1Char(' '))));
+}
+
+// The window letters every name in the ink that reads on its tile: the letters' pixels stand
+// out from the picture under them at 4.5:1 (a white name on a light tile does not).
+void TestPictures::wordsStandOutFromEveryTile()
+{
+    CharacterMenu menu(app->resourcePrefix(), app->image(), 1, {});
+    menu.show();
+    const QList<QPushButton *> tiles = menu.findChildren<QPushButton *>();
+    QVERIFY(tiles.size() > rosterSlotCount);
+    tiles.back()->setFocus();
+    QStringList faint;
+    for (int i = 0; i < rosterSlotCount; ++i) {
+        const QImage shown = tiles[i]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = expectedForm(QString::fromLatin1(roster[i].picture))
+                                   .form.convertToFormat(QImage::Format_ARGB32);
+        if (shown.size() != picture.size()) {
+            faint << QStringLiteral("%1: size").arg(i);
+            continue;
+        }
+        // The pixel the words changed most is a letter's.
+        double most = 1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) == 255)
+                    most = std::max(most, contrastRatio(shown.pixel(x, y), picture.pixel(x, y)));
+            }
+        }
+        if (most < leastContrast)
+            faint << QStringLiteral("%1: %2").arg(QString::fromUtf8(roster[i].name)).arg(most);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void TestPictures::namesAreReadable()
