@@ -53,18 +53,25 @@ void drawFocusRing(QPainter &painter, const QRect &area, const QColor &backgroun
     painter.restore();
 }
 
-void ringFocus(QImage &look)
+void ringFocus(QImage &look, QRgb outside)
 {
     if (look.format() != QImage::Format_ARGB32_Premultiplied)
         look = look.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int band = int(std::ceil(FocusRing::width * look.devicePixelRatio()));
     const int w = look.width(), h = look.height();
+    // Two bands: the outer one stands out from what is round the picture, the inner one, each
+    // pixel black or white, from the picture under it. One band alone cannot do both where the
+    // picture's edge is as dark as the menu's black or as light as the ring.
+    const QRgb outer = ringColour(outside);
     for (int y = 0; y < h; ++y) {
         auto *row = reinterpret_cast<QRgb *>(look.scanLine(y));
-        const bool edgeRow = y < band || y >= h - band;
+        const int fromEdgeY = std::min(y, h - 1 - y);
         for (int x = 0; x < w; ++x) {
+            const int fromEdge = std::min({x, w - 1 - x, fromEdgeY});
             // Premultiplied: what is clear shows as black, as the menu's background is.
-            if (edgeRow || x < band || x >= w - band)
+            if (fromEdge < band)
+                row[x] = outer;
+            else if (fromEdge < 2 * band)
                 row[x] = ringColour(row[x]);
         }
     }
@@ -104,8 +111,9 @@ bool ringPictureButton(const QStyleOption *option, QPainter *painter, const QWid
     picture.moveCenter(whole.center());
     lookPainter.drawPixmap(picture, button->icon().pixmap(button->iconSize()));
     lookPainter.end();
-    ringFocus(look);
-    const int w = FocusRing::width;
+    ringFocus(look, option->palette.color(QPalette::Button).rgb());
+    // The ring's two bands.
+    const int w = 2 * FocusRing::width;
     painter->save();
     painter->setClipRegion(QRegion(whole) - QRegion(whole.adjusted(w, w, -w, -w)));
     painter->drawImage(whole.topLeft(), look);

@@ -21,10 +21,12 @@ double contrastRatio(QRgb a, QRgb b);
 // A ring just inside `area`, in black or white, whichever stands out more from `background`.
 void drawFocusRing(QPainter &painter, const QRect &area, const QColor &background);
 
-// A ring along the edge of `look`: each of its pixels turned black or white, whichever stands
-// out more from what was there, so the ring is at least 4.5:1 from the unfocused look
+// A ring along the edge of a picture `look` that stands on `outside`, in two bands as wide as
+// the ring: the outer black or white, whichever stands out more from `outside`; the inner with
+// each of its pixels turned black or white, whichever stands out more from what was there. So
+// the ring shows against what is round the picture, and at least 4.5:1 from the unfocused look
 // everywhere, whatever the picture under it.
-void ringFocus(QImage &look);
+void ringFocus(QImage &look, QRgb outside = 0xff000000);
 
 // The program's style with the ring over the style's own mark, on every control that takes
 // focus. The tiles draw their own, over their pictures.

@@ -70,6 +70,27 @@ int narrowestRing(const QImage &before, const QImage &after)
     return narrowest;
 }
 
+// The narrowest the ring is, going in from the edge anywhere round the picture, where each of
+// its pixels stands out at 3:1 from `outside`, the background round the picture.
+int ringAgainst(const QImage &focused, QRgb outside)
+{
+    const int w = focused.width(), h = focused.height();
+    const auto depthAt = [&](int x, int y, int dx, int dy) {
+        int depth = 0;
+        while (depth < 12 && contrastRatio(focused.pixel(x + dx * depth, y + dy * depth) |
+                                               0xff000000,
+                                           outside) >= 3)
+            ++depth;
+        return depth;
+    };
+    int narrowest = w;
+    for (int x = 0; x < w; ++x)
+        narrowest = std::min({narrowest, depthAt(x, 0, 0, 1), depthAt(x, h - 1, 0, -1)});
+    for (int y = 0; y < h; ++y)
+        narrowest = std::min({narrowest, depthAt(0, y, 1, 0), depthAt(w - 1, y, -1, 0)});
+    return narrowest;
+}
+
 QImage premultiplied(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -87,6 +108,7 @@ private slots:
     void sharpestFormAtEveryRatio_data();
     void sharpestFormAtEveryRatio();
     void lockedTileDrawnAtItsScale();
+    void wordsStandOutFromEveryTile();
     void namesAreReadable();
     void focusRingOnEveryControl();
     void scalableIconIsTheDrawnOne();
@@ -185,8 +207,8 @@ void TestPictures::sharpestFormAtEveryRatio()
 }
 
 // In the window, a locked tile is its form's own pixels in grey, one for one: not a smaller
-// form enlarged, nor one drawn at the wrong size. Measured beside the name, where only the
-// picture is.
+// form enlarged, nor one drawn at the wrong size. Measured left of the name, where only the
+// picture is, and where its rounded corners and rim show an enlarged form.
 void TestPictures::lockedTileDrawnAtItsScale()
 {
     QByteArray bytes(int(SaveImage::FileSize), '\0');
@@ -203,8 +225,8 @@ void TestPictures::lockedTileDrawnAtItsScale()
     QCOMPARE(shown.size(), picture.size());
     QCOMPARE(shown.devicePixelRatio(), qreal(form.ratio));
     QStringList apart;
-    for (int y = 8 * form.ratio; y < 54 * form.ratio; ++y) {
-        for (int x = 1 * form.ratio; x < 5 * form.ratio; ++x) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < 5 * form.ratio; ++x) {
             const QRgb want = TileLook::lockedColour(picture.pixel(x, y));
             const QRgb got = shown.pixel(x, y);
             if (qAlpha(picture.pixel(x, y)) == 255 &&
@@ -214,6 +236,38 @@ void TestPictures::lockedTileDrawnAtItsScale()
         }
     }
     QVERIFY2(apart.isEmpty(), qPrintable(apart.mid(0, 10).join(QLatin1Char(' '))));
+}
+
+// The window letters every name in the ink that reads on its tile: the letters' pixels stand
+// out from the picture under them at 4.5:1 (a white name on a light tile does not).
+void TestPictures::wordsStandOutFromEveryTile()
+{
+    CharacterMenu menu(app->resourcePrefix(), app->image(), 1, {});
+    menu.show();
+    const QList<QPushButton *> tiles = menu.findChildren<QPushButton *>();
+    QVERIFY(tiles.size() > rosterSlotCount);
+    tiles.back()->setFocus();
+    QStringList faint;
+    for (int i = 0; i < rosterSlotCount; ++i) {
+        const QImage shown = tiles[i]->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = expectedForm(QString::fromLatin1(roster[i].picture))
+                                   .form.convertToFormat(QImage::Format_ARGB32);
+        if (shown.size() != picture.size()) {
+            faint << QStringLiteral("%1: size").arg(i);
+            continue;
+        }
+        // The pixel the words changed most is a letter's.
+        double most = 1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) == 255)
+                    most = std::max(most, contrastRatio(shown.pixel(x, y), picture.pixel(x, y)));
+            }
+        }
+        if (most < leastContrast)
+            faint << QStringLiteral("%1: %2").arg(QString::fromUtf8(roster[i].name)).arg(most);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void TestPictures::namesAreReadable()
@@ -237,6 +291,9 @@ struct FocusLooks {
     // Whether all else looks the same: not where focus also selects the text and shows a
     // cursor, nor on a main window's button, which focus makes the one Return presses.
     bool onlyRing = true;
+    // Whether it stands on the Character Menu's black, from which its ring must stand out too,
+    // in a band of its own outside the one that stands out from the picture.
+    bool onBlack = false;
 };
 
 // More than the rounding of a picture drawn once more through another path.
@@ -389,14 +446,22 @@ void TestPictures::focusRingOnEveryControl()
             if (tiles.size() <= 20)
                 return;
             const char *states[] = {"locked tile", "unlocked tile", "unknown tile"};
-            for (int i = 0; i < 3; ++i)
-                looks.push_back(grabFocus(QString::fromLatin1(states[i]), tiles[i], tiles[20]));
+            // Dark pictures and light ones: Pikachu's, Captain Falcon's and Isabelle's are
+            // light, and locked here.
+            for (int i : {0, 1, 2, 8, 11, 69}) {
+                looks.push_back(grabFocus(QString::fromLatin1(states[i < 3 ? i : 0]) +
+                                              QLatin1Char(' ') + QString::number(i),
+                                          tiles[i], tiles[20]));
+                looks.back().onBlack = true;
+            }
             QPushButton *unlockAll = buttonNamed(menu, QStringLiteral("Unlock all characters"));
-            if (unlockAll)
+            if (unlockAll) {
                 looks.push_back(grabFocus(QStringLiteral("menu button"), unlockAll, tiles[0]));
+                looks.back().onBlack = true;
+            }
         }));
 
-    QCOMPARE(int(looks.size()), 13);
+    QCOMPARE(int(looks.size()), 16);
     const qreal ratio = qApp->devicePixelRatio();
     const int band = int(std::ceil(FocusRing::width * ratio));
     QStringList thin, marked;
@@ -405,8 +470,14 @@ void TestPictures::focusRingOnEveryControl()
         const int ring = narrowestRing(look.unfocused, look.focused);
         if (ring < 2 * ratio)
             thin << QStringLiteral("%1: %2").arg(look.name).arg(ring);
+        if (look.onBlack) {
+            const int outer = ringAgainst(look.focused, qRgb(0, 0, 0));
+            if (outer < 2 * ratio)
+                thin << QStringLiteral("%1 on black: %2").arg(look.name).arg(outer);
+        }
         // One mark only: the style's own is not left inside the ring.
-        const int inside = changedWithin(look.unfocused, look.focused, band);
+        const int inside =
+            changedWithin(look.unfocused, look.focused, look.onBlack ? 2 * band : band);
         if (look.onlyRing && inside)
             marked << QStringLiteral("%1: %2").arg(look.name).arg(inside);
     }

@@ -351,12 +351,12 @@ private:
                            : QStringLiteral("the button answered");
             }
             const QString wanted =
-                unlock ? QStringLiteral(" unlocked!") : QStringLiteral(" locked!");
+                unlock ? QStringLiteral("Fighter unlocked: ") : QStringLiteral("Fighter locked: ");
             for (int click = 0; click < 2; ++click) {
                 SeenMessage seen;
                 if (!expectMessage([&] { button->click(); }, &seen))
                     return QStringLiteral("the button showed no message");
-                if (seen.text.endsWith(wanted))
+                if (seen.text.startsWith(wanted))
                     return {};
             }
             return QStringLiteral("two clicks never said") + wanted;
