@@ -318,8 +318,10 @@ void TestFighterGrid::clickOnAnUnknownValueSaysWhy()
 void TestFighterGrid::wordsFitInEveryLanguage()
 {
     QStringList languages{QString()};
+    // English's own file holds only its plural forms.
     for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tarnwick_*.qm")}))
-        languages << file.mid(9).chopped(3);
+        if (file != QLatin1String("tarnwick_en.qm"))
+            languages << file.mid(9).chopped(3);
     QVERIFY(languages.size() >= 11);
     QStringList englishWords;
     QStringList wrong;

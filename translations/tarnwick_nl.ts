@@ -492,11 +492,11 @@
     </message>
     <message>
         <source>The folder the save came from, %1, is not there any more. Choose where to save.</source>
-        <translation>De map waar het savebestand vandaan kwam, %1, bestaat niet meer. Kies waar je wilt opslaan.</translation>
+        <translation>De map waar het savebestand vandaan kwam, %1, bestaat niet meer. Kies waar u wilt opslaan.</translation>
     </message>
     <message>
         <source>The folder the save came from, %1, has a path too long for the Save dialog. Choose where to save.</source>
-        <translation>De map waar het savebestand vandaan kwam, %1, heeft een pad dat te lang is voor het opslagvenster. Kies waar je wilt opslaan.</translation>
+        <translation>De map waar het savebestand vandaan kwam, %1, heeft een pad dat te lang is voor het opslagvenster. Kies waar u wilt opslaan.</translation>
     </message>
 </context>
 <context>
