@@ -1029,6 +1029,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: Die Datei ist schreibgeschützt, daher wurde nichts geschrieben. Um sie zu überschreiben, entferne in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Die Gruppe „%1“ darf jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Der Benutzer „%1“ darf jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Alle anderen dürfen jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1028,6 +1028,18 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: el archivo es de solo lectura, así que no se escribió nada. Para guardar encima, desmarca «Solo lectura» en sus Propiedades.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>El grupo «%1» ahora puede hacer menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>El usuario «%1» ahora puede hacer menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Todos los demás pueden hacer ahora menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1029,6 +1029,18 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1 : le fichier est en lecture seule, donc rien n&apos;a été écrit. Pour l&apos;écraser, décochez « Lecture seule » dans ses Propriétés.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Le groupe « %1 » a désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>L&apos;utilisateur « %1 » a désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Tous les autres ont désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

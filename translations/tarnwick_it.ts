@@ -1028,6 +1028,18 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: il file è di sola lettura, quindi non è stato scritto nulla. Per sovrascriverlo, togli &quot;Sola lettura&quot; nelle sue Proprietà.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Il gruppo &quot;%1&quot; ora può fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>L&apos;utente &quot;%1&quot; ora può fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Tutti gli altri ora possono fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

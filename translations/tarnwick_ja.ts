@@ -1027,6 +1027,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: ファイルが読み取り専用のため、何も書き込んでいません。上書きするには、ファイルのプロパティで「読み取り専用」をオフにしてください。</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>グループ「%1」ができることは減りました。保存で締め出された人がアクセスを得ないようにするためです。</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>ユーザー「%1」ができることは減りました。保存で締め出された人がアクセスを得ないようにするためです。</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>ほかのすべての人ができることは減りました。保存で締め出された人がアクセスを得ないようにするためです。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1027,6 +1027,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 파일이 읽기 전용이라 아무것도 쓰지 않았습니다. 덮어쓰려면 파일 속성에서 &quot;읽기 전용&quot;을 해제하세요.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>그룹 &quot;%1&quot;은(는) 이제 이 파일로 할 수 있는 일이 줄었습니다. 저장으로 차단된 사람이 접근 권한을 얻지 않도록 하기 위해서입니다.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>사용자 &quot;%1&quot;은(는) 이제 이 파일로 할 수 있는 일이 줄었습니다. 저장으로 차단된 사람이 접근 권한을 얻지 않도록 하기 위해서입니다.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>다른 모든 사람은 이제 이 파일로 할 수 있는 일이 줄었습니다. 저장으로 차단된 사람이 접근 권한을 얻지 않도록 하기 위해서입니다.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

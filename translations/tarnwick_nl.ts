@@ -1028,6 +1028,18 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: het bestand is alleen-lezen, dus er is niets geschreven. Om eroverheen op te slaan, zet u ‘Alleen-lezen’ uit in de Eigenschappen ervan.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>De groep ‘%1’ mag er nu minder mee, zodat niemand die door het opslaan is buitengesloten toegang krijgt.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>De gebruiker ‘%1’ mag er nu minder mee, zodat niemand die door het opslaan is buitengesloten toegang krijgt.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Alle anderen mogen er nu minder mee, zodat niemand die door het opslaan is buitengesloten toegang krijgt.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

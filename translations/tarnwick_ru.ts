@@ -1027,6 +1027,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: файл доступен только для чтения, поэтому ничего не записано. Чтобы сохранить поверх него, снимите «Только чтение» в его свойствах.</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Группа «%1» теперь может делать с ним меньше, чтобы никто из тех, кого сохранение лишило доступа, его не получил.</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Пользователь «%1» теперь может делать с ним меньше, чтобы никто из тех, кого сохранение лишило доступа, его не получил.</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>Все остальные теперь могут делать с ним меньше, чтобы никто из тех, кого сохранение лишило доступа, его не получил.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1025,6 +1025,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 文件是只读的, 所以没有写入任何内容。要覆盖它, 请在其“属性”中取消“只读”。</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>组“%1”现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>用户“%1”现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>其他所有人现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1025,6 +1025,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>%1: the file is read-only, so nothing was written. To save over it, clear &quot;Read-only&quot; in its Properties.</source>
         <translation>%1: 檔案是唯讀的, 所以沒有寫入任何內容。要覆寫它, 請在其「內容」中取消「唯讀」。</translation>
     </message>
+    <message>
+        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>群組「%1」現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>使用者「%1」現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
+    </message>
+    <message>
+        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
+        <translation>其他所有人現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
