@@ -77,6 +77,13 @@ void setRights(Access &access, Tag tag, unsigned rights)
         entry->rights = rights & 7;
 }
 
+// What a named user or group may do. Linux checks the mode alone where the mask grants
+// nothing, so they are "other" then.
+unsigned namedRights(const Access &access, const AccessEntry &entry)
+{
+    return access.mask() == 0 ? rightsOf(access, AccessEntry::Other) : entry.rights & access.mask();
+}
+
 // Whether `after` lacks a right that `before` had.
 bool lessThan(unsigned before, unsigned after)
 {
@@ -128,6 +135,14 @@ Access savedAccess(const Access &old, uid_t owner, gid_t group)
         setRights(now, AccessEntry::OwningGroup, 0);
     }
     setRights(now, AccessEntry::Other, rightsOf(old, AccessEntry::Other) & otherCeiling);
+    // A mask cut to nothing makes the named users and groups "other" too.
+    if (old.mask() != 0 && now.mask() == 0) {
+        for (const AccessEntry &entry : old.entries) {
+            if (entry.tag == AccessEntry::User || entry.tag == AccessEntry::Group)
+                otherCeiling &= namedRights(old, entry);
+        }
+        setRights(now, AccessEntry::Other, rightsOf(now, AccessEntry::Other) & otherCeiling);
+    }
     return now;
 }
 
@@ -136,7 +151,7 @@ Access withoutAcl(const Access &access)
     unsigned other = rightsOf(access, AccessEntry::Other);
     for (const AccessEntry &entry : access.entries) {
         if (entry.tag == AccessEntry::User || entry.tag == AccessEntry::Group)
-            other &= entry.rights & access.mask();
+            other &= namedRights(access, entry);
     }
     Access plain = access;
     plain.entries = {{AccessEntry::Owner, 0, rightsOf(access, AccessEntry::Owner)},
@@ -196,8 +211,8 @@ QString accessDropped(const Access &old, const Access &now)
             continue;
         // Without the ACL, a named user or group is "other".
         const AccessEntry *kept = now.find(entry.tag, entry.id);
-        const unsigned after = kept ? kept->rights & now.mask() : otherNow;
-        if (lessThan(entry.rights & old.mask(), after))
+        const unsigned after = kept ? namedRights(now, *kept) : otherNow;
+        if (lessThan(namedRights(old, entry), after))
             lessFor(entry.tag == AccessEntry::Group ? groupName(gid_t(entry.id))
                                                     : userName(uid_t(entry.id)),
                     entry.tag == AccessEntry::Group);

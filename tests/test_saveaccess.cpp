@@ -82,13 +82,16 @@ unsigned rightsOf(const FileModel &file, const Principal &who)
     const unsigned mask = file.acl ? unsigned(file.mode >> 3) & 7 : 7;
     if (who.uid == file.owner)
         return unsigned(file.mode >> 6) & 7;
+    const auto inGroup = [&](unsigned gid) {
+        return std::find(who.groups.begin(), who.groups.end(), gid) != who.groups.end();
+    };
+    // Linux looks at the ACL only where the mask grants something.
+    if (file.acl && mask == 0)
+        return inGroup(file.group) ? 0 : unsigned(file.mode) & 7;
     for (const saveFile::AccessEntry &entry : file.named) {
         if (entry.tag == saveFile::AccessEntry::User && entry.id == who.uid)
             return entry.rights & mask;
     }
-    const auto inGroup = [&](unsigned gid) {
-        return std::find(who.groups.begin(), who.groups.end(), gid) != who.groups.end();
-    };
     bool matched = inGroup(file.group);
     unsigned rights = matched ? (file.acl ? file.owningGroup : unsigned(file.mode >> 3) & 7) : 0;
     for (const saveFile::AccessEntry &entry : file.named) {
@@ -103,14 +106,18 @@ unsigned rightsOf(const FileModel &file, const Principal &who)
 // Whether `who` is "other" to `file`.
 bool isOther(const FileModel &file, const Principal &who)
 {
-    FileModel probe = file;
-    probe.mode = (probe.mode & ~mode_t(07)) | 07; // "other" alone may do everything
-    if (probe.acl)
-        probe.mode &= ~mode_t(070); // and the group class nothing
-    probe.owningGroup = 0;
-    for (saveFile::AccessEntry &entry : probe.named)
-        entry.rights = 0;
-    return who.uid != file.owner && rightsOf(probe, who) == 7;
+    const auto inGroup = [&](unsigned gid) {
+        return std::find(who.groups.begin(), who.groups.end(), gid) != who.groups.end();
+    };
+    if (who.uid == file.owner || inGroup(file.group))
+        return false;
+    if (!file.acl || (file.mode & 070) == 0)
+        return true;
+    for (const saveFile::AccessEntry &entry : file.named) {
+        if (entry.tag == saveFile::AccessEntry::User ? entry.id == who.uid : inGroup(entry.id))
+            return false;
+    }
+    return true;
 }
 
 enum class Kind {
