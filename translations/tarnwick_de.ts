@@ -1444,18 +1444,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
         <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
         <translation>Ein anderes Programm hat die Datei geöffnet und lässt kein anderes Programm sie lesen. Schließe die Datei dort und versuche es erneut.</translation>
     </message>
-    <message>
-        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Die Gruppe „%1“ darf jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
-    </message>
-    <message>
-        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Der Benutzer „%1“ darf jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
-    </message>
-    <message>
-        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Alle anderen dürfen jetzt weniger damit tun, damit niemand, den das Speichern ausgesperrt hat, Zugriff erhält.</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1443,18 +1443,6 @@ No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.
         <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
         <translation>Otro programa tiene el archivo abierto y no deja que ningún otro lo lea. Cierra el archivo allí y vuelve a intentarlo.</translation>
     </message>
-    <message>
-        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>El grupo «%1» ahora puede hacer menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
-    </message>
-    <message>
-        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>El usuario «%1» ahora puede hacer menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
-    </message>
-    <message>
-        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Todos los demás pueden hacer ahora menos con él, para que nadie a quien el guardado dejó fuera obtenga acceso.</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>

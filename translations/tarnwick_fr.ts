@@ -1444,18 +1444,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
         <translation>Un autre programme a ouvert le fichier et ne laisse aucun autre programme le lire. Fermez le fichier dans ce programme, puis réessayez.</translation>
     </message>
-    <message>
-        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Le groupe « %1 » a désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
-    </message>
-    <message>
-        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>L&apos;utilisateur « %1 » a désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
-    </message>
-    <message>
-        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Tous les autres ont désormais moins de droits sur le fichier, afin qu&apos;aucune personne exclue par l&apos;enregistrement n&apos;obtienne d&apos;accès.</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1443,18 +1443,6 @@ Non c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
         <translation>Un altro programma ha il file aperto e non lascia che altri programmi lo leggano. Chiudi lì il file e riprova.</translation>
     </message>
-    <message>
-        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Il gruppo &quot;%1&quot; ora può fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
-    </message>
-    <message>
-        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>L&apos;utente &quot;%1&quot; ora può fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
-    </message>
-    <message>
-        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>Tutti gli altri ora possono fare meno con il file, perché nessuno di quelli esclusi dal salvataggio ottenga accesso.</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>

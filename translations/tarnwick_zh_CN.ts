@@ -1431,18 +1431,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
         <translation>另一个程序打开了此文件，且不允许其他程序读取。请在那里关闭文件，然后重试。</translation>
     </message>
-    <message>
-        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>组“%1”现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
-    </message>
-    <message>
-        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>用户“%1”现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
-    </message>
-    <message>
-        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>其他所有人现在对它的权限减少了，以免被保存排除在外的人获得访问权限。</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -1431,18 +1431,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Another program has the file open and lets no other program read it. Close the file there and try again.</source>
         <translation>另一個程式開啟了此檔案，且不允許其他程式讀取。請在那裡關閉檔案，然後再試一次。</translation>
     </message>
-    <message>
-        <source>The group &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>群組「%1」現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
-    </message>
-    <message>
-        <source>The user &quot;%1&quot; may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>使用者「%1」現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
-    </message>
-    <message>
-        <source>Everyone else may do less with it now, so that no one the save shut out gains access.</source>
-        <translation>其他所有人現在對它的權限減少了，以免被儲存排除在外的人取得存取權限。</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
