@@ -910,9 +910,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>kommt in einem Objekt zweimal vor</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>und %1 weitere Schlüssel, die zweimal vorkommen oder ein Steuerzeichen enthalten</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>und %n weitere abgelehnte Änderung</numerusform>
+            <numerusform>und %n weitere abgelehnte Änderungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>und %n weiterer unbekannter Name</numerusform>
+            <numerusform>und %n weitere unbekannte Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>und %n weiterer unbekannter Schlüssel</numerusform>
+            <numerusform>und %n weitere unbekannte Schlüssel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>und %n weiterer Schlüssel, der zweimal vorkommt oder ein Steuerzeichen enthält</numerusform>
+            <numerusform>und %n weitere Schlüssel, die zweimal vorkommen oder ein Steuerzeichen enthalten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

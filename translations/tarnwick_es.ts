@@ -909,9 +909,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>aparece dos veces en un objeto</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>y %1 claves más que aparecen dos veces o tienen un carácter de control</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>y %n cambio rechazado más</numerusform>
+            <numerusform>y %n cambios rechazados más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>y %n nombre desconocido más</numerusform>
+            <numerusform>y %n nombres desconocidos más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>y %n clave desconocida más</numerusform>
+            <numerusform>y %n claves desconocidas más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>y %n clave más que aparece dos veces o tiene un carácter de control</numerusform>
+            <numerusform>y %n claves más que aparecen dos veces o tienen un carácter de control</numerusform>
+        </translation>
     </message>
 </context>
 <context>

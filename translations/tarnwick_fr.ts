@@ -910,9 +910,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>apparaît deux fois dans un objet</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>et %1 autres clés qui apparaissent deux fois ou contiennent un caractère de contrôle</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>et %n autre modification refusée</numerusform>
+            <numerusform>et %n autres modifications refusées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>et %n autre nom inconnu</numerusform>
+            <numerusform>et %n autres noms inconnus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>et %n autre clé inconnue</numerusform>
+            <numerusform>et %n autres clés inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>et %n autre clé qui apparaît deux fois ou contient un caractère de contrôle</numerusform>
+            <numerusform>et %n autres clés qui apparaissent deux fois ou contiennent un caractère de contrôle</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -909,9 +909,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>compare due volte in un oggetto</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>e altre %1 chiavi che compaiono due volte o contengono un carattere di controllo</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>e %n altra modifica rifiutata</numerusform>
+            <numerusform>e altre %n modifiche rifiutate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>e %n altro nome sconosciuto</numerusform>
+            <numerusform>e altri %n nomi sconosciuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>e %n altra chiave sconosciuta</numerusform>
+            <numerusform>e altre %n chiavi sconosciute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>e %n altra chiave che compare due volte o contiene un carattere di controllo</numerusform>
+            <numerusform>e altre %n chiavi che compaiono due volte o contengono un carattere di controllo</numerusform>
+        </translation>
     </message>
 </context>
 <context>

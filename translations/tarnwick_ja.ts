@@ -908,9 +908,29 @@ document</source>
         <source>appears twice in one object</source>
         <translation>一つのオブジェクトに二度出てきます</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>ほかに、二度出てくるか制御文字を含むキーが %1 個あります</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>ほかに、拒否された変更が %n 件あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>ほかに、不明な名前が %n 個あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>ほかに、不明なキーが %n 個あります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>ほかに、二度出てくるか制御文字を含むキーが %n 個あります</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -908,9 +908,29 @@ document</source>
         <source>appears twice in one object</source>
         <translation>한 객체에 두 번 나옵니다</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>그 밖에 두 번 나오거나 제어 문자를 담은 키 %1개</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>그 밖에 거부된 수정 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>그 밖에 알 수 없는 이름 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>그 밖에 알 수 없는 키 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>그 밖에 두 번 나오거나 제어 문자를 담은 키 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -909,9 +909,33 @@ document</source>
         <source>appears twice in one object</source>
         <translation>komt twee keer voor in één object</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>en nog %1 sleutels die twee keer voorkomen of een stuurteken bevatten</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>en nog %n geweigerde wijziging</numerusform>
+            <numerusform>en nog %n geweigerde wijzigingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>en nog %n onbekende naam</numerusform>
+            <numerusform>en nog %n onbekende namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>en nog %n onbekende sleutel</numerusform>
+            <numerusform>en nog %n onbekende sleutels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>en nog %n sleutel die twee keer voorkomt of een stuurteken bevat</numerusform>
+            <numerusform>en nog %n sleutels die twee keer voorkomen of een stuurteken bevatten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -908,9 +908,37 @@ document</source>
         <source>appears twice in one object</source>
         <translation>встречается в объекте дважды</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>и ещё ключей, встречающихся дважды или содержащих управляющий символ: %1</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>и ещё %n отклонённая правка</numerusform>
+            <numerusform>и ещё %n отклонённые правки</numerusform>
+            <numerusform>и ещё %n отклонённых правок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>и ещё %n неизвестное имя</numerusform>
+            <numerusform>и ещё %n неизвестных имени</numerusform>
+            <numerusform>и ещё %n неизвестных имён</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>и ещё %n неизвестный ключ</numerusform>
+            <numerusform>и ещё %n неизвестных ключа</numerusform>
+            <numerusform>и ещё %n неизвестных ключей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>и ещё %n ключ, который встречается дважды или содержит управляющий символ</numerusform>
+            <numerusform>и ещё %n ключа, которые встречаются дважды или содержат управляющий символ</numerusform>
+            <numerusform>и ещё %n ключей, которые встречаются дважды или содержат управляющий символ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -906,9 +906,29 @@ document</source>
         <source>appears twice in one object</source>
         <translation>在一个对象中出现了两次</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>另有 %1 个键出现了两次或包含控制字符</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>另有 %n 项修改被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>另有 %n 个未知的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>另有 %n 个未知的键</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>另有 %n 个键出现了两次或包含控制字符</numerusform>
+        </translation>
     </message>
 </context>
 <context>

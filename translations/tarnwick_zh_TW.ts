@@ -906,9 +906,29 @@ document</source>
         <source>appears twice in one object</source>
         <translation>在一個物件中出現了兩次</translation>
     </message>
-    <message>
-        <source>and %1 more keys that appear twice or hold a control character</source>
-        <translation>另有 %1 個鍵出現了兩次或包含控制字元</translation>
+    <message numerus="yes">
+        <source>and %n more refused edits</source>
+        <translation>
+            <numerusform>另有 %n 項修改被拒絕</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown names</source>
+        <translation>
+            <numerusform>另有 %n 個未知的名稱</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more unknown keys</source>
+        <translation>
+            <numerusform>另有 %n 個未知的鍵</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more keys that appear twice or hold a control character</source>
+        <translation>
+            <numerusform>另有 %n 個鍵出現了兩次或包含控制字元</numerusform>
+        </translation>
     </message>
 </context>
 <context>
