@@ -280,6 +280,13 @@ void benchHostileEdits(const QTemporaryDir &dir, const QString &in)
         twice += "\"a\":0,";
     twice += "\"z\":0}" + QByteArray("}").repeated(1023);
     const QByteArray longName = QByteArray("\xc3\xa9").repeated((limit - 32) / 2);
+    // Unknown names of amounts, each looked up among the fields before it is refused.
+    const auto unknownAmounts = [](int count, int size) {
+        QByteArray document = "{\"amounts\": {\"z\":0";
+        for (int i = 0; i < count && document.size() < size; ++i)
+            document += ",\"nobody" + QByteArray::number(i) + "\":0";
+        return document + "}}";
+    };
     const struct {
         const char *what;
         QByteArray document;
@@ -291,6 +298,8 @@ void benchHostileEdits(const QTemporaryDir &dir, const QString &in)
         {"set --edits, 1 MiB \"é\" name", "{\"language\": {\"name\": \"" + longName + "\"}}"},
         {"set --edits, 1 MiB of keys 1024 deep", keys},
         {"set --edits, 1 MiB of one key twice", twice},
+        {"set --edits, 40000 unknown amounts", unknownAmounts(40000, limit)},
+        {"set --edits, 1 MiB of unknown amounts", unknownAmounts(limit, limit - 16)},
     };
     const int rounds = 5;
     const auto medianOf = [&](const QStringList &arguments, int allowed) {
@@ -319,6 +328,31 @@ void benchHostileEdits(const QTemporaryDir &dir, const QString &in)
         allMet = allMet && quick && small;
         benchtable::goalLine(d.what, f.seconds * 1e3, "tarnwick-cli --version", floor.seconds * 1e3,
                              f.seconds / floor.seconds, quick, "under 1000 ms");
+        benchtable::marginLine("  peak resident MB", f.megabytes, "--version", floor.megabytes,
+                               small ? "met, under 64 MB" : "MISSED, under 64 MB");
+    }
+    // The same for argument lists: NAME=VALUE edits of names there are not, and one option
+    // given over and over (wrong usage, status 2).
+    QStringList unknownNames{QStringLiteral("set"), in, QStringLiteral("--out"), out};
+    for (int i = 0; i < 10000; ++i)
+        unknownNames << QStringLiteral("nobody%1=1").arg(i);
+    QStringList repeated{QStringLiteral("set"), in, QStringLiteral("--out"), out};
+    for (int i = 0; i < 50000; ++i)
+        repeated << QStringLiteral("--unlock-fighters");
+    const struct {
+        const char *what;
+        const QStringList &arguments;
+        int allowed;
+    } lines[] = {{"set, 10000 unknown NAME=VALUE", unknownNames, 1},
+                 {"set, one option 50000 times", repeated, 2}};
+    for (const auto &line : lines) {
+        const Footprint f = medianOf(line.arguments, line.allowed);
+        const bool quick = f.seconds < 1.0;
+        const bool small = f.megabytes < 64;
+        allMet = allMet && quick && small;
+        benchtable::goalLine(line.what, f.seconds * 1e3, "tarnwick-cli --version",
+                             floor.seconds * 1e3, f.seconds / floor.seconds, quick,
+                             "under 1000 ms");
         benchtable::marginLine("  peak resident MB", f.megabytes, "--version", floor.megabytes,
                                small ? "met, under 64 MB" : "MISSED, under 64 MB");
     }

@@ -64,10 +64,12 @@ OptionCheck checkOptions(const QStringList &arguments, const KnownOption *known,
             continue;
         }
         const QString main = QLatin1String(option->sameAs ? option->sameAs : option->name);
+        // Kept once each, so a line of one option repeated costs no more than its length.
         if (check.given.contains(main))
             fail(QCoreApplication::translate("CommandLine", "option \"%1\" is given twice")
                      .arg(shown));
-        check.given << main;
+        else
+            check.given << main;
         if (option->takesValue && equals < 0) {
             if (++i == arguments.size())
                 fail(QCoreApplication::translate("CommandLine", "option \"%1\" needs a value")

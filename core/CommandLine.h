@@ -21,7 +21,7 @@ inline constexpr KnownOption standardOptions[] = {
     {"h", false, "help"}, {"help", false}, {"version", false}};
 
 struct OptionCheck {
-    QStringList given;    // the known options on the line, in order, each by its main name
+    QStringList given;    // the known options on the line, in order, each once by its main name
     QString problem;      // the first wrong option, said as the programs say it; empty if none
     int problemAt = -1;   // the index of the argument `problem` is about
     bool unknown = false; // `problem` is an option not in `known` at all

@@ -3,6 +3,9 @@
 
 #include "core/SaveEdits.h"
 
+#include <QHash>
+#include <QVector>
+
 #include <algorithm>
 
 namespace {
@@ -176,14 +179,16 @@ public:
     explicit NameIndex(const QStringList &names)
         : names(names)
     {
-        for (const QString &name : names) {
-            QStringList nameKeys, looseKeys;
-            for (const QString &form : typedForms(name)) {
-                nameKeys << nameKey(form);
-                looseKeys << looseKey(form);
+        for (int i = 0; i < names.size(); ++i) {
+            if (!exact.contains(names[i]))
+                exact.insert(names[i], i);
+            for (const QString &form : typedForms(names[i])) {
+                if (!byKey.contains(nameKey(form)))
+                    byKey.insert(nameKey(form), i);
+                QVector<int> &sharing = byLoose[looseKey(form)];
+                if (!sharing.contains(i))
+                    sharing << i;
             }
-            keys.push_back(nameKeys);
-            loose.push_back(looseKeys);
         }
     }
 
@@ -191,38 +196,31 @@ public:
     {
         if (text.size() > longestNameText)
             return -1;
-        const int exact = int(names.indexOf(text));
-        if (exact >= 0)
-            return exact;
+        if (const auto found = exact.constFind(text); found != exact.constEnd())
+            return found.value();
         // The key with its gaps first: where two names share a loose key, the gaps tell them
         // apart.
         const QString key = nameKey(text);
         if (key.isEmpty())
             return -1;
-        for (int i = 0; i < names.size(); ++i) {
-            if (keys[std::size_t(i)].contains(key))
-                return i;
+        if (const auto found = byKey.constFind(key); found != byKey.constEnd())
+            return found.value();
+        const QVector<int> sharing = byLoose.value(looseKey(text));
+        if (sharing.size() == 1)
+            return sharing.first();
+        if (alike) {
+            alike->clear();
+            for (const int i : sharing)
+                *alike << names[i];
         }
-        const QString typed = looseKey(text);
-        QStringList found;
-        int index = -1;
-        for (int i = 0; i < names.size(); ++i) {
-            if (loose[std::size_t(i)].contains(typed)) {
-                found << names[i];
-                index = i;
-            }
-        }
-        if (found.size() == 1)
-            return index;
-        if (alike)
-            *alike = found;
         return -1;
     }
 
 private:
     QStringList names;
-    std::vector<QStringList> keys;  // each name's nameKey, as stored and in one script
-    std::vector<QStringList> loose; // the same for looseKey
+    QHash<QString, int> exact;
+    QHash<QString, int> byKey;            // the first name of each key, as stored or typed
+    QHash<QString, QVector<int>> byLoose; // the names of each loose key, in order
 };
 
 } // namespace
