@@ -1121,6 +1121,14 @@ void TestCliUnix::inPlaceLockRefusals()
                             "once it has closed the file.\ntarnwick-cli: Nothing was written.\n")
                  .arg(path));
     QCOMPARE(readAll(path), before);
+    // Every failed in-place save ends so, one that could not read its file too.
+    const QString missing = folder.path(QStringLiteral("missing.bin"));
+    QCOMPARE(cli({QStringLiteral("set"), missing, QStringLiteral("--in-place"),
+                  QStringLiteral("Gold=1")})
+                 .err,
+             QStringLiteral("tarnwick-cli: %1: Could not open the file: No such file or "
+                            "directory\ntarnwick-cli: Nothing was written.\n")
+                 .arg(missing));
 #else
     QSKIP("record locks held by the open file are Linux's");
 #endif
