@@ -1121,14 +1121,15 @@ void TestCliUnix::inPlaceLockRefusals()
                             "once it has closed the file.\ntarnwick-cli: Nothing was written.\n")
                  .arg(path));
     QCOMPARE(readAll(path), before);
-    // Every failed in-place save ends so, one that could not read its file too.
+    // Every failed in-place save ends so, one that could not read its file or its edits too.
     const QString missing = folder.path(QStringLiteral("missing.bin"));
-    QCOMPARE(cli({QStringLiteral("set"), missing, QStringLiteral("--in-place"),
-                  QStringLiteral("Gold=1")})
-                 .err,
-             QStringLiteral("tarnwick-cli: %1: Could not open the file: No such file or "
-                            "directory\ntarnwick-cli: Nothing was written.\n")
-                 .arg(missing));
+    for (const QStringList &arguments :
+         {QStringList{missing, QStringLiteral("--in-place"), QStringLiteral("Gold=1")},
+          QStringList{path, QStringLiteral("--in-place"), QStringLiteral("--edits"), missing}})
+        QCOMPARE(cli(QStringList{QStringLiteral("set")} + arguments).err,
+                 QStringLiteral("tarnwick-cli: %1: Could not open the file: No such file or "
+                                "directory\ntarnwick-cli: Nothing was written.\n")
+                     .arg(missing));
 #else
     QSKIP("record locks held by the open file are Linux's");
 #endif
@@ -1390,6 +1391,7 @@ void TestCliUnix::namesShownEscaped()
                  QStringLiteral("tarnwick-cli: no\\351/x.bin: Could not save the file: No such "
                                 "file or directory\ntarnwick-cli: Nothing was written.\n") +
                  QStringLiteral("tarnwick-cli: e\\033.json") + missing +
+                 QStringLiteral("tarnwick-cli: Nothing was written.\n") +
                  QStringLiteral("tarnwick-cli: back\\\\351") + missing);
 #else
     QSKIP("file names are bytes on Linux");
