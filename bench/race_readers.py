@@ -62,6 +62,7 @@ def main():
     arguments = parser.parse_args()
 
     folder = tempfile.mkdtemp(dir=arguments.folder)
+    print("racing in", folder, flush=True)
     path = os.path.join(folder, "system_data.bin")
     rng = random.Random(7)
     first = bytes(rng.getrandbits(8) for _ in range(SIZE))
@@ -93,6 +94,9 @@ def main():
         for status, got, err in pool.map(one, range(arguments.runs)):
             if status == 0:
                 counts["one version" if got in expected else "torn"] += 1
+                if got not in expected:
+                    with open(os.path.join(folder, "torn%d" % counts["torn"]), "wb") as kept:
+                        kept.write(got)
             elif b"The file changed while it was read." in err:
                 counts["refused"] += 1
             else:

@@ -1051,8 +1051,8 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
         first.start(QStringLiteral(TARNWICK_CLI_PATH), gold);
         second.start(QStringLiteral(TARNWICK_CLI_PATH), hammers);
         QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
+        QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData());
         if (readAll(path) != expected)
             ++lost;
     }
