@@ -24,13 +24,19 @@ SIZE = 5982968
 PIECE = 65536
 
 
-def rewrite(path, versions, pause, rest, stop):
+def rewrite(path, versions, pause, rest, stop, stalls):
     fd = os.open(path, os.O_WRONLY)
     v = 0
     while not stop.is_set():
         data = versions[v]
+        last = None
         for at in range(0, SIZE, PIECE):
             os.pwrite(fd, data[at:at + PIECE], at)
+            # A stop midway longer than a read waits for quiet (a busy machine can make one).
+            now = time.monotonic()
+            if last is not None and now - last > 0.25:
+                stalls.value += 1
+            last = now
             if pause:
                 time.sleep(pause)
         if rest:
@@ -79,9 +85,10 @@ def main():
         expected.append(got)
 
     stop = multiprocessing.Event()
+    stalls = multiprocessing.Value("i", 0)
     writer = multiprocessing.Process(
         target=rewrite,
-        args=(path, versions, arguments.pause_ms / 1000, arguments.rest_ms / 1000, stop))
+        args=(path, versions, arguments.pause_ms / 1000, arguments.rest_ms / 1000, stop, stalls))
     writer.start()
     counts = {"one version": 0, "refused": 0, "torn": 0, "other failure": 0}
     started = time.monotonic()
@@ -105,9 +112,11 @@ def main():
     stop.set()
     writer.join()
     elapsed = time.monotonic() - started
-    print("%s, %d runs, pause %g ms, rest %g ms, in %s: %s (%.0f s)" % (
-        arguments.command, arguments.runs, arguments.pause_ms, arguments.rest_ms,
-        arguments.folder, ", ".join("%s %d" % item for item in counts.items()), elapsed))
+    print("%s, %d runs, pause %g ms, rest %g ms, in %s: %s (%.0f s; the writer stopped for "
+          "more than 250 ms midway %d times)" % (
+              arguments.command, arguments.runs, arguments.pause_ms, arguments.rest_ms,
+              arguments.folder, ", ".join("%s %d" % item for item in counts.items()), elapsed,
+              stalls.value))
     return 1 if counts["torn"] else 0
 
 
