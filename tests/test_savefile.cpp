@@ -490,6 +490,29 @@ void TestSaveFile::lockWithoutFlock()
     QCOMPARE(refused.status, FileResult::Failed);
     QVERIFY2(refused.reason.contains(QStringLiteral("reading it, not saving it")),
              qPrintable(refused.reason));
+
+    // A file replaced between the lock's two opens (to read, then to write) is locked where
+    // the name leads now, not taken for one that cannot be locked.
+    static QByteArray from, to;
+    static bool replaced;
+    from = QFile::encodeName(folder.write(QStringLiteral("next.bin"), patternedSave()));
+    to = QFile::encodeName(path);
+    replaced = false;
+    saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
+        if (!replaced)
+            replaced = ::rename(from.constData(), to.constData()) == 0;
+        return ::fcntl(fd, command, range);
+    };
+    SaveLock afterReplace;
+    QVERIFY(afterReplace.acquire(path, 0).ok());
+    QVERIFY(replaced);
+    QVERIFY(!afterReplace.lockless());
+    struct stat held {
+    };
+    struct stat named {
+    };
+    QVERIFY(fstat(afterReplace.handle(), &held) == 0 && ::stat(to.constData(), &named) == 0);
+    QCOMPARE(held.st_ino, named.st_ino);
 #else
     QSKIP("record locks held by the open file are Linux's");
 #endif
