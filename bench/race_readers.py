@@ -24,13 +24,19 @@ SIZE = 5982968
 PIECE = 65536
 
 
-def rewrite(path, versions, pause, rest, stop):
+def rewrite(path, versions, pause, rest, stop, stalls):
     fd = os.open(path, os.O_WRONLY)
     v = 0
     while not stop.is_set():
         data = versions[v]
+        last = None
         for at in range(0, SIZE, PIECE):
             os.pwrite(fd, data[at:at + PIECE], at)
+            # A stop midway longer than a read waits for quiet (a busy machine can make one).
+            now = time.monotonic()
+            if last is not None and now - last > 0.25:
+                stalls.value += 1
+            last = now
             if pause:
                 time.sleep(pause)
         if rest:
@@ -62,6 +68,7 @@ def main():
     arguments = parser.parse_args()
 
     folder = tempfile.mkdtemp(dir=arguments.folder)
+    print("racing in", folder, flush=True)
     path = os.path.join(folder, "system_data.bin")
     rng = random.Random(7)
     first = bytes(rng.getrandbits(8) for _ in range(SIZE))
@@ -78,9 +85,10 @@ def main():
         expected.append(got)
 
     stop = multiprocessing.Event()
+    stalls = multiprocessing.Value("i", 0)
     writer = multiprocessing.Process(
         target=rewrite,
-        args=(path, versions, arguments.pause_ms / 1000, arguments.rest_ms / 1000, stop))
+        args=(path, versions, arguments.pause_ms / 1000, arguments.rest_ms / 1000, stop, stalls))
     writer.start()
     counts = {"one version": 0, "refused": 0, "torn": 0, "other failure": 0}
     started = time.monotonic()
@@ -93,6 +101,9 @@ def main():
         for status, got, err in pool.map(one, range(arguments.runs)):
             if status == 0:
                 counts["one version" if got in expected else "torn"] += 1
+                if got not in expected:
+                    with open(os.path.join(folder, "torn%d" % counts["torn"]), "wb") as kept:
+                        kept.write(got)
             elif b"The file changed while it was read." in err:
                 counts["refused"] += 1
             else:
@@ -101,9 +112,11 @@ def main():
     stop.set()
     writer.join()
     elapsed = time.monotonic() - started
-    print("%s, %d runs, pause %g ms, rest %g ms, in %s: %s (%.0f s)" % (
-        arguments.command, arguments.runs, arguments.pause_ms, arguments.rest_ms,
-        arguments.folder, ", ".join("%s %d" % item for item in counts.items()), elapsed))
+    print("%s, %d runs, pause %g ms, rest %g ms, in %s: %s (%.0f s; the writer stopped for "
+          "more than 250 ms midway %d times)" % (
+              arguments.command, arguments.runs, arguments.pause_ms, arguments.rest_ms,
+              arguments.folder, ", ".join("%s %d" % item for item in counts.items()), elapsed,
+              stalls.value))
     return 1 if counts["torn"] else 0
 
 

@@ -65,8 +65,10 @@ std::vector<Step> stepsInOrder(const QStringList &arguments)
 std::optional<QJsonObject> readEdits(Context &context, const QString &path)
 {
     const std::optional<QByteArray> bytes = context.readSmall(path, editsLimit);
-    if (!bytes)
+    if (!bytes) {
+        context.say(Cli::tr("Nothing was written."));
         return std::nullopt;
+    }
     const QStringList refused = refusedKeys(*bytes);
     for (const QString &refusal : refused)
         context.say(shownPath(path) + QStringLiteral(": ") + refusal);

@@ -76,8 +76,8 @@ bool waitUntilQuiet(int fd, struct stat &seen)
         };
         if (fstat(fd, &again) != 0)
             return false;
-        // Unwritten all the while, whatever the clocks say.
-        if (sameState(again, seen) && nap >= quietMs)
+        // Unwritten for quietMs by now, whatever the clocks say.
+        if (sameState(again, seen))
             return true;
         seen = again;
     }

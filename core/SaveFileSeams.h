@@ -27,14 +27,14 @@ inline int (*syncFolder)(int folderFd) = ::fsync;
 // The save's lock: flock, and where the file system refuses it, a record lock (fcntl).
 inline int (*flockFile)(int fd, int operation) = ::flock;
 inline int (*recordLock)(int fd, int command, struct flock *range) = [](int fd, int command,
-                                                                          struct flock *range) {
+                                                                        struct flock *range) {
     return ::fcntl(fd, command, range);
 };
 #endif
 #ifdef Q_OS_LINUX
 // The kernel's copy between two files.
-inline ssize_t (*copyRange)(int from, off64_t *fromOffset, int to, off64_t *toOffset,
-                            size_t length, unsigned flags) = ::copy_file_range;
+inline ssize_t (*copyRange)(int from, off64_t *fromOffset, int to, off64_t *toOffset, size_t length,
+                            unsigned flags) = ::copy_file_range;
 #endif
 // The clock a wait for the lock is measured by, and the pause of a wait (for the lock, for a
 // file to go unwritten), so a test can run a wait of seconds at once.

@@ -141,13 +141,17 @@ FileResult SaveLock::acquire(const QString &path, int waitMs, Kind kind)
             // Some file systems lock a file to write only where it is open to write (NFS's
             // flock, every record lock).
             const int writable = openForLock(name, O_RDWR);
-            if (writable >= 0 && sameFile(writable, opened)) {
+            if (writable >= 0 && !sameFile(writable, opened)) {
+                // Replaced between the two opens: start over with the file there now.
+                ::close(writable);
+                ::close(opened);
+                continue;
+            }
+            if (writable >= 0) {
                 ::close(opened);
                 opened = writable;
                 got = tryLock(opened, kind);
                 error = errno;
-            } else if (writable >= 0) {
-                ::close(writable);
             }
         }
         while (got == Try::Held) {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save's lock on Windows: LockFileEx on a byte far past the end of the file.
-#include "SaveLock.h"
 #include "SaveFileSeams.h"
+#include "SaveLock.h"
 #include "SaveReasons.h"
 #include "SaveReplaceWindows.h"
-
 
 #include <fcntl.h>
 #include <io.h>

@@ -5,6 +5,7 @@
 #include "CliRun.h"
 #include "EditCases.h"
 #include "Layout.h"
+#include "LockSeams.h"
 #include "SaveFixture.h"
 #include "core/CommandLine.h"
 #include "core/FileNames.h"
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -1296,9 +1298,11 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
     int lost = 0;
     const int pairs = 100;
     for (int pair = 0; pair < pairs; ++pair) {
-        // A new file, as a save makes it: one written over in place is read once it is still.
-        QFile::remove(path);
         folder.write(QStringLiteral("s.bin"), base);
+        // Written an hour ago, so neither save waits for it to be still.
+        const struct timespec anHourAgo[2] = {{std::time(nullptr) - 3600, 0},
+                                              {std::time(nullptr) - 3600, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), anHourAgo, 0), 0);
         QProcess first;
         QProcess second;
         first.setProcessEnvironment(environment);
@@ -1306,8 +1310,8 @@ void TestCliUnix::concurrentSavesKeepBothEdits()
         first.start(TARNWICK_CLI_PROGRAM, gold);
         second.start(TARNWICK_CLI_PROGRAM, hammers);
         QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
+        QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData());
         if (readAll(path) != expected)
             ++lost;
     }
@@ -1327,28 +1331,7 @@ void TestCliUnix::inPlaceLockRefusals()
     const QString path = folder.write(QStringLiteral("s.bin"), base);
     const QStringList gold = {QStringLiteral("set"), path, QStringLiteral("--in-place"),
                               QStringLiteral("Gold=111")};
-    static bool records;
-    saveFileSeams::flockFile = [](int, int) {
-        errno = ENOLCK;
-        return -1;
-    };
-    saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
-        if (!records) {
-            errno = ENOLCK;
-            return -1;
-        }
-        return ::fcntl(fd, command, range);
-    };
-    const auto restore = qScopeGuard([clock = saveFileSeams::clockMs,
-                                      pause = saveFileSeams::pause] {
-        saveFileSeams::flockFile = ::flock;
-        saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
-            return ::fcntl(fd, command, range);
-        };
-        saveFileSeams::clockMs = clock;
-        saveFileSeams::pause = pause;
-    });
-    records = false;
+    std::optional<RefusedLocks> locks(std::in_place, ENOLCK, false);
     const Run refused = cli(gold);
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.err,
@@ -1359,16 +1342,14 @@ void TestCliUnix::inPlaceLockRefusals()
                  .arg(path));
     QCOMPARE(readAll(path), base);
     // The record lock stands in where flock is refused.
-    records = true;
+    locks.emplace(ENOLCK, true);
     QCOMPARE(cli(gold).status, 0);
     QCOMPARE(readLE(readAll(path), layout::amountAt("Gold"), 4), 111u);
 
     // A program reading the file holds the lock shared: it is named as using it. The wait runs
     // on a clock that moves only when it pauses.
-    static qint64 now;
-    now = 0;
-    saveFileSeams::clockMs = [] { return now; };
-    saveFileSeams::pause = [](int ms) { now += ms; };
+    locks.reset();
+    const FakeClock clock;
     SaveLock reader;
     QVERIFY(reader.acquire(path, 0, SaveLock::Shared).ok());
     const QByteArray before = readAll(path);
@@ -1380,6 +1361,15 @@ void TestCliUnix::inPlaceLockRefusals()
                             "once it has closed the file.\ntarnwick-cli: Nothing was written.\n")
                  .arg(path));
     QCOMPARE(readAll(path), before);
+    // Every failed in-place save ends so, one that could not read its file or its edits too.
+    const QString missing = folder.path(QStringLiteral("missing.bin"));
+    for (const QStringList &arguments :
+         {QStringList{missing, QStringLiteral("--in-place"), QStringLiteral("Gold=1")},
+          QStringList{path, QStringLiteral("--in-place"), QStringLiteral("--edits"), missing}})
+        QCOMPARE(cli(QStringList{QStringLiteral("set")} + arguments).err,
+                 QStringLiteral("tarnwick-cli: %1: Could not open the file: No such file or "
+                                "directory\ntarnwick-cli: Nothing was written.\n")
+                     .arg(missing));
 #else
     QSKIP("record locks held by the open file are Linux's");
 #endif
@@ -1656,6 +1646,7 @@ void TestCliUnix::namesShownEscaped()
                  QStringLiteral("tarnwick-cli: no\\351/x.bin: Could not save the file: No such "
                                 "file or directory\ntarnwick-cli: Nothing was written.\n") +
                  QStringLiteral("tarnwick-cli: e\\033.json") + missing +
+                 QStringLiteral("tarnwick-cli: Nothing was written.\n") +
                  QStringLiteral("tarnwick-cli: back\\\\351") + missing +
                  QStringLiteral("tarnwick-cli: evil\\342\\200\\256nib.bin") + missing +
                  QStringLiteral("tarnwick-cli: Gold: \"1\\342\\200\\2562\" is not a whole number "

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LockSeams.h"
 #include "SaveFixture.h"
 #include "core/FileNames.h"
 #include "core/SaveFile.h"
@@ -409,29 +410,6 @@ void TestSaveFile::lockWaitsThenGivesUp()
     QCOMPARE(fresh.handle(), -1);
 }
 
-namespace {
-
-// A clock that moves only when a wait pauses, so a wait of seconds runs at once.
-qint64 fakeNow = 0;
-
-struct FakeClock {
-    FakeClock()
-    {
-        fakeNow = 0;
-        saveFileSeams::clockMs = [] { return fakeNow; };
-        saveFileSeams::pause = [](int ms) { fakeNow += ms; };
-    }
-    ~FakeClock()
-    {
-        saveFileSeams::clockMs = clock;
-        saveFileSeams::pause = pause;
-    }
-    qint64 (*clock)() = saveFileSeams::clockMs;
-    void (*pause)(int) = saveFileSeams::pause;
-};
-
-} // namespace
-
 // A save waits 10 seconds for another one, and a read as long for a save, measured by the
 // lock's own clock: neither gives up early, nor waits past its bound by more than one pause.
 void TestSaveFile::lockWaitKeepsItsBound()
@@ -441,20 +419,22 @@ void TestSaveFile::lockWaitKeepsItsBound()
     SaveLock holder;
     QVERIFY(holder.acquire(path).ok());
     const FakeClock clock;
-    const auto waitedWithin = [](qint64 bound) { return fakeNow >= bound && fakeNow <= bound + 5; };
+    const auto waitedWithin = [](qint64 bound) {
+        return FakeClock::now >= bound && FakeClock::now <= bound + 5;
+    };
     SaveLock save;
     const FileResult saved = save.acquire(path);
     QCOMPARE(saved.status, FileResult::Failed);
-    QVERIFY2(waitedWithin(10000), qPrintable(QString::number(fakeNow)));
+    QVERIFY2(waitedWithin(10000), qPrintable(QString::number(FakeClock::now)));
     QVERIFY2(saved.reason.contains(QStringLiteral(" 10 seconds")), qPrintable(saved.reason));
-    fakeNow = 0;
+    FakeClock::now = 0;
     const LoadResult read = loadSave(path, LoadMode::OnDemand);
     QCOMPARE(read.result.status, FileResult::Failed);
-    QVERIFY2(waitedWithin(10000), qPrintable(QString::number(fakeNow)));
-    fakeNow = 0;
+    QVERIFY2(waitedWithin(10000), qPrintable(QString::number(FakeClock::now)));
+    FakeClock::now = 0;
     SaveLock shortWait;
     QCOMPARE(shortWait.acquire(path, 1234).status, FileResult::Failed);
-    QVERIFY2(waitedWithin(1234), qPrintable(QString::number(fakeNow)));
+    QVERIFY2(waitedWithin(1234), qPrintable(QString::number(FakeClock::now)));
 }
 
 void TestSaveFile::lockWithoutFlock_data()
@@ -474,27 +454,7 @@ void TestSaveFile::lockWithoutFlock()
 #ifdef Q_OS_LINUX
     QFETCH(int, flockError);
     QFETCH(bool, recordLocks);
-    static int refusal;
-    static bool records;
-    refusal = flockError;
-    records = recordLocks;
-    saveFileSeams::flockFile = [](int, int) {
-        errno = refusal;
-        return -1;
-    };
-    saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
-        if (!records) {
-            errno = ENOLCK;
-            return -1;
-        }
-        return ::fcntl(fd, command, range);
-    };
-    const auto restore = qScopeGuard([] {
-        saveFileSeams::flockFile = ::flock;
-        saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
-            return ::fcntl(fd, command, range);
-        };
-    });
+    const RefusedLocks locks(flockError, recordLocks);
     SaveFolder folder;
     const QString path = folder.write(QStringLiteral("system_data.bin"), patternedSave());
     std::optional<SaveLock> holder(std::in_place);
@@ -531,6 +491,29 @@ void TestSaveFile::lockWithoutFlock()
     QCOMPARE(refused.status, FileResult::Failed);
     QVERIFY2(refused.reason.contains(QStringLiteral("reading it, not saving it")),
              qPrintable(refused.reason));
+
+    // A file replaced between the lock's two opens (to read, then to write) is locked where
+    // the name leads now, not taken for one that cannot be locked.
+    static QByteArray from, to;
+    static bool replaced;
+    from = QFile::encodeName(folder.write(QStringLiteral("next.bin"), patternedSave()));
+    to = QFile::encodeName(path);
+    replaced = false;
+    saveFileSeams::recordLock = [](int fd, int command, struct flock *range) {
+        if (!replaced)
+            replaced = ::rename(from.constData(), to.constData()) == 0;
+        return ::fcntl(fd, command, range);
+    };
+    SaveLock afterReplace;
+    QVERIFY(afterReplace.acquire(path, 0).ok());
+    QVERIFY(replaced);
+    QVERIFY(!afterReplace.lockless());
+    struct stat held {
+    };
+    struct stat named {
+    };
+    QVERIFY(fstat(afterReplace.handle(), &held) == 0 && ::stat(to.constData(), &named) == 0);
+    QCOMPARE(held.st_ino, named.st_ino);
 #else
     QSKIP("record locks held by the open file are Linux's");
 #endif
@@ -539,7 +522,15 @@ void TestSaveFile::lockWithoutFlock()
 #ifdef Q_OS_LINUX
 namespace {
 
-enum class Change { PageReadSameSecond, ElsewhereSameSecond, TimeSetBack, Grown, Chmod, Link, Renamed };
+enum class Change {
+    PageReadSameSecond,
+    ElsewhereSameSecond,
+    TimeSetBack,
+    Grown,
+    Chmod,
+    Link,
+    Renamed
+};
 
 } // namespace
 Q_DECLARE_METATYPE(Change)
@@ -550,7 +541,8 @@ void TestSaveFile::sourceIntactJudgesByBytes_data()
 #ifdef Q_OS_LINUX
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("seen");
-    QTest::newRow("rewrite of a page read, in the same second") << Change::PageReadSameSecond << true;
+    QTest::newRow("rewrite of a page read, in the same second")
+        << Change::PageReadSameSecond << true;
     QTest::newRow("rewrite of a page not read, in the same second")
         << Change::ElsewhereSameSecond << true;
     QTest::newRow("rewrite, modification time set back") << Change::TimeSetBack << true;
@@ -635,7 +627,8 @@ void TestSaveFile::readWaitsForAQuietFile()
     static qint64 paused;
     name = QFile::encodeName(path);
     first = original[0];
-    const auto restore = qScopeGuard([pause = saveFileSeams::pause] { saveFileSeams::pause = pause; });
+    const auto restore =
+        qScopeGuard([pause = saveFileSeams::pause] { saveFileSeams::pause = pause; });
     // Another program writes a piece, and one more in each pause of the reader's wait, writing
     // the same bytes (only the times show it).
     static const auto writePiece = [] {
