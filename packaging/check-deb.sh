@@ -63,7 +63,7 @@ expected=(
     /usr/share/man/man1/tarnwick-cli.1.gz
     /usr/share/doc/tarnwick/copyright
     /usr/share/doc/tarnwick/changelog.gz
-    /usr/share/doc/tarnwick/CHANGELOG.md
+    /usr/share/doc/tarnwick/changelog.Debian.gz
     /usr/share/doc/tarnwick/json.md.gz
 )
 sizes=(16 24 32 48 64 128 256)

@@ -69,8 +69,9 @@ make_system() {
     (cd "$tree" && git ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
         tar --null --files-from=- --create --file=-) | tar --extract --file=- -C "$root/src/tarnwick"
-    # A git archive of the commit, for the orig tarball, as a release would be made.
-    git -C "$tree" archive --format=tar --prefix=tarnwick/ HEAD >"$root/src/tarnwick-head.tar"
+    # A git archive of the commit less debian/, for the orig tarball, as a release's is made.
+    git -C "$tree" archive --format=tar --prefix=tarnwick/ HEAD -- . ':(exclude)debian' \
+        >"$root/src/tarnwick-head.tar"
 }
 
 # Runs COMMAND in the system ROOT as USER (root, or a user it makes), with the environment
