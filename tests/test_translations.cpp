@@ -606,6 +606,20 @@ void TestTranslations::countsInEachLanguage()
     QVERIFY2(lines[lines.size() - 2].endsWith(expected), qPrintable(lines[lines.size() - 2]));
 }
 
+#ifdef Q_OS_LINUX
+// Makes the locale `name` of `source` in `charmap` in `folder`, for LOCPATH: a machine
+// need not have it generated.
+static bool madeLocale(const QTemporaryDir &folder, const char *source, const char *charmap,
+                       const char *name)
+{
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QLatin1String(source), QStringLiteral("-f"),
+                     QLatin1String(charmap), folder.filePath(QLatin1String(name))});
+    return localedef.waitForFinished(60000) && localedef.exitCode() == 0;
+}
+#endif
+
 // Qt's English words for four of the system's reasons give way to the C library's, in the
 // language of the locale: here German, made with localedef.
 void TestTranslations::systemReasonsInTheLanguage()
@@ -614,11 +628,7 @@ void TestTranslations::systemReasonsInTheLanguage()
     QSKIP("locales are made with localedef on Linux");
 #else
     QTemporaryDir locales;
-    QProcess localedef;
-    localedef.start(QStringLiteral("localedef"),
-                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                     QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("de_DE.UTF-8"))});
-    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+    if (!madeLocale(locales, "de_DE", "UTF-8", "de_DE.UTF-8"))
         QSKIP("no German locale (the package locales has its sources)");
     // In this process: each of Qt's four, and a reason that is not Qt's own, passed through.
     qputenv("LOCPATH", QFile::encodeName(locales.path()));
@@ -658,11 +668,7 @@ void TestTranslations::namesTheTerminalCannotShow()
     QSKIP("locales are made with localedef on Linux");
 #else
     QTemporaryDir locales;
-    QProcess localedef;
-    localedef.start(QStringLiteral("localedef"),
-                    {QStringLiteral("-i"), QStringLiteral("ja_JP"), QStringLiteral("-f"),
-                     QStringLiteral("EUC-JP"), locales.filePath(QStringLiteral("ja_JP.eucJP"))});
-    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+    if (!madeLocale(locales, "ja_JP", "EUC-JP", "ja_JP.eucJP"))
         QSKIP("no EUC-JP locale (the package locales has its sources)");
     const QStringList japanese{QStringLiteral("LC_ALL=ja_JP.eucJP"),
                                QStringLiteral("LOCPATH=") + locales.path()};
