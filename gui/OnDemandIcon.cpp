@@ -68,7 +68,8 @@ std::vector<Source> icoEntries(const QByteArray &bytes)
 }
 
 // An ICO entry: a 32-bit bitmap is its rows, bottom up, in the byte order of ARGB32, so it is
-// copied; anything else (PNG, fewer bits, a palette) goes through Qt's readers.
+// copied (its mask unread, as Qt's reader leaves it); anything else (PNG, fewer bits, a
+// palette) goes through Qt's readers.
 QImage decodeIcoEntry(const QByteArray &bytes, const Source &source)
 {
     const QByteArray entry = QByteArray::fromRawData(bytes.constData() + source.offset,
@@ -80,19 +81,13 @@ QImage decodeIcoEntry(const QByteArray &bytes, const Source &source)
         qFromLittleEndian<quint16>(data + 14) == 32 && qFromLittleEndian<quint32>(data + 16) == 0 &&
         entry.size() >= 40 + w * h * 4) {
         QImage image(w, h, QImage::Format_ARGB32);
-        bool anyAlpha = false;
         for (int y = 0; y < h; ++y) {
             const uchar *row = data + 40 + (h - 1 - y) * w * 4;
-            uchar *line = image.scanLine(y);
-            for (int x = 0; x < w; ++x) {
-                const quint32 bgra = qFromLittleEndian<quint32>(row + 4 * x);
-                anyAlpha = anyAlpha || (bgra >> 24) != 0;
-                reinterpret_cast<QRgb *>(line)[x] = bgra;
-            }
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                line[x] = qFromLittleEndian<quint32>(row + 4 * x);
         }
-        if (anyAlpha)
-            return image;
-        // A bitmap with no alpha at all is meant to be read through its mask: Qt's reader does.
+        return image;
     }
     if (entry.startsWith("\x89PNG"))
         return QImage::fromData(entry, "PNG");

@@ -108,8 +108,8 @@ void TestIcons::asQtReadsTheFile_data()
     QTest::newRow("the window's icon") << QStringLiteral(":/resources/icon.ico");
     QTest::newRow("a menu's icon") << QStringLiteral(":/resources/help.png");
 
-    // The entries the program's own file does not hold: a PNG, and a bitmap that only its
-    // mask makes clear.
+    // The entries the program's own file does not hold: a PNG, and a bitmap of no alpha with
+    // its clear pixels in the mask, as old writers store it.
     static QTemporaryDir folder;
     QBuffer png;
     png.open(QIODevice::WriteOnly);
