@@ -108,6 +108,15 @@ bool clearOf(const std::vector<PlacedLine> &lines, const QRectF &mark)
     });
 }
 
+// Every line's ink inside the rim's two pixels, whatever the font's metrics promised: a drop
+// clear of the corner mark can push a descender there (seen with the fonts under wine).
+bool onTheFace(const std::vector<PlacedLine> &lines)
+{
+    const QRectF face(2, 2, TileLook::width - 4, TileLook::height - 4);
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const PlacedLine &line) { return face.contains(line.ink); });
+}
+
 } // namespace
 
 QFont letteringFont(const QFont &base, int pixelSize)
@@ -146,7 +155,7 @@ TextLayout largestLayout(const std::vector<QStringList> &choices, const Letterin
             const qreal slack = (box.height() - height) / 2;
             while (layout.drop <= slack && !clearOf(placeLines(layout, box, font), keepClear))
                 ++layout.drop;
-            if (layout.drop > slack)
+            if (layout.drop > slack || !onTheFace(placeLines(layout, box, font)))
                 continue;
             // Prefer the larger size, then fewer lines, then lines of even length.
             const qreal spread = widest - narrowest;
