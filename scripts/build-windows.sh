@@ -196,6 +196,8 @@ unset WINEPATH
 linux_cli=${TARNWICK_LINUX_BUILD:-$root/build}/cli/tarnwick-cli
 if [ ! -x "$linux_cli" ]; then
     source scripts/setup.sh
+    # setup.sh makes the window program alone where test.sh has not built everything.
+    cmake --build build --parallel "$(nproc)" --target tarnwick-cli
     linux_cli=$root/build/cli/tarnwick-cli
 fi
 bash packaging/check-windows.sh "$out" "$linux_cli"
