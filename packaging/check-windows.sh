@@ -122,7 +122,7 @@ if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
     # LC_ALL too: the build may have set it to C.UTF-8, which would win over LANG.
     in_german=(env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8)
     german=$("${in_german[@]}" wine "$program/tarnwick-cli.exe" show </dev/null 2>&1 | tr -d '\r' || true)
-    [ "$german" = "tarnwick-cli: show braucht eine DATEI
+    [ "$german" = "tarnwick-cli: show braucht eine FILE
 tarnwick-cli: Hilfe mit „tarnwick-cli --help“" ] ||
         fail "tarnwick-cli.exe under a German locale did not speak German: $german"
     (cd "$work/windows" &&
